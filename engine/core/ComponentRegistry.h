@@ -1,0 +1,149 @@
+#pragma once
+// The component registry: a type name maps to a factory and a field binder,
+// so that templates can attach components by name and set their fields.
+//
+//   registry.add<BtnMng>("BtnMng", [](engine::Fields<BtnMng>& f) {
+//     f.field("strFuncName", &BtnMng::strFuncName);
+//     f.field("goTarget", &BtnMng::goTarget);             // an object path
+//     f.enumField("BtnType", &BtnMng::BtnType, {"OnClick", "OnPress"});
+//   });
+//
+// Field values come from JSON: numbers, texts, booleans, [x, y] / [x, y, z]
+// vectors, colour texts ("#RRGGBBAA" or a colour name) or [r, g, b, a]
+// arrays, object paths (relative to the component's object, ".." for the
+// parent, "/A/B" from the template's root, "scene:/A/B" from the scene
+// roots), arrays of those. Enumerations take their value name or number.
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+
+// What a binder needs from the template being instantiated.
+class BindContext {
+ public:
+  virtual ~BindContext() = default;
+  // The object at a path as described above, or nullptr (the caller logs).
+  virtual GameObject* resolveObject(std::string_view path) = 0;
+  // Where the value being bound stands, for log lines ("file.json at /a/b").
+  virtual std::string location(std::string_view field) const = 0;
+  // Logs one error line about a field at its location.
+  void fail(std::string_view field, std::string_view problem) const;
+};
+
+// Conversions from JSON to field types; false when the value does not fit.
+bool convertField(const nlohmann::json& value, bool& out, BindContext& context);
+bool convertField(const nlohmann::json& value, int& out, BindContext& context);
+bool convertField(const nlohmann::json& value, float& out, BindContext& context);
+bool convertField(const nlohmann::json& value, double& out, BindContext& context);
+bool convertField(const nlohmann::json& value, std::string& out, BindContext& context);
+bool convertField(const nlohmann::json& value, Vec2& out, BindContext& context);
+bool convertField(const nlohmann::json& value, Vec3& out, BindContext& context);
+bool convertField(const nlohmann::json& value, Color& out, BindContext& context);
+bool convertField(const nlohmann::json& value, Ref<GameObject>& out, BindContext& context);
+bool convertField(const nlohmann::json& value, GameObject*& out, BindContext& context);
+bool convertEnumField(const nlohmann::json& value, int& out, const std::vector<std::string>& names,
+                      BindContext& context);
+// Array access without the full JSON header.
+bool jsonIsArray(const nlohmann::json& value);
+size_t jsonSize(const nlohmann::json& value);
+const nlohmann::json& jsonAt(const nlohmann::json& value, size_t index);
+
+template <class V>
+bool convertField(const nlohmann::json& value, std::vector<V>& out, BindContext& context) {
+  if (!jsonIsArray(value)) return false;
+  std::vector<V> result(jsonSize(value));
+  for (size_t i = 0; i < result.size(); ++i) {
+    if (!convertField(jsonAt(value, i), result[i], context)) return false;
+  }
+  out = std::move(result);
+  return true;
+}
+
+template <class T>
+class Fields {
+ public:
+  using Setter = std::function<bool(T&, const nlohmann::json&, BindContext&)>;
+
+  template <class M>
+  Fields& field(std::string name, M T::*member) {
+    setters_[std::move(name)] = [member](T& self, const nlohmann::json& value, BindContext& context) {
+      return convertField(value, self.*member, context);
+    };
+    return *this;
+  }
+  // An enumeration written as one of `names` (index = value) or a number.
+  template <class E>
+  Fields& enumField(std::string name, E T::*member, std::vector<std::string> names) {
+    setters_[std::move(name)] = [member, names = std::move(names)](T& self, const nlohmann::json& value,
+                                                                     BindContext& context) {
+      int raw = static_cast<int>(self.*member);
+      if (!convertEnumField(value, raw, names, context)) return false;
+      self.*member = static_cast<E>(raw);
+      return true;
+    };
+    return *this;
+  }
+  // A field with its own reading (lists of records, bindings, ...).
+  Fields& custom(std::string name, Setter setter) {
+    setters_[std::move(name)] = std::move(setter);
+    return *this;
+  }
+  const std::map<std::string, Setter, std::less<>>& setters() const { return setters_; }
+
+ private:
+  std::map<std::string, Setter, std::less<>> setters_;
+};
+
+struct ComponentType {
+  std::string name;
+  std::function<std::unique_ptr<Component>()> create;
+  // Sets one field; returns false when the type has no such field.
+  std::function<bool(Component&, std::string_view field, const nlohmann::json& value, BindContext& context,
+                     bool& converted)>
+      bindField;
+};
+
+class ComponentRegistry {
+ public:
+  template <class T>
+  void add(std::string name, std::function<void(Fields<T>&)> describe = {}) {
+    auto fields = std::make_shared<Fields<T>>();
+    if (describe) describe(*fields);
+    ComponentType type;
+    type.name = name;
+    type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    type.bindField = [fields](Component& component, std::string_view field, const nlohmann::json& value,
+                              BindContext& context, bool& converted) {
+      auto it = fields->setters().find(field);
+      if (it == fields->setters().end()) return false;
+      converted = it->second(static_cast<T&>(component), value, context);
+      return true;
+    };
+    types_[std::move(name)] = std::move(type);
+  }
+  const ComponentType* find(std::string_view name) const;
+  bool has(std::string_view name) const { return find(name) != nullptr; }
+  std::vector<std::string> names() const;
+
+  // Sets every field of a JSON object on the component, skipping "type".
+  // Unknown fields and values that do not fit log one line each at their
+  // location; returns false when any did.
+  bool bindFields(const ComponentType& type, Component& component, const nlohmann::json& fields,
+                  BindContext& context) const;
+
+ private:
+  std::map<std::string, ComponentType, std::less<>> types_;
+};
+
+}  // namespace engine
