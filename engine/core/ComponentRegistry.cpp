@@ -125,6 +125,43 @@ bool convertField(const json& value, Ref<GameObject>& out, BindContext& context)
   return true;
 }
 
+bool convertField(const json& value, MessageArg& out, BindContext& context) {
+  if (value.is_null()) {
+    out = std::monostate{};
+    return true;
+  }
+  if (!value.is_object() || value.size() != 1) return false;
+  const auto& [kind, inner] = *value.items().begin();
+  if (kind == "int") {
+    int v = 0;
+    if (!convertField(inner, v, context)) return false;
+    out = v;
+  } else if (kind == "float") {
+    float v = 0;
+    if (!convertField(inner, v, context)) return false;
+    out = v;
+  } else if (kind == "string") {
+    std::string v;
+    if (!convertField(inner, v, context)) return false;
+    out = std::move(v);
+  } else if (kind == "bool") {
+    bool v = false;
+    if (!convertField(inner, v, context)) return false;
+    out = v;
+  } else if (kind == "object") {
+    Ref<GameObject> v;
+    if (!convertField(inner, v, context)) return false;
+    out = v;
+  } else if (kind == "strings") {
+    std::vector<std::string> v;
+    if (!convertField(inner, v, context)) return false;
+    out = std::move(v);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 bool convertEnumField(const json& value, int& out, const std::vector<std::string>& names, BindContext& context) {
   if (value.is_string()) {
     std::string text = value.get<std::string>();

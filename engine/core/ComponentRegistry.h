@@ -10,7 +10,7 @@
 //
 // Field values come from JSON: numbers, texts, booleans, [x, y] / [x, y, z]
 // vectors, colour texts ("#RRGGBBAA" or a colour name) or [r, g, b, a]
-// arrays, object paths (relative to the component's object, ".." for the
+// arrays, message arguments (see below), object paths (relative to the component's object, ".." for the
 // parent, "/A/B" from the template's root, "scene:/A/B" from the scene
 // roots), arrays of those. Enumerations take their value name or number.
 #include <functional>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -52,6 +53,9 @@ bool convertField(const nlohmann::json& value, Vec3& out, BindContext& context);
 bool convertField(const nlohmann::json& value, Color& out, BindContext& context);
 bool convertField(const nlohmann::json& value, Ref<GameObject>& out, BindContext& context);
 bool convertField(const nlohmann::json& value, GameObject*& out, BindContext& context);
+// A message argument: null (none), {"int": 3}, {"float": 0.5},
+// {"string": "x"}, {"bool": true}, {"object": "path"}, {"strings": ["a"]}.
+bool convertField(const nlohmann::json& value, MessageArg& out, BindContext& context);
 bool convertEnumField(const nlohmann::json& value, int& out, const std::vector<std::string>& names,
                       BindContext& context);
 // Array access without the full JSON header.

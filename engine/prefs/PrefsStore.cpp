@@ -1,0 +1,189 @@
+#include "engine/prefs/PrefsStore.h"
+
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/prefs/SqliteDatabase.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::string_view kChannel = "prefs";
+
+// Value of the `type` column.
+enum class StoredType : std::int64_t { Int = 1, Float = 2, Text = 3 };
+
+// Floats are kept twice: as their bit pattern in `ivalue`, which is what is
+// read back (exact for every float, NaN included, which SQLite would turn
+// into NULL as a REAL), and as a REAL in `fvalue` for people who look into
+// the file.
+constexpr std::string_view kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "ivalue INTEGER, fvalue REAL, svalue TEXT)";
+constexpr std::string_view kSelectAll = "SELECT key, type, ivalue, fvalue, svalue FROM prefs";
+constexpr std::string_view kUpsert =
+    "INSERT OR REPLACE INTO prefs (key, type, ivalue, fvalue, svalue) VALUES (?1, ?2, ?3, ?4, ?5)";
+constexpr std::string_view kDeleteKey = "DELETE FROM prefs WHERE key = ?1";
+constexpr std::string_view kDeleteAll = "DELETE FROM prefs";
+
+std::string describe(const std::filesystem::path& file) { return "'" + file.string() + "'"; }
+
+}  // namespace
+
+PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
+  if (!openDatabase()) {
+    db_.reset();
+    values_.clear();
+  }
+}
+
+PrefsStore::~PrefsStore() = default;
+
+std::filesystem::path PrefsStore::defaultPath() {
+  const std::filesystem::path leaf = std::filesystem::path("ashwood") / "prefs.sqlite";
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome != nullptr && std::filesystem::path(dataHome).is_absolute()) {
+    return std::filesystem::path(dataHome) / leaf;
+  }
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && *home != '\0') {
+    return std::filesystem::path(home) / ".local" / "share" / leaf;
+  }
+  return leaf;
+}
+
+bool PrefsStore::openDatabase() {
+  std::error_code error;
+  if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
+  db_ = std::make_unique<SqliteDatabase>(file_);
+  // A file that is not a database is only noticed at its first statement.
+  if (!db_->isOpen() || db_->queryText("PRAGMA journal_mode=WAL").empty() ||
+      !db_->execute("PRAGMA synchronous=FULL") || !db_->execute(kCreateTable) || !loadRows()) {
+    Log::error(kChannel, "store file " + describe(file_) + " cannot be used (" + db_->errorMessage() +
+                             "); preferences are kept in memory only and will not be saved");
+    return false;
+  }
+  return true;
+}
+
+bool PrefsStore::loadRows() {
+  SqliteStatement select = db_->prepare(kSelectAll);
+  if (!select.valid()) return false;
+  SqliteStatement::Step step;
+  while ((step = select.step()) == SqliteStatement::Step::Row) {
+    std::string key(select.columnText(0));
+    switch (static_cast<StoredType>(select.columnInt(1))) {
+      case StoredType::Int:
+        values_[key] = static_cast<int>(select.columnInt(2));
+        break;
+      case StoredType::Float:
+        values_[key] = select.isNull(2) ? static_cast<float>(select.columnDouble(3))
+                                        : std::bit_cast<float>(static_cast<std::uint32_t>(select.columnInt(2)));
+        break;
+      case StoredType::Text:
+        values_[key] = std::string(select.columnText(4));
+        break;
+      default:
+        Log::warning(kChannel, "store file " + describe(file_) + ": key '" + key +
+                                   "' has an unknown value type " + std::to_string(select.columnInt(1)) +
+                                   "; the key is ignored");
+    }
+  }
+  return step == SqliteStatement::Step::Done;
+}
+
+const PrefsStore::Value* PrefsStore::find(std::string_view key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+int PrefsStore::getInt(std::string_view key, int defaultValue) const {
+  const Value* value = find(key);
+  const int* stored = value ? std::get_if<int>(value) : nullptr;
+  return stored ? *stored : defaultValue;
+}
+
+float PrefsStore::getFloat(std::string_view key, float defaultValue) const {
+  const Value* value = find(key);
+  const float* stored = value ? std::get_if<float>(value) : nullptr;
+  return stored ? *stored : defaultValue;
+}
+
+std::string PrefsStore::getString(std::string_view key, std::string_view defaultValue) const {
+  const Value* value = find(key);
+  const std::string* stored = value ? std::get_if<std::string>(value) : nullptr;
+  return stored ? *stored : std::string(defaultValue);
+}
+
+bool PrefsStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
+
+void PrefsStore::writeValue(std::string_view key, Value value) {
+  values_.insert_or_assign(std::string(key), value);
+  pending_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void PrefsStore::setInt(std::string_view key, int value) { writeValue(key, value); }
+void PrefsStore::setFloat(std::string_view key, float value) { writeValue(key, value); }
+void PrefsStore::setString(std::string_view key, std::string_view value) { writeValue(key, std::string(value)); }
+
+void PrefsStore::deleteKey(std::string_view key) {
+  auto it = values_.find(key);
+  if (it != values_.end()) values_.erase(it);
+  pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void PrefsStore::deleteAll() {
+  values_.clear();
+  pending_.clear();
+  pendingDeleteAll_ = true;
+}
+
+bool PrefsStore::flush() {
+  if (!db_) return false;
+  if (pending_.empty() && !pendingDeleteAll_) return true;
+  bool ok = db_->execute("BEGIN IMMEDIATE");
+  if (ok) ok = writePending() && db_->execute("COMMIT");
+  if (!ok) {
+    Log::error(kChannel, "store file " + describe(file_) + ": flush failed (" + db_->errorMessage() +
+                             "); the changes stay pending");
+    db_->execute("ROLLBACK");
+    return false;
+  }
+  pending_.clear();
+  pendingDeleteAll_ = false;
+  return true;
+}
+
+bool PrefsStore::writePending() {
+  if (pendingDeleteAll_ && !db_->execute(kDeleteAll)) return false;
+  SqliteStatement upsert = db_->prepare(kUpsert);
+  SqliteStatement erase = db_->prepare(kDeleteKey);
+  if (!upsert.valid() || !erase.valid()) return false;
+  for (const auto& [key, change] : pending_) {
+    SqliteStatement& statement = change ? upsert : erase;
+    statement.reset();
+    bool bound = statement.bind(1, std::string_view(key));
+    if (change) {
+      if (const int* i = std::get_if<int>(&*change)) {
+        bound = bound && statement.bind(2, static_cast<std::int64_t>(StoredType::Int)) &&
+                statement.bind(3, static_cast<std::int64_t>(*i));
+      } else if (const float* f = std::get_if<float>(&*change)) {
+        bound = bound && statement.bind(2, static_cast<std::int64_t>(StoredType::Float)) &&
+                statement.bind(3, static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(*f))) &&
+                statement.bind(4, static_cast<double>(*f));
+      } else {
+        bound = bound && statement.bind(2, static_cast<std::int64_t>(StoredType::Text)) &&
+                statement.bind(5, std::string_view(std::get<std::string>(*change)));
+      }
+    }
+    if (!bound || statement.step() != SqliteStatement::Step::Done) return false;
+  }
+  return true;
+}
+
+}  // namespace engine
