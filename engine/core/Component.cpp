@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/time/Scheduler.h"
 
 namespace engine {
@@ -45,19 +46,19 @@ void Component::destroy() {
 void Component::runAwake() {
   if (awoken_) return;
   awoken_ = true;
-  awake();
+  guarded("awake", [this] { awake(); });
 }
 
 void Component::runEnable() {
   if (enableCalled_ || !enabled_ || isDestroyed()) return;
   enableCalled_ = true;
-  onEnable();
+  guarded("onEnable", [this] { onEnable(); });
 }
 
 void Component::runDisable() {
   if (!enableCalled_) return;
   enableCalled_ = false;
-  onDisable();
+  guarded("onDisable", [this] { onDisable(); });
   // Timers started by onDisable itself are dropped too: the component is
   // no longer running.
   if (scheduler_) scheduler_->cancelAll();
@@ -66,7 +67,7 @@ void Component::runDisable() {
 void Component::runStart() {
   if (started_) return;
   started_ = true;
-  start();
+  guarded("start", [this] { start(); });
 }
 
 void Component::runDestroy() {
@@ -74,7 +75,7 @@ void Component::runDestroy() {
   destroyRan_ = true;
   runDisable();
   if (scheduler_) scheduler_->cancelAll();
-  if (awoken_) onDestroy();
+  if (awoken_) guarded("onDestroy", [this] { onDestroy(); });
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
@@ -176,7 +177,7 @@ bool Engine::send(GameObject& target, std::string_view name, const MessageArg& a
   bool received = false;
   for (Component* c : target.components()) {
     if (c->isDestroyed()) continue;
-    if (c->receive(name, arg)) received = true;
+    guarded("message \"" + std::string(name) + "\"", [&] { received = c->receive(name, arg) || received; });
   }
   if (!received) {
     Log::error("core", "message \"" + std::string(name) + "\" has no receiver on " + target.path());
@@ -241,7 +242,9 @@ void Engine::performSceneLoad(const std::string& name, SceneLoadMode mode) {
   // Build the new scene while it is not live, so that a scene that cannot
   // be built leaves the current one running untouched.
   auto next = std::make_unique<Scene>(*this, name, nextSceneHandle_++, false);
-  if (!sceneBuilder_ || !sceneBuilder_(*this, *next)) {
+  bool built = false;
+  if (sceneBuilder_) guarded("scene build", [&] { built = sceneBuilder_(*this, *next); });
+  if (!built) {
     Log::error("core", "scene \"" + name + "\" could not be loaded; the current scene keeps running");
     return;
   }
@@ -258,7 +261,7 @@ void Engine::performSceneLoad(const std::string& name, SceneLoadMode mode) {
     if (root->activeInHierarchy()) root->propagateActivation(true);
   }
   auto handlers = sceneLoadedHandlers_;
-  for (auto& [id, handler] : handlers) handler(scene, mode);
+  for (auto& [id, handler] : handlers) guarded("scene loaded handler", [&] { handler(scene, mode); });
 }
 
 // --- frames ---
@@ -281,7 +284,7 @@ void Engine::runFixedUpdates() {
   for (Component* c : liveComponents()) live.emplace_back(c);
   while (clock_.takeFixedStep()) {
     for (auto& ref : live) {
-      if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) c->fixedUpdate();
+      if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) guarded("fixedUpdate", [c] { c->fixedUpdate(); });
     }
   }
 }
@@ -293,7 +296,7 @@ void Engine::runUpdates() {
     if (Component* c = ref.get(); c && c->isActiveAndEnabled() && !c->started_) c->runStart();
   }
   for (auto& ref : live) {
-    if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) c->update();
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) guarded("update", [c] { c->update(); });
   }
 }
 
@@ -301,7 +304,7 @@ void Engine::runLateUpdates() {
   std::vector<Ref<Component>> live;
   for (Component* c : liveComponents()) live.emplace_back(c);
   for (auto& ref : live) {
-    if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) c->lateUpdate();
+    if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) guarded("lateUpdate", [c] { c->lateUpdate(); });
   }
 }
 
@@ -324,11 +327,11 @@ void Engine::runSchedulers(bool endOfFrame) {
 void Engine::step(double frameSeconds) {
   inFrame_ = true;
   clock_.beginFrame(frameSeconds);
-  input_->processFrame();
+  guarded("input", [this] { input_->processFrame(); });
   runFixedUpdates();
   runUpdates();
   runSchedulers(false);
-  tweens_->update(clock_);
+  guarded("tweens", [this] { tweens_->update(clock_); });
   runLateUpdates();
   audio_->update(clock_.unscaledDeltaTime());
   if (renderEveryFrame_) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/time/Clock.h"
 
@@ -171,7 +172,7 @@ void Scheduler::finishRoutines() {
       std::unique_ptr<RunningRoutine> finished = std::move(routines_[i]);
       routines_.erase(routines_.begin() + static_cast<std::ptrdiff_t>(i));
       uint64_t generation = generation_;
-      if (finished->then) finished->then();
+      if (finished->then) guarded("routine completion", finished->then);
       if (depth_ > 0) retired_.push_back(std::move(finished));
       if (generation != generation_) return;
     } else {
@@ -196,13 +197,14 @@ void Scheduler::tick() {
     if (due == timers_.end()) break;
     Action action = std::move(due->action);
     timers_.erase(due);
-    if (action) action();
+    if (action) guarded("timer", action);
     if (generation != generation_) break;
   }
   if (generation == generation_) {
     for (size_t i = 0; i < perFrame_.size();) {
       auto action = perFrame_[i];
-      bool keep = action();
+      bool keep = false;
+      guarded("per-frame action", [&] { keep = action(); });
       if (generation != generation_) break;
       if (keep) {
         ++i;
@@ -222,7 +224,7 @@ void Scheduler::tickEndOfFrame() {
   std::vector<Action> actions = std::move(endOfFrame_);
   endOfFrame_.clear();
   for (auto& action : actions) {
-    if (action) action();
+    if (action) guarded("end-of-frame action", action);
     if (generation != generation_) break;
   }
   if (generation == generation_) runRoutines(true);

@@ -246,3 +246,26 @@ TEST(Scenes, PersistentObjectsSurviveASceneChange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Faults, AThrowingStepIsAbandonedAndTheFrameGoesOn) {
+  Engine engine;
+  struct Faulty : Component {
+    void update() override { throw std::runtime_error("table \"X\" is missing"); }
+  };
+  struct Counter : Component {
+    int updates = 0;
+    void update() override { ++updates; }
+  };
+  engine.createObject("Bad")->addComponent<Faulty>();
+  auto* counter = engine.createObject("Good")->addComponent<Counter>();
+  size_t mark = Log::historyMark();
+  Log::setQuiet(true);
+  engine.stepFrames(2, kFrame);
+  Log::setQuiet(false);
+  EXPECT_EQ(counter->updates, 2);
+  EXPECT_TRUE(Log::containsSince(mark, "update abandoned: table \"X\" is missing"));
+}
+
+}  // namespace
