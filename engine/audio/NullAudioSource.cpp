@@ -1,6 +1,5 @@
 #include "engine/audio/NullAudioSource.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace engine {

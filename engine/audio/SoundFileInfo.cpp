@@ -1,11 +1,9 @@
 #include "engine/audio/SoundFileInfo.h"
 
-#include <vorbis/vorbisfile.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -67,60 +65,85 @@ std::optional<SoundFileInfo> readWav(std::span<const std::uint8_t> bytes, std::s
   return format;
 }
 
-// libvorbisfile reads through these callbacks from memory.
-struct MemoryReader {
-  std::span<const std::uint8_t> bytes;
-  size_t position = 0;
+std::uint64_t readLe64(std::span<const std::uint8_t> bytes, size_t at) {
+  return static_cast<std::uint64_t>(readLe(bytes, at, 4)) | static_cast<std::uint64_t>(readLe(bytes, at + 4, 4)) << 32;
+}
+
+// One logical stream of an Ogg file; a chained file has several in a row.
+struct OggLink {
+  std::uint32_t serial;
+  int channels;
+  int rate;
+  std::int64_t lastGranule = 0;
+  bool ended = false;
 };
 
-size_t readMemory(void* into, size_t size, size_t count, void* source) {
-  auto* reader = static_cast<MemoryReader*>(source);
-  if (size == 0) return 0;
-  const size_t items = std::min(count, (reader->bytes.size() - reader->position) / size);
-  std::memcpy(into, reader->bytes.data() + reader->position, items * size);
-  reader->position += items * size;
-  return items;
+constexpr size_t kOggPageHeader = 27;
+constexpr std::uint8_t kOggBeginsStream = 0x02;
+constexpr std::uint8_t kOggEndsStream = 0x04;
+constexpr std::uint64_t kOggNoGranule = ~std::uint64_t{0};
+
+// The Vorbis identification header, the first packet of a stream: type 1,
+// "vorbis", a 32-bit version, the channel count and the sample rate.
+bool readVorbisIdentification(std::span<const std::uint8_t> bytes, size_t at, size_t size, OggLink& link) {
+  if (size < 16 || bytes[at] != 1 || !startsWith(bytes, at + 1, "vorbis")) return false;
+  link.channels = bytes[at + 11];
+  link.rate = static_cast<int>(readLe(bytes, at + 12, 4));
+  return link.channels > 0 && link.rate > 0;
 }
 
-int seekMemory(void* source, ogg_int64_t offset, int whence) {
-  auto* reader = static_cast<MemoryReader*>(source);
-  const ogg_int64_t size = static_cast<ogg_int64_t>(reader->bytes.size());
-  ogg_int64_t base = whence == SEEK_CUR ? static_cast<ogg_int64_t>(reader->position)
-                     : whence == SEEK_END ? size
-                                          : 0;
-  if (base + offset < 0 || base + offset > size) return -1;
-  reader->position = static_cast<size_t>(base + offset);
-  return 0;
-}
-
-long tellMemory(void* source) { return static_cast<long>(static_cast<MemoryReader*>(source)->position); }
-
+// The length of an Ogg Vorbis file from its page headers: the granule
+// position of a stream's last page is its sample count (streams start at
+// 0, as encoders write them), the rate comes from its identification header.
 std::optional<SoundFileInfo> readOggVorbis(std::span<const std::uint8_t> bytes, std::string& error) {
-  MemoryReader reader{bytes};
-  const ov_callbacks callbacks{readMemory, seekMemory, nullptr, tellMemory};
-  OggVorbis_File file;
-  if (int code = ov_open_callbacks(&reader, &file, nullptr, 0, callbacks); code < 0) {
-    error = "not a readable Ogg Vorbis stream (libvorbisfile code " + std::to_string(code) + ")";
-    return std::nullopt;
-  }
-  SoundFileInfo info{SoundFileType::OggVorbis};
-  const vorbis_info* first = ov_info(&file, 0);
-  info.channels = first ? first->channels : 0;
-  info.rate = first ? static_cast<int>(first->rate) : 0;
-  bool readable = info.rate > 0;
-  for (long link = 0; readable && link < ov_streams(&file); ++link) {
-    const ogg_int64_t frames = ov_pcm_total(&file, static_cast<int>(link));
-    const vorbis_info* stream = ov_info(&file, static_cast<int>(link));
-    readable = frames >= 0 && stream && stream->rate > 0;
-    if (readable) {
-      info.frames += frames;
-      info.length += static_cast<double>(frames) / static_cast<double>(stream->rate);
+  std::vector<OggLink> links;
+  size_t at = 0;
+  while (at < bytes.size()) {
+    // Whatever follows a finished stream and is no page (a tag, say) is ignored.
+    if (!links.empty() && links.back().ended && !startsWith(bytes, at, "OggS")) break;
+    if (!startsWith(bytes, at, "OggS") || at + kOggPageHeader > bytes.size() ||
+        at + kOggPageHeader + bytes[at + 26] > bytes.size()) {
+      error = "broken Ogg page at byte " + std::to_string(at);
+      return std::nullopt;
     }
+    const std::uint8_t flags = bytes[at + 5];
+    const std::uint64_t granule = readLe64(bytes, at + 6);
+    const std::uint32_t serial = readLe(bytes, at + 14, 4);
+    const size_t segments = bytes[at + 26];
+    size_t bodySize = 0;
+    for (size_t i = 0; i < segments; ++i) bodySize += bytes[at + kOggPageHeader + i];
+    const size_t body = at + kOggPageHeader + segments;
+    if (body + bodySize > bytes.size()) {
+      error = "broken Ogg page at byte " + std::to_string(at);
+      return std::nullopt;
+    }
+    if (flags & kOggBeginsStream) {
+      if (!links.empty() && !links.back().ended) {
+        error = "Ogg file with interleaved streams";
+        return std::nullopt;
+      }
+      OggLink link{serial, 0, 0};
+      if (!readVorbisIdentification(bytes, body, bodySize, link)) {
+        error = "Ogg stream that is not Vorbis";
+        return std::nullopt;
+      }
+      links.push_back(link);
+    } else if (links.empty() || links.back().serial != serial || links.back().ended) {
+      error = "Ogg file with interleaved streams";
+      return std::nullopt;
+    }
+    if (granule != kOggNoGranule) links.back().lastGranule = static_cast<std::int64_t>(granule);
+    if (flags & kOggEndsStream) links.back().ended = true;
+    at = body + bodySize;
   }
-  ov_clear(&file);
-  if (!readable) {
-    error = "Ogg Vorbis stream without a readable length";
+  if (links.empty()) {
+    error = "Ogg file without a stream";
     return std::nullopt;
+  }
+  SoundFileInfo info{SoundFileType::OggVorbis, links.front().channels, links.front().rate, 0, 0};
+  for (const OggLink& link : links) {
+    info.frames += link.lastGranule;
+    info.length += static_cast<double>(link.lastGranule) / link.rate;
   }
   return info;
 }

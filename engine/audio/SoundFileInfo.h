@@ -1,8 +1,8 @@
 #pragma once
 // Reads what the audio backends need to know about a sound file from its
 // bytes: its kind, layout and exact length. WAV files are read from their
-// RIFF header, Ogg Vorbis files through libvorbisfile (which finds the exact
-// sample count from the stream's last granule position).
+// RIFF chunks, Ogg Vorbis files from their page headers (the last granule
+// position of a stream is its exact sample count); no samples are decoded.
 #include <cstdint>
 #include <optional>
 #include <span>

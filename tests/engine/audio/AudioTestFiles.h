@@ -1,0 +1,67 @@
+#pragma once
+// Sound files for the audio tests: WAV files built in memory (a RIFF header,
+// an optional extra chunk before the samples, silent sample data) and the
+// Ogg fixtures of tests/fixtures/audio.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::testing {
+
+struct WavSpec {
+  int channels = 1;
+  int rate = 8000;
+  int bitsPerSample = 16;
+  std::uint32_t frames = 8000;
+  int encoding = 1;                    // 1 PCM, 3 float, 2 ADPCM (unsupported)
+  std::uint32_t extraChunkBytes = 0;   // a "LIST" chunk of this size before the data (odd sizes padded)
+  std::uint32_t missingDataBytes = 0;  // bytes cut from the end of the data (a truncated file)
+};
+
+inline void putLe(std::vector<std::uint8_t>& out, std::uint32_t value, int width) {
+  for (int i = 0; i < width; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+}
+
+inline void putTag(std::vector<std::uint8_t>& out, std::string_view tag) {
+  out.insert(out.end(), tag.begin(), tag.end());
+}
+
+inline std::vector<std::uint8_t> makeWav(const WavSpec& spec) {
+  const std::uint32_t blockAlign = static_cast<std::uint32_t>(spec.channels * spec.bitsPerSample / 8);
+  const std::uint32_t dataBytes = spec.frames * blockAlign;
+  std::vector<std::uint8_t> out;
+  putTag(out, "RIFF");
+  putLe(out, 0, 4);  // patched below
+  putTag(out, "WAVE");
+  putTag(out, "fmt ");
+  putLe(out, 16, 4);
+  putLe(out, static_cast<std::uint32_t>(spec.encoding), 2);
+  putLe(out, static_cast<std::uint32_t>(spec.channels), 2);
+  putLe(out, static_cast<std::uint32_t>(spec.rate), 4);
+  putLe(out, static_cast<std::uint32_t>(spec.rate) * blockAlign, 4);
+  putLe(out, blockAlign, 2);
+  putLe(out, static_cast<std::uint32_t>(spec.bitsPerSample), 2);
+  if (spec.extraChunkBytes > 0) {
+    putTag(out, "LIST");
+    putLe(out, spec.extraChunkBytes, 4);
+    out.insert(out.end(), spec.extraChunkBytes + (spec.extraChunkBytes & 1), 'x');
+  }
+  putTag(out, "data");
+  putLe(out, dataBytes, 4);
+  out.insert(out.end(), dataBytes - spec.missingDataBytes, spec.bitsPerSample == 8 ? 0x80 : 0);
+  const std::uint32_t riffBytes = static_cast<std::uint32_t>(out.size() - 8);
+  for (int i = 0; i < 4; ++i) out[4 + i] = static_cast<std::uint8_t>(riffBytes >> (8 * i));
+  return out;
+}
+
+// The bytes of a file in tests/fixtures/audio (empty when it is missing).
+inline std::vector<std::uint8_t> readAudioFixture(const std::string& name) {
+  std::ifstream in(std::filesystem::path(ASHWOOD_FIXTURES_DIR) / "audio" / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace engine::testing
