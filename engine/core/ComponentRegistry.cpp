@@ -131,7 +131,9 @@ bool convertField(const json& value, MessageArg& out, BindContext& context) {
     return true;
   }
   if (!value.is_object() || value.size() != 1) return false;
-  const auto& [kind, inner] = *value.items().begin();
+  auto entry = value.begin();
+  const std::string& kind = entry.key();
+  const json& inner = entry.value();
   if (kind == "int") {
     int v = 0;
     if (!convertField(inner, v, context)) return false;

@@ -10,10 +10,15 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlPictureDecoder.h"
 #include "engine/resources/ResourceStore.h"
+#include "engine/resources/SceneBuilder.h"
 #include "engine/time/Scheduler.h"
+#include "engine/tween/TweenComponents.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiComponents.h"
 
 namespace engine {
 
@@ -37,14 +42,20 @@ Engine::Engine(EngineConfig config) : headless_(config.headless) {
   clock_.setFixedDeltaTime(config.fixedDeltaTime);
   audio_ = config.audio ? std::move(config.audio) : std::make_unique<NullAudioBackend>();
   platform_ = config.platform ? std::move(config.platform) : makeHeadlessPlatform();
+  prefs_ = std::make_unique<PrefsStore>(config.prefsFile);
   renderer_ = std::move(config.renderer);
   rendererTried_ = renderer_ != nullptr;
   resources_ = std::make_unique<ResourceStore>(config.assetsRoot);
   resources_->setAudioBackend(audio_.get());
+  resources_->setPictureDecoder(makeSdlPictureDecoder());
   tweens_ = std::make_unique<TweenManager>(*this);
   input_ = std::make_unique<InputSystem>(*this);
   persistent_ = std::make_unique<Scene>(*this, "DontDestroyOnLoad", 0, true);
   persistent_->live_ = true;
+  // The engine's own components, and scenes built from their templates.
+  registerUiComponents(registry_);
+  registerTweenComponents(registry_);
+  installSceneBuilder(*this);
 }
 
 Engine::~Engine() {
@@ -59,6 +70,7 @@ Engine::~Engine() {
   renderer_.reset();
   resources_.reset();
   platform_.reset();
+  prefs_.reset();
   audio_.reset();
   std::erase(liveEngines(), this);
 }

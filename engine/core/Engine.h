@@ -23,6 +23,7 @@ class Component;
 class GameObject;
 class InputSystem;
 class Platform;
+class PrefsStore;
 class Renderer;
 class ResourceStore;
 class Scene;
@@ -38,6 +39,8 @@ struct EngineConfig {
   std::filesystem::path assetsRoot = "assets";
   // Null backends and no window (tests, walkthroughs).
   bool headless = true;
+  // The persistent key-value store's file; empty keeps it in memory only.
+  std::filesystem::path prefsFile;
   double fixedDeltaTime = 0.02;
   // Optional subsystems supplied by the caller; null ones are made otherwise.
   std::unique_ptr<AudioBackend> audio;
@@ -66,6 +69,7 @@ class Engine {
   ResourceStore& resources() { return *resources_; }
   AudioBackend& audio() { return *audio_; }
   Platform& platform() { return *platform_; }
+  PrefsStore& prefs() { return *prefs_; }
   // The renderer: a window on the desktop, an offscreen surface headless
   // (made on first use; null when SDL video cannot start).
   Renderer* renderer();
@@ -158,6 +162,7 @@ class Engine {
   std::unique_ptr<ResourceStore> resources_;
   std::unique_ptr<AudioBackend> audio_;
   std::unique_ptr<Platform> platform_;
+  std::unique_ptr<PrefsStore> prefs_;
   std::unique_ptr<Renderer> renderer_;
   bool rendererTried_ = false;
   std::unique_ptr<TweenManager> tweens_;

@@ -36,6 +36,7 @@ std::string describe(const std::filesystem::path& file) { return "'" + file.stri
 }  // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
+  if (file_.empty()) return;  // asked for a store in memory only
   if (!openDatabase()) {
     db_.reset();
     values_.clear();

@@ -25,7 +25,8 @@ class PrefsStore {
   // file cannot be opened or is not a readable store, one error line naming
   // the file is logged (channel "prefs") and the store works in memory only:
   // nothing is lost while the process runs, flush() then returns false and
-  // the file is left untouched.
+  // the file is left untouched. An empty path asks for a store in memory
+  // only, without a log line (tests).
   explicit PrefsStore(std::filesystem::path file);
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
