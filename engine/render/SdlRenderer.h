@@ -1,0 +1,71 @@
+#pragma once
+// The SDL2 renderer: draws the canvas (see Renderer.h) to a resizable
+// window, scaled to fit with letterbox bars, or to an offscreen 1280 x 720
+// surface (a software renderer; no vsync) for headless screenshots.
+// Pictures are textured triangles (rotation, scale, mirroring and fills
+// come through SDL_RenderGeometry), text runs are SDL_ttf textures, and
+// colours with every alpha multiply into the vertices.
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/DrawList.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlTextureCache;
+
+class SdlRenderer : public Renderer {
+ public:
+  ~SdlRenderer() override;
+  SdlRenderer(const SdlRenderer&) = delete;
+  SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+  void render(Engine& engine) override;
+  bool capture(Engine& engine, const std::filesystem::path& png) override;
+  // Draws a prepared list (tests and tools).
+  void draw(const DrawList& list);
+
+  bool hasWindow() const { return window_ != nullptr; }
+  bool fullscreen() const;
+  void setFullscreen(bool on);
+  void toggleFullscreen() { setFullscreen(!fullscreen()); }
+  // The window's size in the units of its mouse events (the surface's size
+  // offscreen), and the canvas placement in it.
+  Vec2 windowSize() const;
+  Letterbox letterbox() const { return Letterbox::fit(windowSize()); }
+  Vec2 windowToCanvas(Vec2 windowPoint) const { return letterbox().outputToCanvas(windowPoint); }
+  unsigned windowId() const;
+
+ private:
+  friend std::unique_ptr<SdlRenderer> makeWindowRenderer(std::string_view, int, int);
+  friend std::unique_ptr<SdlRenderer> makeSdlOffscreenRenderer();
+  SdlRenderer() = default;
+
+  Vec2 outputSize() const;
+  void drawList(const DrawList& list, const Letterbox& box);
+  bool saveSurface(SDL_Surface* surface, const std::filesystem::path& png);
+  bool captureWindow(Engine& engine, const std::filesystem::path& png);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // offscreen target
+  bool videoStarted_ = false;
+  std::unique_ptr<SdlTextureCache> textures_;
+};
+
+// A window of `width` x `height` (resizable); null, with a log line, when
+// SDL video cannot start.
+std::unique_ptr<SdlRenderer> makeWindowRenderer(std::string_view title, int width = 908, int height = 512);
+// A renderer on an offscreen 1280 x 720 RGBA surface; null, with a log
+// line, on failure.
+std::unique_ptr<SdlRenderer> makeSdlOffscreenRenderer();
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// What a frame draws, independent of the render backend: Graphics append
+// triangles (plain or textured with a picture) and text runs in canvas
+// space; the SDL renderer consumes the list, and tests read it to check
+// what would be drawn without a window.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace engine {
+
+class GameObject;
+class PictureData;
+
+struct DrawVertex {
+  Vec2 position;  // canvas space
+  Vec2 uv;        // 0..1 of the picture, v down from its top
+  Color color;
+};
+
+// One line's run of text of one style. The renderer draws the run's
+// pixels with their top-left corner at `topLeft` (local space of the
+// label, y up) and maps them to the canvas with `toCanvas`.
+struct TextDraw {
+  std::string text;  // UTF-8
+  FontStyle font;
+  Color color;
+  Affine2 toCanvas;
+  Vec2 topLeft;
+  float width = 0;
+  float height = 0;
+};
+
+struct DrawItem {
+  const GameObject* source = nullptr;  // valid while the frame is drawn
+  std::shared_ptr<PictureData> picture;  // null: plain colour
+  std::vector<DrawVertex> triangles;     // three vertices per triangle
+  std::optional<TextDraw> text;
+  std::optional<Rect> clip;  // canvas rectangle outside which nothing shows
+};
+
+using DrawList = std::vector<DrawItem>;
+
+}  // namespace engine

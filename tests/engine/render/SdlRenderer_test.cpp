@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Letterbox.h"
+#include "engine/render/SdlPictureDecoder.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+using namespace engine;
+
+namespace {
+
+struct Pixel {
+  int r, g, b, a;
+};
+
+// The pixel at a canvas point of a 1280 x 720 picture (canvas y is up).
+Pixel pixelAt(SDL_Surface* rgba, Vec2 canvas) {
+  int x = static_cast<int>(canvas.x), y = 719 - static_cast<int>(canvas.y);
+  const auto* row = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+  const uint8_t* p = row + x * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+struct SurfaceDeleter {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SurfacePtr loadRgba(const std::filesystem::path& png) {
+  SurfacePtr loaded(IMG_Load(png.string().c_str()));
+  if (!loaded) return nullptr;
+  return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+// PNG bytes of a w x h picture of one colour, made with SDL itself.
+std::vector<uint8_t> solidPng(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+  std::vector<uint8_t> bytes(static_cast<size_t>(w * h * 4 + 4096));
+  SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+  IMG_SavePNG_RW(s.get(), rw, 0);
+  bytes.resize(static_cast<size_t>(SDL_RWtell(rw)));
+  SDL_RWclose(rw);
+  return bytes;
+}
+
+class OffscreenTest : public ::testing::Test {
+ protected:
+  std::filesystem::path shot(const char* name) {
+    return std::filesystem::temp_directory_path() / ("ashwood-render-" + std::to_string(::getpid())) / name;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove_all(shot("x").parent_path(), ignored);
+  }
+  Engine engine;
+};
+
+TEST_F(OffscreenTest, CaptureWritesTheCanvasWithEachImageInItsColour) {
+  GameObject* red = engine.createObject("Red");
+  red->setSize({200, 100});
+  red->setPosition({300, 500, 0});
+  red->addComponent<Image>()->setColor(Color(1, 0, 0));
+
+  // A picture decoded from PNG bytes, tinted half, turned a quarter.
+  auto decode = makeSdlPictureDecoder();
+  auto png = solidPng(8, 8, 0, 255, 0);
+  auto sprite = std::make_shared<Sprite>();
+  sprite->picture = decode("green", png, "png");
+  ASSERT_NE(sprite->picture, nullptr);
+  sprite->region = {0, 0, 8, 8};
+  GameObject* green = engine.createObject("Green");
+  green->setSize({160, 40});
+  green->setPosition({900, 200, 0});
+  green->setLocalRotation({0, 0, 90});
+  auto* image = green->addComponent<Image>();
+  image->setSprite(sprite);
+  image->setColor(Color(1, 1, 1, 1));
+
+  // Half transparent white over the red one's right half.
+  GameObject* veil = engine.createObject("Veil");
+  veil->setSize({100, 100});
+  veil->setPosition({350, 500, 0});
+  veil->addComponent<Image>()->setColor(Color(1, 1, 1, 0.5f));
+
+  Renderer* renderer = engine.renderer();
+  ASSERT_NE(renderer, nullptr);
+  std::filesystem::path file = shot("frame.png");
+  ASSERT_TRUE(renderer->capture(engine, file));
+  SurfacePtr picture = loadRgba(file);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->w, 1280);
+  EXPECT_EQ(picture->h, 720);
+
+  Pixel r = pixelAt(picture.get(), {250, 500});
+  EXPECT_EQ(r.r, 255);
+  EXPECT_EQ(r.g, 0);
+  EXPECT_EQ(r.b, 0);
+  Pixel g = pixelAt(picture.get(), {900, 270});  // inside only once rotated
+  EXPECT_EQ(g.r, 0);
+  EXPECT_GT(g.g, 250);
+  Pixel v = pixelAt(picture.get(), {380, 500});
+  EXPECT_NEAR(v.r, 255, 3);  // the software blender rounds a little
+  EXPECT_NEAR(v.g, 128, 3);
+  Pixel empty = pixelAt(picture.get(), {10, 10});
+  EXPECT_EQ(empty.r + empty.g + empty.b, 0);
+}
+
+TEST_F(OffscreenTest, LabelsDrawTheirText) {
+  GameObject* text = engine.createObject("Text");
+  text->setSize({600, 100});
+  text->setPosition({640, 360, 0});
+  auto* label = text->addComponent<Label>();
+  label->fontSize = 60;
+  label->setText("<b>WWWW</b> 日本語");
+  label->setColor(Color(1, 1, 0));
+
+  std::filesystem::path file = shot("text.png");
+  ASSERT_TRUE(engine.renderer()->capture(engine, file));
+  SurfacePtr picture = loadRgba(file);
+  ASSERT_NE(picture, nullptr);
+  int yellow = 0;
+  for (int y = 310; y < 410; ++y) {
+    for (int x = 340; x < 940; ++x) {
+      Pixel p = pixelAt(picture.get(), {static_cast<float>(x), static_cast<float>(y)});
+      if (p.r > 200 && p.g > 200 && p.b < 60) ++yellow;
+    }
+  }
+  EXPECT_GT(yellow, 1000);
+}
+
+TEST_F(OffscreenTest, AWindowCapturesAtCanvasSizeWhateverItsOwnSize) {
+  std::unique_ptr<SdlRenderer> window = makeWindowRenderer("capture", 640, 480);
+  if (!window) GTEST_SKIP() << "no SDL video";
+  GameObject* blue = engine.createObject("Blue");
+  blue->setPosition({1200, 40, 0});
+  blue->addComponent<Image>()->setColor(Color(0, 0, 1));
+  window->render(engine);
+  std::filesystem::path file = shot("window.png");
+  ASSERT_TRUE(window->capture(engine, file));
+  SurfacePtr picture = loadRgba(file);
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(picture->w, 1280);
+  EXPECT_EQ(picture->h, 720);
+  Pixel b = pixelAt(picture.get(), {1200, 40});
+  EXPECT_EQ(b.b, 255);
+  EXPECT_EQ(b.r, 0);
+}
+
+TEST(PictureDecoder, DecodesPngAndSvgAndRefusesGarbage) {
+  auto decode = makeSdlPictureDecoder();
+  auto png = decode("p", solidPng(3, 5, 1, 2, 3), "png");
+  ASSERT_NE(png, nullptr);
+  EXPECT_EQ(png->width(), 3);
+  EXPECT_EQ(png->height(), 5);
+
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="#0000ff"/></svg>)";
+  auto vector = decode("v", std::span(reinterpret_cast<const uint8_t*>(svg.data()), svg.size()), "SVG");
+  ASSERT_NE(vector, nullptr);
+  EXPECT_EQ(vector->width(), 40);
+  auto* surface = dynamic_cast<SdlPicture*>(vector.get())->surface();
+  EXPECT_EQ(surface->format->format, SDL_PIXELFORMAT_RGBA32);
+  EXPECT_EQ(static_cast<const uint8_t*>(surface->pixels)[2], 255);  // blue
+
+  const uint8_t junk[] = {1, 2, 3, 4};
+  Log::setQuiet(true);
+  EXPECT_EQ(decode("junk", junk, "png"), nullptr);
+  Log::setQuiet(false);
+}
+
+TEST(Letterbox, FitsTheCanvasWithBarsAndMapsBothWays) {
+  Letterbox wide = Letterbox::fit({1000, 400});  // bars left and right
+  EXPECT_FLOAT_EQ(wide.scale, 400.0f / 720.0f);
+  EXPECT_NEAR(wide.offset.x, (1000 - 1280 * wide.scale) / 2, 1e-3);
+  EXPECT_NEAR(wide.offset.y, 0, 1e-3);
+  Letterbox tall = Letterbox::fit({908, 1000});  // bars above and below
+  EXPECT_NEAR(tall.offset.x, 0, 1e-3);
+  EXPECT_GT(tall.offset.y, 0);
+
+  for (const Letterbox& box : {wide, tall, Letterbox::fit({908, 512})}) {
+    EXPECT_NEAR(box.canvasToOutput({0, 720}).x, box.offset.x, 1e-3);  // top-left
+    EXPECT_NEAR(box.canvasToOutput({0, 720}).y, box.offset.y, 1e-3);
+    Vec2 back = box.outputToCanvas(box.canvasToOutput({123, 456}));
+    EXPECT_NEAR(back.x, 123, 1e-3);
+    EXPECT_NEAR(back.y, 456, 1e-3);
+  }
+}
+
+}  // namespace
