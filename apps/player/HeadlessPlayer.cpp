@@ -1,0 +1,28 @@
+#include "apps/player/HeadlessPlayer.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "apps/player/GameCommands.h"
+#include "apps/player/Walkthrough.h"
+#include "engine/core/Log.h"
+
+namespace player {
+
+int runHeadless(HeadlessRun run, std::ostream& out) {
+  // A headless run never opens a window or a sound device, even on a
+  // desktop; the offscreen renderer draws on SDL's dummy video driver.
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  run.game.headless = true;
+
+  // `expect log` before the first action sees the game's start-up lines.
+  size_t startMark = engine::Log::historyMark();
+  GameSession session(std::move(run.game), Walkthrough::kFrameSeconds);
+  Walkthrough walkthrough(session.engine(), session.prefs(), out, run.shots);
+  walkthrough.setLogWindowStart(startMark);
+  addGameCommands(walkthrough);
+  return walkthrough.runFile(run.script);
+}
+
+}  // namespace player

@@ -1,0 +1,62 @@
+#include "apps/player/PlayerMain.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "apps/player/CommandLine.h"
+#include "apps/player/DesktopPlayer.h"
+#include "apps/player/HeadlessPlayer.h"
+
+namespace player {
+
+namespace {
+
+bool hasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+GameOptions gameOptions(const PlayerOptions& options) {
+  GameOptions game;
+  game.assets = resolveAssetsFolder(options, executableFolder(), std::getenv("ASHWOOD_ASSETS"));
+  game.prefs = resolvePrefsFile(options, std::getenv("ASHWOOD_PREFS"));
+  game.language = options.language;
+  return game;
+}
+
+int playHeadless(const PlayerOptions& options) {
+  HeadlessRun run;
+  run.game = gameOptions(options);
+  run.script = options.script ? *options.script : run.game.assets / "demo" / "demo.walk";
+  run.shots = resolveShotsFolder(options);
+  std::cout << "walkthrough " << run.script.string() << "\n";
+  std::filesystem::path shots = run.shots;
+  int status = runHeadless(std::move(run), std::cout);
+  std::cout << "screenshots: " << std::filesystem::absolute(shots).string() << "\n";
+  return status;
+}
+
+}  // namespace
+
+int runPlayer(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  ParsedCommandLine parsed = parseCommandLine(args);
+  if (!parsed.options) {
+    std::cerr << "ashwood: " << parsed.error << "\n" << usageText();
+    return 2;
+  }
+  PlayerOptions options = *parsed.options;
+  if (options.help) {
+    std::cout << usageText();
+    return 0;
+  }
+  if (!options.headless && !hasDisplay()) {
+    std::cout << "no display found: playing the demo walkthrough headless\n";
+    options.headless = true;
+  }
+  if (options.headless) return playHeadless(options);
+  return runDesktop(gameOptions(options));
+}
+
+}  // namespace player
