@@ -39,6 +39,9 @@ void playUntilClosed(engine::Engine& engine, engine::SdlRenderer& window) {
     double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
     engine.step(std::clamp(elapsed, 0.0, kLongestFrame));
+    if (auto request = engine.platform().takeWindowRequest()) {
+      window.setWindowSize(request->width, request->height, request->fullscreen);
+    }
     std::this_thread::sleep_until(nextFrame);
     // After a long frame the next deadline starts from now instead of
     // hurrying through the missed ones.

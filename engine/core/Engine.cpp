@@ -42,6 +42,7 @@ Engine::Engine(EngineConfig config) : headless_(config.headless) {
   clock_.setFixedDeltaTime(config.fixedDeltaTime);
   audio_ = config.audio ? std::move(config.audio) : std::make_unique<NullAudioBackend>();
   platform_ = config.platform ? std::move(config.platform) : makeHeadlessPlatform();
+  platform_->attach(*this);
   prefs_ = std::make_unique<PrefsStore>(config.prefsFile);
   renderer_ = std::move(config.renderer);
   rendererTried_ = renderer_ != nullptr;

@@ -9,8 +9,10 @@
 // records what it was asked to do, for tests and walkthroughs.
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -40,12 +42,31 @@ class Platform {
   // The kernel's name, release and machine type ("Linux 6.1.0 x86_64").
   virtual std::string osText() const;
 
+  // Application settings the game asks for; the desktop player applies
+  // them (headless runs only record them).
+  struct WindowRequest {
+    int width = 0;
+    int height = 0;
+    bool fullscreen = false;
+  };
+  void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+  int targetFrameRate() const { return targetFrameRate_; }
+  void setVSyncCount(int count) { vSyncCount_ = count; }
+  int vSyncCount() const { return vSyncCount_; }
+  void setWindowSize(int width, int height, bool fullscreen) { windowRequest_ = WindowRequest{width, height, fullscreen}; }
+  // The window size asked for since the last call, once.
+  std::optional<WindowRequest> takeWindowRequest() { return std::exchange(windowRequest_, std::nullopt); }
+  const std::optional<WindowRequest>& pendingWindowRequest() const { return windowRequest_; }
+
   // The engine whose frames captureScreen draws. The engine that owns the
   // platform is used when none was attached (see Engine::current()).
   void attach(Engine& engine) { engine_ = &engine; }
 
  private:
   Engine* engine_ = nullptr;
+  int targetFrameRate_ = 60;
+  int vSyncCount_ = 1;
+  std::optional<WindowRequest> windowRequest_;
 };
 
 // The platform of the desktop player (SDL2: SDL_OpenURL, SDL clipboard).

@@ -106,6 +106,12 @@ void SdlRenderer::setFullscreen(bool on) {
   }
 }
 
+void SdlRenderer::setWindowSize(int width, int height, bool fullscreen) {
+  if (!window_) return;
+  setFullscreen(fullscreen);
+  if (!fullscreen) SDL_SetWindowSize(window_, width, height);
+}
+
 Vec2 SdlRenderer::windowSize() const {
   if (window_) {
     int w = 0, h = 0;

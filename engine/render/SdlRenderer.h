@@ -37,6 +37,8 @@ class SdlRenderer : public Renderer {
   bool fullscreen() const;
   void setFullscreen(bool on);
   void toggleFullscreen() { setFullscreen(!fullscreen()); }
+  // Resizes the window (not full screen afterwards unless asked).
+  void setWindowSize(int width, int height, bool fullscreen);
   // The window's size in the units of its mouse events (the surface's size
   // offscreen), and the canvas placement in it.
   Vec2 windowSize() const;
