@@ -279,46 +279,64 @@ void Engine::performSceneLoad(const std::string& name, SceneLoadMode mode) {
 
 // --- frames ---
 
-std::vector<Component*> Engine::liveComponents() {
-  std::vector<Component*> out;
-  for (GameObject* o : allObjects(false)) {
-    if (!o->activeInHierarchy()) continue;
-    for (const auto& c : o->components_) {
-      if (c->isActiveAndEnabled()) out.push_back(c.get());
+void Engine::collectLiveComponents() {
+  // One walk in draw order that skips inactive subtrees; the buffers are
+  // members so that a frame allocates nothing once they have grown.
+  live_.clear();
+  for (GameObject* root : rootsInDrawOrder()) {
+    if (!root->activeSelf_ || root->isDestroyed()) continue;
+    walkStack_.push_back(root);
+    while (!walkStack_.empty()) {
+      GameObject* o = walkStack_.back();
+      walkStack_.pop_back();
+      for (const auto& c : o->components_) {
+        if (c->enabled_ && !c->isDestroyed()) live_.push_back(c.get());
+      }
+      for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) {
+        if ((*it)->activeSelf_ && !(*it)->isDestroyed()) walkStack_.push_back(it->get());
+      }
     }
   }
-  return out;
+}
+
+template <class Call>
+void Engine::forEachLive(Call&& call) {
+  // Destruction is deferred to the end of the frame, so the pointers stay
+  // valid while the phase runs, unless something flushes destruction early
+  // (a scene replaced in the middle of the frame): the phase then stops.
+  uint64_t generation = flushGeneration_;
+  for (Component* c : live_) {
+    if (generation != flushGeneration_) return;
+    if (c->isActiveAndEnabled()) call(c);
+  }
 }
 
 void Engine::runFixedUpdates() {
-  // Collected once per frame: a frame with several fixed steps calls each
-  // live component that many times.
-  std::vector<Ref<Component>> live;
-  for (Component* c : liveComponents()) live.emplace_back(c);
+  bool collected = false;
   while (clock_.takeFixedStep()) {
-    for (auto& ref : live) {
-      if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) guarded("fixedUpdate", [c] { c->fixedUpdate(); });
-    }
+    if (!collected) collectLiveComponents();
+    collected = true;
+    forEachLive([](Component* c) {
+      if (c->started_) guarded("fixedUpdate", [c] { c->fixedUpdate(); });
+    });
   }
 }
 
 void Engine::runUpdates() {
-  std::vector<Ref<Component>> live;
-  for (Component* c : liveComponents()) live.emplace_back(c);
-  for (auto& ref : live) {
-    if (Component* c = ref.get(); c && c->isActiveAndEnabled() && !c->started_) c->runStart();
-  }
-  for (auto& ref : live) {
-    if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) guarded("update", [c] { c->update(); });
-  }
+  collectLiveComponents();
+  forEachLive([](Component* c) {
+    if (!c->started_) c->runStart();
+  });
+  forEachLive([](Component* c) {
+    if (c->started_) guarded("update", [c] { c->update(); });
+  });
 }
 
 void Engine::runLateUpdates() {
-  std::vector<Ref<Component>> live;
-  for (Component* c : liveComponents()) live.emplace_back(c);
-  for (auto& ref : live) {
-    if (Component* c = ref.get(); c && c->isActiveAndEnabled() && c->started_) guarded("lateUpdate", [c] { c->lateUpdate(); });
-  }
+  collectLiveComponents();
+  forEachLive([](Component* c) {
+    if (c->started_) guarded("lateUpdate", [c] { c->lateUpdate(); });
+  });
 }
 
 void Engine::noteScheduler(Component& component) { scheduled_.emplace_back(&component); }
@@ -376,6 +394,7 @@ void Engine::queueDestroy(Component& component) {
 }
 
 void Engine::flushDestroyed() {
+  if (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) ++flushGeneration_;
   // onDestroy handlers may queue more; repeat until quiet.
   while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
     std::vector<Component*> components = std::move(componentDestroyQueue_);

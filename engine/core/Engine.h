@@ -5,6 +5,7 @@
 //   late update, audio, render (when a window or capture wants it),
 //   end-of-frame actions, destruction, scene loads.
 // The headless player and the tests step frames with a fixed frame time.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -154,7 +155,9 @@ class Engine {
   void runFixedUpdates();
   void performSceneLoads();
   void performSceneLoad(const std::string& name, SceneLoadMode mode);
-  std::vector<Component*> liveComponents();
+  void collectLiveComponents();
+  template <class Call>
+  void forEachLive(Call&& call);
 
   bool headless_;
   Clock clock_;
@@ -183,6 +186,9 @@ class Engine {
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
   std::vector<Ref<Component>> scheduled_;
+  std::vector<Component*> live_;
+  std::vector<GameObject*> walkStack_;
+  uint64_t flushGeneration_ = 0;
   bool inFrame_ = false;
   bool renderEveryFrame_ = false;
 };
