@@ -1,11 +1,115 @@
 #include "apps/player/GameCommands.h"
 
+#include <cstdio>
+#include <memory>
+
 #include "apps/player/Walkthrough.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "game/audio/AudioManager.h"
 
 namespace player {
 
-// No game-level commands exist yet; each one is registered here with
-// walkthrough.addCommand("name words", handler, CommandInfo{...}).
-void addGameCommands(Walkthrough& walkthrough) { (void)walkthrough; }
+namespace {
+
+constexpr double kLongestBoot = 10.0;
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+std::string seconds(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f s", value);
+  return buffer;
+}
+
+CommandInfo takes(size_t count, std::string usage, bool observes) {
+  CommandInfo info;
+  info.minArgs = count;
+  info.maxArgs = count;
+  info.usage = std::move(usage);
+  info.observes = observes;
+  return info;
+}
+
+// Boots through the start-up scene until the title runs.
+StepResult startTitle(Walkthrough& w, const WalkCommand&) {
+  engine::Engine& e = w.engine();
+  if (e.activeScene().name() != "Init" && e.activeScene().name() != "Title") {
+    e.loadScene("Init");
+    w.stepFrames(1);
+  }
+  double began = e.clock().time();
+  while (e.activeScene().name() != "Title") {
+    if (e.clock().time() - began > kLongestBoot) {
+      return StepResult::fail("the title was not reached within " + seconds(kLongestBoot) + "; scene " +
+                              inQuotes(e.activeScene().name()) + " is running");
+    }
+    w.stepFrames(1);
+  }
+  return StepResult::pass("title after " + seconds(e.clock().time() - began));
+}
+
+StepResult expectScene(Walkthrough& w, const WalkCommand& c) {
+  const std::string& running = w.engine().activeScene().name();
+  if (running == c.arg(0)) return StepResult::pass();
+  return StepResult::fail("scene " + inQuotes(running) + " is running");
+}
+
+// The current music: the audio manager's BGM name while that sound plays.
+std::string currentMusic() {
+  game::AudioManager* audio = game::AudioManager::instance();
+  if (!audio || audio->strBGMName.empty() || !audio->isPlaySound(audio->strBGMName)) return "none";
+  return audio->strBGMName;
+}
+
+StepResult expectBgm(Walkthrough&, const WalkCommand& c) {
+  std::string music = currentMusic();
+  if (music == c.arg(0)) return StepResult::pass();
+  return StepResult::fail("the music is " + (music == "none" ? music : inQuotes(music)));
+}
+
+// Sound effects started since the observation window began.
+struct SoundWindow {
+  size_t start = 0;
+};
+
+engine::NullAudioBackend* recordingBackend(Walkthrough& w) {
+  return dynamic_cast<engine::NullAudioBackend*>(&w.engine().audio());
+}
+
+StepResult expectSePlayed(Walkthrough& w, const WalkCommand& c, const SoundWindow& window) {
+  engine::NullAudioBackend* backend = recordingBackend(w);
+  if (!backend) return StepResult::fail("sounds are not recorded by this audio backend");
+  const std::string clip = "SE/" + c.arg(0);
+  std::string heard;
+  const auto& events = backend->events();
+  for (size_t i = window.start; i < events.size(); ++i) {
+    const auto& e = events[i];
+    if (e.kind != engine::AudioEvent::Kind::Play && e.kind != engine::AudioEvent::Kind::OneShot) continue;
+    if (e.clip == clip) return StepResult::pass();
+    heard += (heard.empty() ? "" : ", ") + e.clip;
+  }
+  return StepResult::fail(heard.empty() ? "no sound was played" : "played " + heard);
+}
+
+}  // namespace
+
+void addGameCommands(Walkthrough& walkthrough) {
+  walkthrough.addCommand("start title", startTitle, takes(0, "start title", false));
+  walkthrough.addCommand("expect scene", expectScene, takes(1, "expect scene NAME", true));
+  walkthrough.addCommand("expect bgm", expectBgm, takes(1, "expect bgm NAME|none", true));
+
+  auto window = std::make_shared<SoundWindow>();
+  auto mark = [window, &walkthrough] {
+    engine::NullAudioBackend* backend = recordingBackend(walkthrough);
+    window->start = backend ? backend->events().size() : 0;
+  };
+  mark();
+  walkthrough.onWindowStart(mark);
+  walkthrough.addCommand(
+      "expect se-played", [window](Walkthrough& w, const WalkCommand& c) { return expectSePlayed(w, c, *window); },
+      takes(1, "expect se-played NAME", true));
+}
 
 }  // namespace player

@@ -75,7 +75,10 @@ int Walkthrough::runFile(const std::filesystem::path& script) {
 }
 
 void Walkthrough::moveLogWindow(const Entry& entry) {
-  if (!entry.info.observes && lastObserved_) logWindowStart_ = engine::Log::historyMark();
+  if (!entry.info.observes && lastObserved_) {
+    logWindowStart_ = engine::Log::historyMark();
+    for (auto& listener : windowListeners_) listener();
+  }
   lastObserved_ = entry.info.observes;
 }
 

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "apps/player/WalkScript.h"
 
@@ -88,6 +89,9 @@ class Walkthrough {
   // game's start-up lines included sets an earlier mark.
   size_t logWindowStart() const { return logWindowStart_; }
   void setLogWindowStart(size_t mark) { logWindowStart_ = mark; }
+  // Called whenever that window moves on, so that other observations
+  // (sounds played, effects shown) can keep windows of their own.
+  void onWindowStart(std::function<void()> listener) { windowListeners_.push_back(std::move(listener)); }
 
  private:
   struct Entry {
@@ -107,6 +111,7 @@ class Walkthrough {
   std::filesystem::path shotsFolder_;
   std::map<std::string, Entry, std::less<>> commands_;
   size_t logWindowStart_ = 0;
+  std::vector<std::function<void()>> windowListeners_;
   bool lastObserved_ = false;
 };
 
