@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Synthesises the game's sound effects and music into assets/SE and
+assets/BGM as 16-bit mono WAV files, so that every sound the code or a table
+names exists as a real, audible file. Run from the repository root:
+
+    python3 tools/make_sounds.py
+
+The output is deterministic (a fixed random seed), so re-running it changes
+nothing unless the recipes below change.
+"""
+import math
+import random
+import struct
+import wave
+from pathlib import Path
+
+RATE = 22050
+ROOT = Path(__file__).resolve().parent.parent / "assets"
+
+
+def note(name):
+    """Frequency of a note name such as 'A4' or 'C#5'."""
+    names = {"C": -9, "C#": -8, "D": -7, "D#": -6, "E": -5, "F": -4, "F#": -3,
+             "G": -2, "G#": -1, "A": 0, "A#": 1, "B": 2}
+    pitch, octave = name[:-1], int(name[-1])
+    return 440.0 * 2 ** ((names[pitch] + 12 * (octave - 4)) / 12)
+
+
+def envelope(i, n, attack=0.01, release=0.2):
+    t = i / RATE
+    length = n / RATE
+    a = min(1.0, t / attack) if attack > 0 else 1.0
+    r = min(1.0, (length - t) / release) if release > 0 else 1.0
+    return max(0.0, min(a, r))
+
+
+def tone(freqs, seconds, volume=0.5, attack=0.01, release=0.2, shape="sine", glide=0.0):
+    """A tone (or a chord) with a simple envelope; glide bends the pitch."""
+    n = int(seconds * RATE)
+    out = [0.0] * n
+    for f in freqs:
+        phase = 0.0
+        for i in range(n):
+            freq = f * (1 + glide * i / n)
+            phase += 2 * math.pi * freq / RATE
+            if shape == "sine":
+                v = math.sin(phase)
+            elif shape == "soft":  # sine with a little second harmonic
+                v = 0.8 * math.sin(phase) + 0.2 * math.sin(2 * phase)
+            else:  # triangle
+                v = 2 / math.pi * math.asin(math.sin(phase))
+            out[i] += v * envelope(i, n, attack, release) * volume / len(freqs)
+    return out
+
+
+def noise(seconds, volume=0.4, attack=0.005, release=0.1, smooth=0.0, rng=None):
+    rng = rng or random.Random(7)
+    n = int(seconds * RATE)
+    out, last = [], 0.0
+    for i in range(n):
+        v = rng.uniform(-1, 1)
+        last = last * smooth + v * (1 - smooth)
+        out.append(last * envelope(i, n, attack, release) * volume)
+    return out
+
+
+def concat(*parts):
+    out = []
+    for p in parts:
+        out.extend(p)
+    return out
+
+
+def silence(seconds):
+    return [0.0] * int(seconds * RATE)
+
+
+def mix(*parts):
+    n = max(len(p) for p in parts)
+    out = [0.0] * n
+    for p in parts:
+        for i, v in enumerate(p):
+            out[i] += v
+    return out
+
+
+def write(path, samples):
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with wave.open(str(path), "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        frames = b"".join(struct.pack("<h", int(max(-1.0, min(1.0, v)) * 32000)) for v in samples)
+        w.writeframes(frames)
+
+
+def effects():
+    """The common interface sounds."""
+    return {
+        "get": concat(tone([note("E5")], 0.08, 0.5, release=0.04), tone([note("B5")], 0.18, 0.5)),
+        "item": concat(tone([note("C5"), note("E5")], 0.1, 0.5, release=0.05),
+                       tone([note("G5"), note("C6")], 0.3, 0.5)),
+        "ok": tone([note("A5")], 0.12, 0.45, release=0.08),
+        "cancel": tone([note("E4")], 0.16, 0.45, release=0.1, glide=-0.2),
+        "button": tone([note("D5")], 0.07, 0.4, release=0.05, shape="soft"),
+        "start": concat(tone([note("C5")], 0.1, 0.45, release=0.05), tone([note("G5")], 0.1, 0.45, release=0.05),
+                        tone([note("C6")], 0.35, 0.45)),
+        "zoom": mix(noise(0.25, 0.25, release=0.15, smooth=0.85), tone([note("C5")], 0.25, 0.3, glide=0.5)),
+        "list_in": tone([note("G4")], 0.12, 0.4, release=0.08, glide=0.3),
+        "list_out": tone([note("D5")], 0.12, 0.4, release=0.08, glide=-0.3),
+        "unlock": concat(noise(0.05, 0.5, release=0.03, smooth=0.3), silence(0.04),
+                         noise(0.06, 0.5, release=0.04, smooth=0.5), tone([note("E6")], 0.2, 0.3)),
+        "menu": tone([note("F5"), note("A5")], 0.15, 0.4, release=0.1, shape="soft"),
+    }
+
+
+def title_music():
+    """A slow, quiet loop in A minor: a soft pad and a music-box melody."""
+    beat = 0.5
+    chords = [["A3", "C4", "E4"], ["F3", "A3", "C4"], ["C3", "E3", "G3"], ["E3", "G#3", "B3"]]
+    melody = ["E5", "C5", "A4", "B4", "C5", "A4", "F4", "A4", "G4", "E4", "C5", "G4", "B4", "G#4", "E4", "B4"]
+    pad = concat(*[tone([note(n) for n in c], 4 * beat, 0.35, attack=0.3, release=0.4, shape="soft")
+                   for c in chords])
+    tune = concat(*[tone([note(n)], beat, 0.22, attack=0.005, release=0.45, shape="triangle") for n in melody])
+    return mix(pad, tune)
+
+
+def main():
+    for name, samples in effects().items():
+        write(ROOT / "SE" / f"{name}.wav", samples)
+    write(ROOT / "BGM" / "bgm_title.wav", title_music())
+
+
+if __name__ == "__main__":
+    main()
