@@ -1,13 +1,33 @@
 #include "game/GameComponents.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/GameObject.h"
+#include "game/app/AppManager.h"
+#include "game/app/AppVersionView.h"
+#include "game/app/Fade.h"
+#include "game/app/FadeImage.h"
+#include "game/app/FadeMng.h"
+#include "game/app/InitScene.h"
+#include "game/app/LoadingIndicator.h"
+#include "game/app/PPManager.h"
+#include "game/app/QualityManager.h"
+#include "game/app/SM_Load.h"
+#include "game/app/SceneLoadManager.h"
+#include "game/app/SceneMainManager.h"
 #include "game/app/ui/BtnMng.h"
 #include "game/app/ui/MainEventSystem.h"
 #include "game/app/ui/NotificationCenter.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/ButtonSound.h"
+#include "game/audio/UIPlaySound.h"
 
 namespace game {
 
 namespace {
+
+using nlohmann::json;
 
 void registerButtonBinding(engine::ComponentRegistry& registry) {
   registry.add<BtnMng>("BtnMng", [](engine::Fields<BtnMng>& f) {
@@ -32,12 +52,126 @@ void registerButtonBinding(engine::ComponentRegistry& registry) {
   });
 }
 
+// A component reference written as the path of the object that carries it.
+template <class C>
+bool readComponentRef(engine::Ref<C>& out, const json& value, engine::BindContext& context) {
+  if (value.is_null()) {
+    out.reset();
+    return true;
+  }
+  engine::GameObject* object = nullptr;
+  if (!engine::convertField(value, object, context) || !object) return false;
+  C* component = object->getComponent<C>();
+  if (!component) return false;
+  out = component;
+  return true;
+}
+
+// "C_PosPanel": {"Panel_GameUIlMiddle": path, "go_Popup": path,
+//                "Panel_GameUIlBottom": path, "Panel_GameUIlTop": path}
+bool readPosPanel(SceneMainManager::PosPanel& out, const json& value, engine::BindContext& context) {
+  if (!value.is_object()) return false;
+  SceneMainManager::PosPanel panels = out;
+  const std::pair<const char*, engine::Ref<engine::GameObject> SceneMainManager::PosPanel::*> slots[] = {
+      {"Panel_GameUIlMiddle", &SceneMainManager::PosPanel::Panel_GameUIlMiddle},
+      {"go_Popup", &SceneMainManager::PosPanel::go_Popup},
+      {"Panel_GameUIlBottom", &SceneMainManager::PosPanel::Panel_GameUIlBottom},
+      {"Panel_GameUIlTop", &SceneMainManager::PosPanel::Panel_GameUIlTop},
+  };
+  for (const auto& [key, slot] : slots) {
+    if (value.contains(key) && !engine::convertField(value[key], panels.*slot, context)) return false;
+  }
+  for (const auto& [key, entry] : value.items()) {
+    bool known = false;
+    for (const auto& slot : slots) known = known || key == slot.first;
+    if (!known) return false;
+  }
+  out = panels;
+  return true;
+}
+
+template <class T>
+void sceneControllerFields(engine::Fields<T>& f) {
+  f.custom("C_PosPanel", [](T& self, const json& value, engine::BindContext& context) {
+    return readPosPanel(self.C_PosPanel, value, context);
+  });
+}
+
+const std::vector<std::string> kMaskNames{"Plain", "Horizontal", "Radial"};
+
+template <class T>
+void fadeFields(engine::Fields<T>& f) {
+  f.field("cutoutRange", static_cast<float T::*>(&Fade::cutoutRange));
+}
+
+bool readMaskList(FadeMng& fade, const json& value, engine::BindContext& context) {
+  if (!value.is_array()) return false;
+  std::vector<FadeMask> masks;
+  for (const json& entry : value) {
+    int raw = 0;
+    if (!engine::convertEnumField(entry, raw, kMaskNames, context)) return false;
+    masks.push_back(static_cast<FadeMask>(raw));
+  }
+  fade.MaskTexture = std::move(masks);
+  return true;
+}
+
+void registerAppFlow(engine::ComponentRegistry& registry) {
+  registry.add<AppManager>("AppManager", [](engine::Fields<AppManager>& f) {
+    f.field("iPlayingChap", &AppManager::iPlayingChap);
+    f.field("iPlayingStg", &AppManager::iPlayingStg);
+  });
+  registry.add<PPManager>("PPManager");
+  registry.add<AudioManager>("AudioManager", [](engine::Fields<AudioManager>& f) {
+    f.field("CommonBGMName", &AudioManager::CommonBGMName);
+  });
+  registry.add<QualityManager>("QualityManager", [](engine::Fields<QualityManager>& f) {
+    f.field("AutoDisplaySetting", &QualityManager::AutoDisplaySetting);
+  });
+  registry.add<InitScene>("InitScene");
+  registry.add<SceneLoadManager>("SceneLoadManager", [](engine::Fields<SceneLoadManager>& f) {
+    f.custom("C_FadeMng", [](SceneLoadManager& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.C_FadeMng, value, context);
+    });
+  });
+  registry.add<Fade>("Fade", fadeFields<Fade>);
+  registry.add<FadeMng>("FadeMng", [](engine::Fields<FadeMng>& f) {
+    fadeFields(f);
+    f.custom("MaskTexture", readMaskList);
+  });
+  registry.add<FadeImage>("FadeImage", [](engine::Fields<FadeImage>& f) {
+    f.enumField("maskTexture", &FadeImage::maskTexture, kMaskNames);
+    f.field("color", &FadeImage::color);
+    f.field("rayBlock", &FadeImage::rayBlock);
+  });
+  registry.add<SceneMainManager>("SceneMainManager", sceneControllerFields<SceneMainManager>);
+  registry.add<SM_Load>("SM_Load", sceneControllerFields<SM_Load>);
+  registry.add<LoadingIndicator>("LoadingIndicator", [](engine::Fields<LoadingIndicator>& f) {
+    f.field("_DefaultIsShow", &LoadingIndicator::_DefaultIsShow);
+    f.field("goIndicator", &LoadingIndicator::goIndicator);
+  });
+  registry.add<AppVersionView>("AppVersionView");
+}
+
+void registerButtonSounds(engine::ComponentRegistry& registry) {
+  registry.add<ButtonSound>("ButtonSound", [](engine::Fields<ButtonSound>& f) {
+    f.field("oSoundName", &ButtonSound::oSoundName);
+    f.enumField("mSoundName", &ButtonSound::mSoundName, ButtonSound::SoundNameValues());
+  });
+  registry.add<UIPlaySound>("UIPlaySound", [](engine::Fields<UIPlaySound>& f) {
+    f.field("oSoundName", &UIPlaySound::oSoundName);
+    f.enumField("mSoundName", &UIPlaySound::mSoundName, ButtonSound::SoundNameValues());
+  });
+}
+
 }  // namespace
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
   registerButtonBinding(registry);
   registry.add<MainEventSystem>("MainEventSystem");
   registry.add<NotificationCenter>("NotificationCenter");
+  registerAppFlow(registry);
+  registerButtonSounds(registry);
 }
 
 }  // namespace game

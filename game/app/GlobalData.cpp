@@ -2,6 +2,13 @@
 
 namespace game {
 
+std::optional<int> GlobalData::StageMappingOrder(std::string_view code) {
+  for (const StageOrder& stage : StageMapping) {
+    if (stage.code == code) return stage.order;
+  }
+  return std::nullopt;
+}
+
 std::string_view GlobalData::GetCSVResource() { return CsvFolderFor(AppLanguage); }
 
 std::string_view GlobalData::CsvFolderFor(enumLanguage language) {
@@ -10,6 +17,12 @@ std::string_view GlobalData::CsvFolderFor(enumLanguage language) {
     case enumLanguage::English: return "CsvEng/";
     default: return "CsvJP/";
   }
+}
+
+void GlobalData::ResetStatics() {
+  AppLanguage = enumLanguage::Japanese;
+  sPlayingCsvName.clear();
+  sPlayingShortStoryName.clear();
 }
 
 }  // namespace game

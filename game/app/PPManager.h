@@ -45,6 +45,7 @@ class PPManager : public engine::Component {
   std::vector<std::string> GET_MULTIPLE_KEY(std::string_view target, bool startsWith) const;
   std::vector<std::string> GET_MULTIPLE_KEY_DATA(const std::vector<std::string>& keys) const;
 
+  std::string_view typeName() const override { return "PPManager"; }
   void awake() override;
   void onDestroy() override;
 

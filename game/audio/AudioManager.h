@@ -120,6 +120,7 @@ class AudioManager : public AudioMasterClass {
   // The registered sound of that name, or null.
   SoundClass* find(std::string_view name) const;
 
+  std::string_view typeName() const override { return "AudioManager"; }
   void awake() override;
   void update() override;
   void fixedUpdate() override;

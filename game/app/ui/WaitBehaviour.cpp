@@ -4,7 +4,7 @@
 
 namespace game {
 
-engine::Scheduler::TimerId WaitBehaviour::Wait(float seconds, Action action) {
+engine::Scheduler::TimerId WaitBehaviour::Wait(double seconds, Action action) {
   return scheduler().wait(seconds, std::move(action));
 }
 

@@ -15,7 +15,7 @@ class WaitBehaviour : public engine::Component {
   using Action = std::function<void()>;
 
   // Runs `action` after `seconds` of game time.
-  engine::Scheduler::TimerId Wait(float seconds, Action action);
+  engine::Scheduler::TimerId Wait(double seconds, Action action);
   // Runs `action` at the end of the current frame.
   void WaitEndOfFrame(Action action);
   // Runs `routine` to its end, then `action`.

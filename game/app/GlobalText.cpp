@@ -1,0 +1,47 @@
+#include "game/app/GlobalText.h"
+
+#include "engine/core/Log.h"
+#include "game/scenario/CSVExtensions.h"
+#include "game/scenario/CSVMethodExtensions.h"
+#include "game/scenario/TableError.h"
+
+namespace game {
+
+namespace {
+constexpr int kFirstTextRow = 1;  // row 0 is the header
+constexpr std::string_view kNoText = "None";
+}  // namespace
+
+void GlobalText::InitDictionary_DictText_Commons() {
+  LoadIfMissing(DictText_Common_Popup, kPopupTable);
+  LoadIfMissing(DictText_Common_Button, kButtonTable);
+}
+
+void GlobalText::LoadIfMissing(std::optional<TextMap>& map, std::string_view table) {
+  if (map) return;
+  try {
+    map = CSVExtensions::ParseFromResourceToDictionary(table, kFirstTextRow);
+  } catch (const TableError& e) {
+    engine::Log::error("ui", std::string("common texts not loaded: ") + e.what());
+  }
+}
+
+const std::string* GlobalText::Lookup(const std::optional<TextMap>& map, std::string_view key) {
+  if (!map) return nullptr;
+  auto it = map->find(std::string(key));
+  return it == map->end() ? nullptr : &it->second;
+}
+
+std::string GlobalText::Get_Common(std::string_view key) {
+  const std::string* text = Lookup(DictText_Common_Popup, key);
+  if (!text) text = Lookup(DictText_Common_Button, key);
+  if (!text) return std::string(kNoText);
+  return CSVMethodExtensions::BreakLineReplacement(*text, '@');
+}
+
+void GlobalText::ResetStatics() {
+  DictText_Common_Popup.reset();
+  DictText_Common_Button.reset();
+}
+
+}  // namespace game
