@@ -8,6 +8,7 @@
 
 #include "apps/player/ObjectDump.h"
 #include "apps/player/PrefValue.h"
+#include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -29,21 +30,8 @@ std::string inQuotes(std::string_view text) {
   return out;
 }
 
-std::optional<double> parseSeconds(std::string_view text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-std::optional<int> parseCount(std::string_view text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
+std::optional<double> parseSeconds(std::string_view text) { return parseWalkNumber<double>(text); }
+std::optional<int> parseCount(std::string_view text) { return parseWalkNumber<int>(text); }
 
 // Why an object does not take part in the frame: which object on its way
 // to the root is switched off.

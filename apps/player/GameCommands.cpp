@@ -3,10 +3,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "game/app/SceneLoadManager.h"
 #include "game/audio/AudioManager.h"
 
 namespace player {
@@ -40,6 +43,7 @@ StepResult startTitle(Walkthrough& w, const WalkCommand&) {
     w.stepFrames(1);
   }
   double began = e.clock().time();
+  double startUpLoaded = e.activeScene().name() == "Init" ? began - e.clock().timeSinceSceneLoad() : began;
   while (e.activeScene().name() != "Title") {
     if (e.clock().time() - began > kLongestBoot) {
       return StepResult::fail("the title was not reached within " + seconds(kLongestBoot) + "; scene " +
@@ -47,7 +51,29 @@ StepResult startTitle(Walkthrough& w, const WalkCommand&) {
     }
     w.stepFrames(1);
   }
-  return StepResult::pass("title after " + seconds(e.clock().time() - began));
+  return StepResult::pass("title " + seconds(e.clock().time() - startUpLoaded) + " after the start-up scene loaded");
+}
+
+// The standard scene change of the scene loader, behind its cover.
+StepResult changeScene(Walkthrough&, const WalkCommand& c) {
+  game::SceneLoadManager* loader = game::SceneLoadManager::Instance();
+  if (!loader) return StepResult::fail("no scene loader is running (boot with `start title` first)");
+  float wait = game::SceneLoadManager::DEFAULT_MOVE_WAIT;
+  if (c.args.size() > 1) {
+    auto parsed = parseWalkNumber<float>(c.arg(1));
+    if (!parsed) return StepResult::fail("the wait " + inQuotes(c.arg(1)) + " is not a number of seconds");
+    wait = *parsed;
+  }
+  loader->LoadScene(c.arg(0), wait, false);
+  return StepResult::pass();
+}
+
+StepResult expectTaps(Walkthrough& w, const WalkCommand& c) {
+  const std::string& wanted = c.arg(0);
+  if (wanted != "on" && wanted != "off") return StepResult::fail("expect taps takes on or off, not " + inQuotes(wanted));
+  bool on = w.engine().input().tapEnabled();
+  if (on == (wanted == "on")) return StepResult::pass();
+  return StepResult::fail(std::string("taps are ") + (on ? "on" : "off"));
 }
 
 StepResult expectScene(Walkthrough& w, const WalkCommand& c) {
@@ -98,6 +124,10 @@ StepResult expectSePlayed(Walkthrough& w, const WalkCommand& c, const SoundWindo
 void addGameCommands(Walkthrough& walkthrough) {
   walkthrough.addCommand("start title", startTitle, takes(0, "start title", false));
   walkthrough.addCommand("expect scene", expectScene, takes(1, "expect scene NAME", true));
+  CommandInfo change = takes(1, "change scene NAME [SECONDS]", false);
+  change.maxArgs = 2;
+  walkthrough.addCommand("change scene", changeScene, change);
+  walkthrough.addCommand("expect taps", expectTaps, takes(1, "expect taps on|off", true));
   walkthrough.addCommand("expect bgm", expectBgm, takes(1, "expect bgm NAME|none", true));
 
   auto window = std::make_shared<SoundWindow>();

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -79,13 +80,7 @@ Aim aimAt(Walkthrough& w, const std::string& path) {
   return {point, problem};
 }
 
-std::optional<float> parseDistance(std::string_view text) {
-  float value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty() || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
+std::optional<float> parseDistance(std::string_view text) { return parseWalkNumber<float>(text); }
 
 StepResult tap(Walkthrough& w, const WalkCommand& c) {
   Aim aim = aimAt(w, c.arg(0));
