@@ -38,6 +38,10 @@ struct SplitCase {
   std::vector<Row> rows;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+
+
 class SplitCsvGridCases : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitCsvGridCases, GivesTheGridAsWritten) {
