@@ -22,6 +22,10 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/ButtonSound.h"
 #include "game/audio/UIPlaySound.h"
+#include "game/talk/CircleOutline.h"
+#include "game/talk/TypeTextComponent.h"
+#include "game/talk/uGUI_Text.h"
+#include "game/talk/uGUI_TextFieldAutoChange.h"
 
 namespace game {
 
@@ -172,6 +176,27 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<NotificationCenter>("NotificationCenter");
   registerAppFlow(registry);
   registerButtonSounds(registry);
+
+  // Typewriter and text helpers.
+  registry.add<TypeTextComponent>("TypeTextComponent", [](engine::Fields<TypeTextComponent>& f) {
+    f.field("_defaultSpeed", &TypeTextComponent::_defaultSpeed);
+    f.custom("label", [](TypeTextComponent& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.label, value, context);
+    });
+  });
+  registry.add<uGUI_Text>("uGUI_Text");
+  registry.add<uGUI_TextFieldAutoChange>("uGUI_TextFieldAutoChange", [](engine::Fields<uGUI_TextFieldAutoChange>& f) {
+    f.custom("MainText", [](uGUI_TextFieldAutoChange& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.MainText, value, context);
+    });
+    f.custom("ScrollText", [](uGUI_TextFieldAutoChange& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.ScrollText, value, context);
+    });
+  });
+  registry.add<CircleOutline>("CircleOutline", [](engine::Fields<CircleOutline>& f) {
+    f.field("effectColor", &CircleOutline::effectColor);
+    f.field("effectDistance", &CircleOutline::effectDistance);
+  });
 }
 
 }  // namespace game

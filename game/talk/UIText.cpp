@@ -1,0 +1,25 @@
+#include "game/talk/UIText.h"
+
+#include "engine/core/GameObject.h"
+#include "game/talk/CircleOutline.h"
+#include "game/talk/LabelStyle.h"
+
+namespace game {
+
+void UIText::Text_Size(int size) { applyTextSize(*this, size); }
+
+void UIText::Text_LineSpacing_PxSize(float pixels) { applyLineSpacingPx(*this, pixels); }
+
+void UIText::Outline_Color(const engine::Color& color, float distance) {
+  auto* outline = gameObject().getComponent<CircleOutline>();
+  if (!outline) return;
+  outline->setEnabled(true);
+  outline->effectColor = color;
+  outline->effectDistance = {distance, distance};
+}
+
+void UIText::Outline_Hide() {
+  if (auto* outline = gameObject().getComponent<CircleOutline>()) outline->setEnabled(false);
+}
+
+}  // namespace game
