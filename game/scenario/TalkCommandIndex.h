@@ -7,9 +7,10 @@
 // - script: a tag beginning with "s", "t", "q" or "T" is its own key and
 //   opens a block; a tag beginning with "e" is keyed tag + open block ("e"
 //   under "s3" is "es3"); any other tag is its own key.
-// - "TalkCommon": only "s" and "t" open a block; an end tag of one or two
-//   characters beginning with "e" is keyed tag + open block; any other tag is
-//   its own key. Row 0 is not entered: a tag there is reported once and the
+// - "TalkCommon": only "s" and "t" open a block; an end tag of exactly two
+//   characters beginning with "e" is keyed tag + open block ("e1" under
+//   "s-look" is "e1s-look"); any other tag, a bare "e" included, is its own
+//   key, so shared talks end on "e" + one character to stay apart. Row 0 is not entered: a tag there is reported once and the
 //   load goes on.
 // A key met twice fails the build (one log line naming both rows).
 #include <functional>
