@@ -37,12 +37,7 @@ PrefValue parsePrefValue(std::string_view text) {
 }
 
 std::optional<PrefValue> storedPref(const engine::PrefsStore& prefs, std::string_view key) {
-  if (!prefs.hasKey(key)) return std::nullopt;
-  // The store answers a read of another type with the default, so a value
-  // that does not depend on the default is of the type asked for.
-  if (int a = prefs.getInt(key, 0); a == prefs.getInt(key, 1)) return a;
-  if (float a = prefs.getFloat(key, 0); sameFloat(a, prefs.getFloat(key, 1))) return a;
-  return prefs.getString(key);
+  return prefs.value(key);
 }
 
 void writePref(engine::PrefsStore& prefs, std::string_view key, const PrefValue& value) {

@@ -103,6 +103,12 @@ const PrefsStore::Value* PrefsStore::find(std::string_view key) const {
   return it == values_.end() ? nullptr : &it->second;
 }
 
+std::optional<PrefsStore::Value> PrefsStore::value(std::string_view key) const {
+  const Value* stored = find(key);
+  if (!stored) return std::nullopt;
+  return *stored;
+}
+
 int PrefsStore::getInt(std::string_view key, int defaultValue) const {
   const Value* value = find(key);
   const int* stored = value ? std::get_if<int>(value) : nullptr;

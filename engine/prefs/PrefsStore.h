@@ -21,6 +21,8 @@ class SqliteDatabase;
 
 class PrefsStore {
  public:
+  using Value = std::variant<int, float, std::string>;
+
   // Opens or creates the store file, creating its parent folders. When the
   // file cannot be opened or is not a readable store, one error line naming
   // the file is logged (channel "prefs") and the store works in memory only:
@@ -43,6 +45,8 @@ class PrefsStore {
   float getFloat(std::string_view key, float defaultValue = 0) const;
   std::string getString(std::string_view key, std::string_view defaultValue = "") const;
   bool hasKey(std::string_view key) const;
+  // The key's value with its type, or nothing when absent.
+  std::optional<Value> value(std::string_view key) const;
 
   // Writing a key replaces its value and its type.
   void setInt(std::string_view key, int value);
@@ -62,7 +66,6 @@ class PrefsStore {
   const std::filesystem::path& file() const { return file_; }
 
  private:
-  using Value = std::variant<int, float, std::string>;
   // A pending change: the key's new value, or nothing for a deleted key.
   using Change = std::optional<Value>;
 

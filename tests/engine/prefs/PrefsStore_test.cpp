@@ -140,6 +140,10 @@ TEST_F(PrefsStoreTest, ReadingAnotherTypeGivesTheDefault) {
   PrefsStore reopened(file_);
   EXPECT_EQ(reopened.getInt("i", -1), -1);
   EXPECT_EQ(reopened.getString("i"), "now text");
+  // The typed value says which type a key holds.
+  EXPECT_EQ(reopened.value("i"), PrefsStore::Value(std::string("now text")));
+  EXPECT_EQ(reopened.value("f"), PrefsStore::Value(1.5f));
+  EXPECT_FALSE(reopened.value("absent").has_value());
 }
 
 TEST_F(PrefsStoreTest, HasKeyFollowsWritesAndDeletes) {
