@@ -135,10 +135,7 @@ void GameObject::adoptChild(std::unique_ptr<GameObject> child, int index) {
 }
 
 void GameObject::setParent(GameObject* newParent, bool keepWorldPosition) {
-  if (newParent == parent_ && (newParent || ownerScene_)) {
-    setAsLastSibling();
-    return;
-  }
+  if (newParent == parent_ && (newParent || ownerScene_)) return;  // already there
   if (newParent == this || (newParent && newParent->isChildOf(this))) {
     Log::error("core", "cannot move " + path() + " below itself");
     return;

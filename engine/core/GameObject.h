@@ -51,9 +51,9 @@ class GameObject : public Object {
   // A path of names relative to this object: "A/B/C"; ".." is the parent.
   GameObject* find(std::string_view path);
   // Moves this object under a new parent (nullptr: becomes a root of its
-  // scene), at the end of the new parent's children. With
-  // keepWorldPosition the canvas position is kept, otherwise the local
-  // position is.
+  // scene), at the end of the new parent's children; moving under the
+  // parent it already has changes nothing. With keepWorldPosition the
+  // canvas position is kept, otherwise the local position is.
   void setParent(GameObject* newParent, bool keepWorldPosition = false);
   bool isChildOf(const GameObject* ancestor) const;
   int siblingIndex() const;
