@@ -22,6 +22,10 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/ButtonSound.h"
 #include "game/audio/UIPlaySound.h"
+#include "game/effects/EffectManager.h"
+#include "game/effects/TouchEffect.h"
+#include "game/effects/uGUI_Alpha.h"
+#include "game/effects/uGUI_EffectCanvas.h"
 #include "game/talk/CircleOutline.h"
 #include "game/talk/TypeTextComponent.h"
 #include "game/talk/uGUI_Text.h"
@@ -196,6 +200,65 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<CircleOutline>("CircleOutline", [](engine::Fields<CircleOutline>& f) {
     f.field("effectColor", &CircleOutline::effectColor);
     f.field("effectDistance", &CircleOutline::effectDistance);
+  });
+
+  // Screen effects.
+  registry.add<EffectManager>("EffectManager", [](engine::Fields<EffectManager>& f) {
+    // The object whose component implements EffectHost.
+    f.custom("GC_GameManager", [](EffectManager& self, const json& value, engine::BindContext& context) {
+      engine::GameObject* object = nullptr;
+      if (!engine::convertField(value, object, context) || !object) return false;
+      for (engine::Component* c : object->components()) {
+        if (dynamic_cast<EffectHost*>(c)) {
+          self.GC_GameManager = c;
+          return true;
+        }
+      }
+      return false;
+    });
+    f.custom("fmAll", [](EffectManager& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.fmAll, value, context);
+    });
+    f.custom("fmFront", [](EffectManager& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.fmFront, value, context);
+    });
+    f.custom("fmUnder", [](EffectManager& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.fmUnder, value, context);
+    });
+    f.field("goPopUp", &EffectManager::goPopUp);
+    f.field("goCameraMain", &EffectManager::goCameraMain);
+  });
+  registry.add<uGUI_Alpha>("uGUI_Alpha", [](engine::Fields<uGUI_Alpha>& f) {
+    f.custom("ugui_img", [](uGUI_Alpha& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.ugui_img, value, context);
+    });
+    f.field("AutoPlay", &uGUI_Alpha::AutoPlay);
+    const std::pair<const char*, uint8_t uGUI_Alpha::*> bytes[] = {{"From", &uGUI_Alpha::From}, {"To", &uGUI_Alpha::To}};
+    for (const auto& [key, slot] : bytes) {
+      f.custom(key, [slot](uGUI_Alpha& self, const json& value, engine::BindContext&) {
+        if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 255) return false;
+        self.*slot = static_cast<uint8_t>(value.get<int>());
+        return true;
+      });
+    }
+    f.field("fadeValue", &uGUI_Alpha::fadeValue);
+    f.field("goTarget", &uGUI_Alpha::goTarget);
+    f.field("stFunctionName", &uGUI_Alpha::stFunctionName);
+    f.field("EndDestroyFlg", &uGUI_Alpha::EndDestroyFlg);
+  });
+  registry.add<uGUI_EffectCanvas>("uGUI_EffectCanvas", [](engine::Fields<uGUI_EffectCanvas>& f) {
+    f.custom("Alpha", [](uGUI_EffectCanvas& self, const json& value, engine::BindContext& context) {
+      if (!value.is_array()) return false;
+      std::vector<engine::Ref<uGUI_Alpha>> faders(value.size());
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (!readComponentRef(faders[i], value[i], context)) return false;
+      }
+      self.Alpha = std::move(faders);
+      return true;
+    });
+  });
+  registry.add<TouchEffect>("TouchEffect", [](engine::Fields<TouchEffect>& f) {
+    f.field("tapEffect", &TouchEffect::tapEffect);
   });
 }
 

@@ -111,6 +111,16 @@ def effects():
         "unlock": concat(noise(0.05, 0.5, release=0.03, smooth=0.3), silence(0.04),
                          noise(0.06, 0.5, release=0.04, smooth=0.5), tone([note("E6")], 0.2, 0.3)),
         "menu": tone([note("F5"), note("A5")], 0.15, 0.4, release=0.1, shape="soft"),
+        # Screen-effect sounds.
+        "tukitukeru": mix(noise(0.3, 0.55, release=0.25, smooth=0.9),
+                          tone([note("A2")], 0.3, 0.5, release=0.2, glide=-0.4)),
+        "suiri_clear": concat(tone([note("C5"), note("E5")], 0.1, 0.45, release=0.05),
+                              tone([note("G5"), note("C6")], 0.1, 0.45, release=0.05),
+                              tone([note("E6"), note("G6")], 0.45, 0.4, shape="soft")),
+        "suiri_miss": concat(tone([note("E3"), note("A#3")], 0.18, 0.45, release=0.05),
+                             tone([note("D#3"), note("A3")], 0.4, 0.45, release=0.3, glide=-0.15)),
+        "zinmon": mix(tone([note("D3"), note("G#3")], 0.6, 0.4, attack=0.02, release=0.4, shape="soft"),
+                      noise(0.2, 0.3, release=0.15, smooth=0.95)),
     }
 
 
