@@ -26,6 +26,8 @@
 #include "game/effects/TouchEffect.h"
 #include "game/effects/uGUI_Alpha.h"
 #include "game/effects/uGUI_EffectCanvas.h"
+#include "game/stage/SM_Game.h"
+#include "game/talk/TalkManager.h"
 #include "game/talk/CircleOutline.h"
 #include "game/talk/TypeTextComponent.h"
 #include "game/talk/uGUI_Text.h"
@@ -259,6 +261,30 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   });
   registry.add<TouchEffect>("TouchEffect", [](engine::Fields<TouchEffect>& f) {
     f.field("tapEffect", &TouchEffect::tapEffect);
+  });
+
+  // Game scene: the scene controller and the talk engine.
+  registry.add<SM_Game>("SM_Game", [](engine::Fields<SM_Game>& f) {
+    sceneControllerFields(f);
+    f.field("goHeaderMask", &SM_Game::goHeaderMask);
+    f.field("goGameForMask", &SM_Game::goGameForMask);
+    f.field("goRayBloack", &SM_Game::goRayBloack);
+    f.field("goTalkUI", &SM_Game::goTalkUI);
+    f.custom("goEXP", [](SM_Game& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.goEXP, value, context);
+    });
+    f.custom("goEXPhide", [](SM_Game& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.goEXPhide, value, context);
+    });
+  });
+  registry.add<TalkManager>("TalkManager", [](engine::Fields<TalkManager>& f) {
+    f.field("goMove", &TalkManager::goMove);
+    f.field("goTalkUI", &TalkManager::goTalkUI);
+    f.field("goSkipBtn", &TalkManager::goSkipBtn);
+    f.field("goAdSkipBtn", &TalkManager::goAdSkipBtn);
+    f.custom("text", [](TalkManager& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.text, value, context);
+    });
   });
 }
 

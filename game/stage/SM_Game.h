@@ -1,0 +1,67 @@
+#pragma once
+// The game scene controller: prepares the scene when it starts (item texts,
+// the stage in progress, the stage script of the story mode), opens the menu
+// and hint pop-up, and serves the screen effects as their EffectHost.
+// It must start before the talk engine on "SceneManager" (it is listed first).
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "game/app/SceneMainManager.h"
+#include "game/effects/EffectHost.h"
+#include "game/scenario/CsvGrid.h"
+
+namespace game {
+
+class TalkManager;
+class StageBase;
+
+class SM_Game : public SceneMainManager, public EffectHost {
+ public:
+  static constexpr std::string_view kTypeName = "SM_Game";
+  std::string_view typeName() const override { return kTypeName; }
+
+  // Stages whose start leaves the two stage keys as they are.
+  static bool KeepsProgressKeys(const std::string& stageCode);
+
+  engine::Ref<engine::GameObject> goHeaderMask;
+  engine::Ref<engine::GameObject> goGameForMask;
+  engine::Ref<engine::GameObject> goRayBloack;
+  engine::Ref<engine::GameObject> goTalkUI;
+  engine::Ref<engine::GameObject> goMenu;
+  engine::Ref<game::TalkManager> TalkManager;
+  engine::Ref<game::StageBase> StageBase;
+  // GC_EventManager (the event image manager) arrives with the gallery.
+  CsvGrid ItemData;
+  engine::Ref<engine::Image> goEXP;
+  engine::Ref<engine::Image> goEXPhide;
+  bool bTansakuMode = false;
+  std::string strOldScriptName;
+  bool bFireON = false;
+
+  void InitGame();
+  void AddMainStoryScript();
+  void AddSideStoryScript();
+  void AddShortStoryScript();
+  void showHintPopUp();
+  void openMenuObj();
+
+  // --- EffectHost ---
+  engine::GameObject* EffectPanel(InstPosPanel panel) const override { return GetPanel(panel); }
+  engine::Image* EffectGaugeEXP() const override { return goEXP.get(); }
+  engine::Image* EffectGaugeEXPhide() const override { return goEXPhide.get(); }
+  float EffectNowPower() const override;
+  void EffectSetNowPower(float power) override;
+  std::string EffectDamageCommand() const override;
+  void EffectSetDamageCommand(const std::string& command) override;
+  void EffectClearAnserFlg() override;
+  void EffectChkPower() override;
+
+  bool receive(std::string_view name, const engine::MessageArg& arg) override;
+  void awake() override;
+  void start() override;
+
+ private:
+  void attachScript(const std::string& className);
+};
+
+}  // namespace game

@@ -1,0 +1,166 @@
+// TalkManager: start-up, loading of the talk tables, small shared helpers.
+#include "game/talk/TalkManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/app/AppManager.h"
+#include "game/app/GlobalData.h"
+#include "game/effects/EffectManager.h"
+#include "game/scenario/TableError.h"
+#include "game/stage/SM_Game.h"
+#include "game/stage/StageBase.h"
+
+namespace game {
+
+bool TalkManager::receive(std::string_view name, const engine::MessageArg& arg) {
+  static const engine::MessageTable<TalkManager> table{
+      {"OnClickWindow", &TalkManager::OnClickWindow},
+      {"talkHub", &TalkManager::talkHub},
+  };
+  return table.dispatch(*this, name, arg) || ExtendedBehaviour::receive(name, arg);
+}
+
+StageBase* TalkManager::stage() const {
+  SM_Game* game = GC_GameManager.get();
+  return game ? game->StageBase.get() : nullptr;
+}
+
+engine::GameObject* TalkManager::middlePanel() const {
+  SM_Game* game = GC_GameManager.get();
+  return game ? game->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
+}
+
+std::string TalkManager::currentStageCode() const {
+  AppManager* app = AppManager::instance();
+  return app ? TalkScenario::stageCode(app->iPlayingChap, app->iPlayingStg) : "";
+}
+
+std::string TalkManager::LineOf(std::string_view serif) {
+  std::string line;
+  line.reserve(serif.size());
+  for (char c : serif) {
+    if (c == ' ') {
+      line += "\xC2\xA0";
+    } else if (c == '@') {
+      line += '\n';
+    } else {
+      line += c;
+    }
+  }
+  return line;
+}
+
+std::string TalkManager::cellText(int row, int column) const {
+  if (!AdvCsvData || !AdvCsvData->containsRow(row)) return "";
+  return std::string(AdvCsvData->grid().text(row, column));
+}
+
+// --- loading ---
+
+void TalkManager::Load_AdvCsvData(const std::string& scriptName) {
+  TalkScriptSource source = TalkScenario::currentSource();
+  source.scriptName = scriptName;
+  scenario = TalkScenario::load(source);
+  AdvCsvData = &scenario.script;
+  soundCues.collectSoundNames(scenario);
+}
+
+int TalkManager::getNextAdvtalkIndex(const std::string& tag) const {
+  if (tag.empty()) return AdvtalkIndex + 1;
+  return bTalkCommon ? GetAdvCommandListIndexCommon(tag) : GetAdvCommandListIndex(tag);
+}
+
+// --- start-up ---
+
+void TalkManager::start() {
+  GC_GameManager = gameObject().getComponent<SM_Game>();
+  GC_EffectManager = gameObject().getComponent<EffectManager>();
+  // HOOK(items): GC_ItemManager is found here once the item manager exists.
+  if (SM_Game* game = GC_GameManager.get()) {
+    if (!game->TalkManager) game->TalkManager = this;
+    if (!goTalkUI) goTalkUI = game->goTalkUI;
+    if (game->goRayBloack) game->goRayBloack->setActive(true);
+  }
+  try {
+    CharaDataCSV = LoadCSV("CharaData", true);
+    setGameCSV();
+  } catch (const TableError&) {
+    // The reader has logged the table and cell; the scene cannot play talks.
+    engine::Log::error("talk", "TalkManager ::: the talk tables did not load; no talk starts");
+    return;
+  }
+  AppManager* app = AppManager::instance();
+  enumGameMode mode = app ? app->appgamemode : enumGameMode::None;
+  soundCues.setAudio(mode, [this] { vir_setAudio(); });
+  setFirstRow();
+  if (mode == enumGameMode::SideStory) {
+    Wait(kFirstTalkWaitSideStory, [this] { startFirstTalk(); });
+    return;
+  }
+  if (app && app->iPlayingStg == 1) {
+    // HOOK(titles): startTitle shows the chapter title card.
+  }
+  Wait(kEpisodeTitleWait, [] {
+    // HOOK(titles): startEpisode shows the episode title card.
+  });
+  Wait(kFirstTalkWait, [this] { startFirstTalk(); });
+}
+
+void TalkManager::setGameCSV() {
+  AppManager* app = AppManager::instance();
+  enumGameMode mode = app ? app->appgamemode : enumGameMode::None;
+  int chapter = app ? app->iPlayingChap : 0;
+  int stageNumber = app ? app->iPlayingStg : 0;
+  Load_AdvCsvData(TalkScenario::scriptName(mode, chapter, stageNumber, GlobalData::sPlayingShortStoryName));
+}
+
+void TalkManager::setFirstRow() {
+  const TalkTable& script = scenario.script;
+  if (!script.containsRow(0)) return;
+  const CsvGrid& grid = script.grid();
+  // setFirstBg: the first view of the stage.
+  std::string view(grid.text(0, Index_Bg));
+  if (!view.empty()) {
+    setBgChk(view, std::string(grid.text(0, Index_BgOption)));
+  }
+  // HOOK(stills): setFirstStill opens the still of cell 14.
+  std::string custom(grid.text(0, Index_CustomTag));
+  if (StageBase* s = stage()) s->chkCustumTagHub(custom);
+  soundCues.setBGM(grid.text(0, Index_BGM));
+  if (EffectManager* effects = GC_EffectManager.get()) {
+    if (custom.find("kaisou") != std::string::npos) {
+      effects->KaisouCommond = "kaisou_start";
+    } else if (custom.find("quake") != std::string::npos) {
+      effects->JisinCommond = "quake_start";
+      effects->SetJisin("quake_start");
+    }
+  }
+}
+
+void TalkManager::startFirstTalk() {
+  if (SM_Game* game = GC_GameManager.get()) {
+    if (game->goRayBloack) game->goRayBloack->setActive(false);
+  }
+  if (!bNoTalk) ctrAdvTalk("s1", -1);
+}
+
+void TalkManager::setBgChk(const std::string& view, const std::string& option) {
+  StageBase* s = stage();
+  if (!s) return;
+  s->setBack(view, option);
+  std::string room = s->chkBgGroupName(view);
+  if (!room.empty()) s->movePossibleSiten = s->listBgGroup[room];
+}
+
+// --- overridable defaults ---
+
+bool TalkManager::vir_AnswerParameter(const std::string& nextCommand) {
+  StageBase* s = stage();
+  return s && s->AnswerParameterHub(nextCommand, nullptr);
+}
+
+void TalkManager::vir_setTeijiItemAtBg(const std::string& chara, const std::string& item) {
+  ctrAdvTalk("TeijiTansaku-" + chara + "-" + item, -1);
+}
+
+}  // namespace game

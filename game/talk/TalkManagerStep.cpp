@@ -1,0 +1,206 @@
+// TalkManager: one step of a talk (finding the row, showing it, handing its
+// cues over) and the next type of a row.
+#include <exception>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/effects/EffectManager.h"
+#include "game/stage/SM_Game.h"
+#include "game/stage/StageBase.h"
+#include "game/talk/TalkManager.h"
+#include "game/talk/TypeTextComponentUtility.h"
+
+namespace game {
+
+namespace {
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool endsWith(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+}  // namespace
+
+void TalkManager::setChildShown(engine::GameObject* root, std::string_view path, bool shown) {
+  if (!root) return;
+  if (engine::GameObject* child = root->find(path)) child->setActive(shown);
+}
+
+void TalkManager::setWindowShown(bool shown) {
+  if (engine::GameObject* window = goTalkUI.get()) window->setActive(shown);
+}
+
+void TalkManager::TapNGForGame() {
+  if (SM_Game* game = GC_GameManager.get()) {
+    if (game->goGameForMask) game->goGameForMask->setActive(true);
+    if (game->goHeaderMask) game->goHeaderMask->setActive(true);
+  }
+}
+
+void TalkManager::TapOKForGame() {
+  if (SM_Game* game = GC_GameManager.get()) {
+    if (game->goGameForMask) game->goGameForMask->setActive(false);
+    if (game->goHeaderMask) game->goHeaderMask->setActive(false);
+  }
+}
+
+// While a talk of "TalkCommon" runs, its names are looked up in "TalkCommon"
+// only: a row number of the script index would be read from the wrong table.
+int TalkManager::Add_AdvtalkIndex(const std::string& name) {
+  if (name.empty()) return AdvtalkIndex + 1;
+  bNoTagStopTalk = false;
+  const bool wasCommon = bTalkCommon;
+  if (!bTalkCommon) {
+    for (const std::string& key : {name, name + "-e"}) {
+      int row = GetAdvCommandListIndex(key);
+      if (row >= 0) {
+        SelectCommandName = key;
+        return row;
+      }
+    }
+    bTalkCommon = true;
+  }
+  for (const std::string& key : {name, name + "-e"}) {
+    int row = GetAdvCommandListIndexCommon(key);
+    if (row >= 0) {
+      SelectCommandName = key;
+      return row;
+    }
+  }
+  // Found nowhere: the talk that was running keeps reading its own table.
+  bTalkCommon = wasCommon;
+  bNoTagStopTalk = true;
+  return -1;
+}
+
+bool TalkManager::needsMoveBeforeRow(const std::string& /*name*/, int row) const {
+  if (bTalkCommon || bOnceMove || row < 2 || !scenario.script.containsRow(row)) return false;
+  const CsvGrid& grid = scenario.script.grid();
+  return grid.hasText(row, Index_Bg) && grid.hasText(row, Index_SearchTag);
+}
+
+void TalkManager::ctrAdvTalk(const std::string& name, int row) {
+  if (engine::GameObject* move = goMove.get()) move->setActive(false);
+  if (!bTapHide) setChildShown(goTalkUI.get(), "Tap", true);
+  bTalkingFlg = true;
+  // HOOK(items): hide strOnItem + "(Clone)/select" and clear strOnItem, strSelectItem.
+  SM_Game* game = GC_GameManager.get();
+  if (game && game->bTansakuMode) {
+    engine::GameObject* frame = middlePanel() ? middlePanel()->find("tansakuwaku") : nullptr;
+    if (frame && frame->activeInHierarchy()) {
+      if (StageBase* s = stage()) s->setTansakuUIOff();
+    }
+  }
+  if (startsWith(stNextCommand, "ig")) {
+    if (StageBase* s = stage()) s->TapItemGet(stNextCommand);
+    bTalkingFlg = false;
+    return;
+  }
+  TapNGForGame();
+  setWindowShown(true);
+
+  int target = row >= 0 ? row : Add_AdvtalkIndex(name);
+  if (target < 0) {
+    engine::Log::error("talk", "ctrAdvTalk ::: no talk >> " + name);
+    return;
+  }
+  if (needsMoveBeforeRow(name, target)) {
+    bOnceMove = true;
+    if (StageBase* s = stage()) {
+      s->moveViewAndTalk(std::string(scenario.script.grid().text(target, Index_Bg)),
+                         std::string(scenario.script.grid().text(target, Index_SearchTag)));
+    }
+    return;
+  }
+  AdvCsvData = bTalkCommon ? &scenario.common : &scenario.script;
+  if (!AdvCsvData->containsRow(target)) {
+    engine::Log::error("talk", "ctrAdvTalk ::: " + AdvCsvData->name() + " has no row " + std::to_string(target) +
+                                   " >> " + name);
+    return;
+  }
+  AdvtalkIndex = target;
+  try {
+    std::string tag(AdvCsvData->searchTag(target));
+    if (stTalkTagName.empty()) stTalkTagName = tag;
+    stCommand = tag;
+    engine::Log::debug("talk", (bTalkCommon ? "sttalkTagName:" : "sttalkTagNameNoCommon:") + stTalkTagName);
+    if (!name.empty()) {
+      if (tag.find("-e") != std::string::npos) {
+        setChildShown(goTalkUI.get(), "skip", false);
+        setChildShown(goTalkUI.get(), "skipAd", false);
+      } else {
+        // HOOK(skip): chkSkipBth shows the skip button.
+      }
+    }
+    bOnceMove = false;
+    std::string line = LineOf(AdvCsvData->cell(target, Index_Serif));
+    stNextCommand = std::string(AdvCsvData->nextTag(target));
+    CheckTextNextType(target);
+    handOverCues(target);
+    if (!AdvCsvData->cell(target, Index_Serif).empty()) {
+      bShowText = true;
+      if (engine::Label* label = text.get()) {
+        TypeTextComponentUtility::TypeText(*label, line, 0, [this] { chkTalkEnd(); });
+      }
+    }
+    if (NextType == enumTextNextType::Select) {
+      strRetrunTag = tag;
+      // HOOK(questions): chkQuestion(cell 15, "", "", stNextCommand) asks the question.
+    }
+  } catch (const std::exception&) {
+    // A short row: the table reader has logged the row and cell; this step stops.
+  }
+}
+
+void TalkManager::handOverCues(int row) {
+  const TalkTable& table = *AdvCsvData;
+  // HOOK(stills): setEventImage(cell 14).
+  if (StageBase* s = stage()) s->chkCustumTagHub(std::string(table.cell(row, Index_CustomTag)));
+  // HOOK(backgrounds): ChkBgOpt(cell 13).
+  soundCues.setAdvTalkParam_Sound(table, row);
+  // HOOK(characters): name plate (cell 1), portrait fade (cell 2), portrait (cells 1, 3, 4, 2).
+  if (EffectManager* effects = GC_EffectManager.get()) {
+    effects->setDispEffect(std::string(table.cell(row, Index_displayEffect)));
+  }
+}
+
+void TalkManager::chkTalkEnd() {
+  bShowText = false;
+  // HOOK(auto mode): in Auto the auto timer restarts here.
+}
+
+void TalkManager::CheckTextNextType(int row) {
+  NextType = enumTextNextType::Next;
+  const TalkTable& table = *AdvCsvData;
+  if (table.hasText(row, Index_Question) && table.hasText(row, Index_SearchTag)) {
+    NextType = enumTextNextType::Select;
+    return;
+  }
+  if (!stCommand.empty() && !stNextCommand.empty()) {
+    if (startsWith(stNextCommand, "l")) {
+      NextType = enumTextNextType::Lime;
+    } else if (startsWith(stNextCommand, "csv")) {
+      NextType = enumTextNextType::StageEnd;
+    } else if (startsWith(stNextCommand, "ig") && stCommand.find("-e") != std::string::npos) {
+      NextType = enumTextNextType::End;
+    } else if (startsWith(stNextCommand, "chaptitle")) {
+      NextType = enumTextNextType::End;
+      bChapTitle = true;
+      strChapTitleAfter.clear();
+      size_t begin = 0;
+      for (size_t at = stNextCommand.find('@'); ; at = stNextCommand.find('@', begin)) {
+        strChapTitleAfter.push_back(stNextCommand.substr(begin, at - begin));
+        if (at == std::string::npos) break;
+        begin = at + 1;
+      }
+    } else if (startsWith(stNextCommand, "aback")) {
+      NextType = enumTextNextType::AfterEnd;
+    } else if (endsWith(stCommand, "-e") || endsWith(stCommand, "e")) {
+      NextType = enumTextNextType::End;
+    }
+    return;
+  }
+  if (stCommand == "e" || endsWith(stCommand, "-e")) NextType = enumTextNextType::End;
+}
+
+}  // namespace game

@@ -1,0 +1,269 @@
+// The talk interpreter on the fixture scene: the first talk, a talk played
+// row by row through taps, "TalkCommon" talks, end rows, the moves before a
+// row, the next-stage step and names found nowhere.
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/app/PPKey.h"
+#include "tests/game/stage/StageTestSupport.h"
+
+namespace game::stage_testing {
+namespace {
+
+// Table lines as typed: blanks become no-break spaces.
+std::string typed(const std::string& line) { return TalkManager::LineOf(line); }
+
+class TalkManagerTest : public StageTest {
+ protected:
+  // Completes the line with one tap, then taps on.
+  void tapThrough() {
+    tap();
+    tap();
+  }
+  bool windowShown() { return talk->goTalkUI->activeSelf(); }
+};
+
+TEST_F(TalkManagerTest, TheFirstTalkStartsAfterTheTitleWait) {
+  startGame(4.0);
+  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_TRUE(game->goRayBloack->activeSelf());
+  seconds(0.6);
+  EXPECT_TRUE(talk->bTalkingFlg);
+  EXPECT_FALSE(game->goRayBloack->activeSelf());
+  EXPECT_EQ(talk->stTalkTagName, "s1");
+  EXPECT_TRUE(windowShown());
+  EXPECT_TRUE(game->goGameForMask->activeSelf());
+  EXPECT_FALSE(talk->goMove->activeSelf());
+}
+
+TEST_F(TalkManagerTest, ATalkPlaysRowByRowToItsEndThroughTaps) {
+  startGame(4.6);
+  ASSERT_EQ(talk->AdvtalkIndex, 1);
+  EXPECT_TRUE(talk->bShowText);
+  EXPECT_NE(shownText(), typed("Hello there"));
+
+  // A tap while typing completes the line and does not advance.
+  tap();
+  EXPECT_EQ(shownText(), typed("Hello there"));
+  EXPECT_FALSE(talk->bShowText);
+  EXPECT_EQ(talk->AdvtalkIndex, 1);
+
+  tap();
+  EXPECT_EQ(talk->AdvtalkIndex, 2);
+  EXPECT_TRUE(script->called("vir_chkCustumTag:tagA"));
+  finishTyping();
+  EXPECT_EQ(shownText(), typed("Second line"));
+  EXPECT_EQ(talk->NextType, enumTextNextType::Next);
+
+  tap();
+  EXPECT_EQ(talk->AdvtalkIndex, 3);
+  EXPECT_EQ(talk->NextType, enumTextNextType::End);
+  finishTyping();
+  tap();
+  EXPECT_TRUE(script->called("vir_EndTalkOption:s1"));
+  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(windowShown());
+  EXPECT_EQ(talk->stTalkTagName, "");
+  EXPECT_TRUE(talk->goMove->activeSelf());
+  EXPECT_TRUE(talk->goMove->find("moveset")->activeSelf());
+  EXPECT_FALSE(game->goGameForMask->activeSelf());
+  EXPECT_TRUE(scenePath("Canvas/Panel_GameUIlMiddle/Menu/moveMenuBtn")->activeSelf());
+}
+
+TEST_F(TalkManagerTest, ANextTagJumpsIntoTalkCommonAndTheNextTalkReadsTheScriptAgain) {
+  startGame();
+  talk->initTalk();
+  talk->ctrAdvTalk("s-tap_door", -1);
+  EXPECT_FALSE(talk->bTalkCommon);
+  tapThrough();
+  EXPECT_TRUE(talk->bTalkCommon);
+  EXPECT_EQ(talk->AdvCsvData, &talk->scenario.common);
+  finishTyping();
+  EXPECT_EQ(shownText(), typed("Common line"));
+  tapThrough();
+  EXPECT_EQ(shownText(), typed("Common end"));
+  EXPECT_EQ(talk->NextType, enumTextNextType::End);
+  tap();
+  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->bTalkCommon);
+
+  talk->ctrAdvTalk("s1", -1);
+  EXPECT_EQ(talk->AdvCsvData, &talk->scenario.script);
+  finishTyping();
+  EXPECT_EQ(shownText(), typed("Hello there"));
+}
+
+TEST_F(TalkManagerTest, ANameIsAlsoFoundWithItsEndSuffixAndSuchOneRowTalksCannotBeSkipped) {
+  startGame();
+  talk->initTalk();
+  engine::GameObject* skip = talk->goTalkUI->find("skip");
+  engine::GameObject* skipAd = talk->goTalkUI->find("skipAd");
+  talk->ctrAdvTalk("s-tap_note", -1);
+  EXPECT_EQ(talk->AdvtalkIndex, 5);
+  EXPECT_EQ(talk->SelectCommandName, "s-tap_note-e");
+  EXPECT_FALSE(skip->activeSelf());
+  EXPECT_FALSE(skipAd->activeSelf());
+  EXPECT_EQ(talk->NextType, enumTextNextType::End);
+  tapThrough();
+  EXPECT_FALSE(talk->bTalkingFlg);
+}
+
+TEST_F(TalkManagerTest, AnEndRowWithANextTagGoesOnWithThatTalk) {
+  startGame();
+  talk->initTalk();
+  talk->ctrAdvTalk("s-chain", -1);
+  tapThrough();
+  EXPECT_EQ(talk->AdvtalkIndex, 9);
+  EXPECT_EQ(talk->NextType, enumTextNextType::End);
+  tapThrough();
+  EXPECT_EQ(talk->AdvtalkIndex, 10);
+  EXPECT_TRUE(talk->bTalkingFlg);
+  EXPECT_FALSE(script->called("vir_EndTalkOption:s-chain"));
+  tapThrough();
+  EXPECT_TRUE(script->called("vir_EndTalkOption:s-chain"));
+  EXPECT_FALSE(talk->bTalkingFlg);
+}
+
+TEST_F(TalkManagerTest, AMoveBarLockKeepsTheMoveButtonsHiddenForOneTalkEnd) {
+  startGame();
+  talk->initTalk();
+  engine::GameObject* moveset = talk->goMove->find("moveset");
+  moveset->setActive(false);
+  talk->bMoveBtnLock = true;
+  talk->ctrAdvTalk("s-tap_note", -1);
+  tapThrough();
+  EXPECT_FALSE(moveset->activeSelf());
+  EXPECT_FALSE(talk->bMoveBtnLock);
+  talk->ctrAdvTalk("s-tap_note", -1);
+  tapThrough();
+  EXPECT_TRUE(moveset->activeSelf());
+}
+
+TEST_F(TalkManagerTest, TheStageScriptMayTakeOverTheEndOfATalk) {
+  startGame();
+  talk->initTalk();
+  script->takenEnds.insert("s-custom-e");
+  talk->ctrAdvTalk("s-custom", -1);
+  tapThrough();
+  EXPECT_TRUE(script->called("vir_EndTalkOption:s-custom-e"));
+  // The engine's clean-up did not run.
+  EXPECT_TRUE(talk->bTalkingFlg);
+  EXPECT_TRUE(windowShown());
+}
+
+TEST_F(TalkManagerTest, ATaggedRowWithAViewMovesThereFirst) {
+  startGame();
+  talk->initTalk();
+  talk->ctrAdvTalk("s-kitchen", -1);
+  EXPECT_TRUE(talk->bOnceMove);
+  EXPECT_NE(talk->AdvtalkIndex, 12);
+  seconds(2.2);
+  EXPECT_EQ(view()->name(), "bg08(Clone)");
+  EXPECT_EQ(talk->AdvtalkIndex, 12);
+  EXPECT_FALSE(talk->bOnceMove);
+  EXPECT_EQ(script->movePossibleSiten, std::vector<std::string>{"bg08"});
+}
+
+TEST_F(TalkManagerTest, ATapOntoARowWithAViewBuildsItAndShowsTheRowOnce) {
+  startGame();
+  talk->initTalk();
+  talk->ctrAdvTalk("s-move", -1);
+  tapThrough();
+  EXPECT_EQ(view()->name(), "bg08(Clone)");
+  EXPECT_EQ(talk->AdvtalkIndex, 12);
+  seconds(3);
+  EXPECT_EQ(talk->AdvtalkIndex, 12);
+}
+
+TEST_F(TalkManagerTest, ANameFoundNowhereStopsTheStepWithoutReadingARow) {
+  startGame();
+  talk->initTalk();
+  talk->ctrAdvTalk("s-nowhere", -1);
+  EXPECT_TRUE(talk->bNoTagStopTalk);
+  EXPECT_FALSE(talk->bTalkCommon);
+  EXPECT_EQ(talk->AdvtalkIndex, 1);
+  EXPECT_EQ(talk->stCommand, "");
+  EXPECT_TRUE(windowShown());
+  EXPECT_TRUE(engine::Log::contains("no talk >> s-nowhere"));
+  // The next talk is found as usual.
+  talk->ctrAdvTalk("s-tap_door", -1);
+  EXPECT_FALSE(talk->bNoTagStopTalk);
+  EXPECT_EQ(talk->AdvtalkIndex, 4);
+}
+
+TEST_F(TalkManagerTest, TheNextStageInsideAChapterSavesTheKeysAndReloadsTheGameScene) {
+  startGame();
+  talk->initTalk();
+  talk->ctrAdvTalk("s-go", -1);
+  EXPECT_EQ(talk->NextType, enumTextNextType::StageEnd);
+  SM_Game* oldGame = game;
+  tapThrough();
+  EXPECT_EQ(prefsManager->GetInt(PPKey::ClearStg("1-2")), 1);
+  EXPECT_EQ(prefsManager->GetString(PPKey::playedStage), "1-3");
+  EXPECT_EQ(appManager->iPlayingStg, 3);
+  EXPECT_TRUE(talk->flagOfVu);
+  talk->nextScene("2-1");  // a second request is ignored
+  EXPECT_EQ(appManager->iPlayingStg, 3);
+  frames(3);
+  bind();
+  EXPECT_NE(game, oldGame);
+  // The new scene records the stage entered.
+  EXPECT_EQ(prefsManager->GetString(PPKey::playingStage), "1-3");
+}
+
+TEST_F(TalkManagerTest, TheNextStageAfterAChaptersThirdStageRecordsTheStagePlayed) {
+  appManager->iPlayingStg = 3;
+  startGame();
+  talk->initTalk();
+  talk->ctrAdvTalk("s-go", -1);
+  tapThrough();
+  EXPECT_EQ(prefsManager->GetInt(PPKey::ClearStg("1-3")), 1);
+  EXPECT_EQ(prefsManager->GetString(PPKey::playedStage), "1-3");
+  EXPECT_EQ(prefsManager->GetString(PPKey::playingStage, "unset"), "");
+  EXPECT_EQ(appManager->iPlayingChap, 2);
+  EXPECT_EQ(appManager->iPlayingStg, 1);
+}
+
+TEST_F(TalkManagerTest, AnAbackRowReturnsToTheTitleOnce) {
+  appManager->appgamemode = enumGameMode::MainStory;
+  startGame();
+  talk->initTalk();
+  talk->ctrAdvTalk("s-back", -1);
+  EXPECT_EQ(talk->NextType, enumTextNextType::AfterEnd);
+  tapThrough();
+  EXPECT_TRUE(talk->flagOfVu);
+  EXPECT_EQ(appManager->appgamemode, enumGameMode::MainStory);
+  // The next-stage step is one-shot with it.
+  talk->nextScene("1-3");
+  EXPECT_FALSE(prefsManager->HasKey(PPKey::ClearStg("1-2")));
+}
+
+TEST_F(TalkManagerTest, NextTypesFollowTheSearchAndNextTags) {
+  startGame();
+  talk->initTalk();
+  struct Case {
+    const char* command;
+    const char* next;
+    enumTextNextType type;
+  };
+  const Case cases[] = {
+      {"s2", "l-1", enumTextNextType::Lime},          {"s2", "csv2-1", enumTextNextType::StageEnd},
+      {"s2-e", "ig-item01", enumTextNextType::End},   {"s2", "ig-item01", enumTextNextType::Next},
+      {"s2", "chaptitle@s3", enumTextNextType::End},  {"s2", "aback", enumTextNextType::AfterEnd},
+      {"s-bg04_hikidashi_shake", "s2", enumTextNextType::End}, {"e", "", enumTextNextType::End},
+      {"e", "s4", enumTextNextType::End},             {"s2", "s3", enumTextNextType::Next},
+      {"", "s3", enumTextNextType::Next},             {"s-shake", "", enumTextNextType::Next},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.command) + " / " + c.next);
+    talk->stCommand = c.command;
+    talk->stNextCommand = c.next;
+    talk->CheckTextNextType(1);  // row 1 asks no question
+    EXPECT_EQ(talk->NextType, c.type);
+  }
+  EXPECT_TRUE(talk->bChapTitle);
+  EXPECT_EQ(talk->strChapTitleAfter, (std::vector<std::string>{"chaptitle", "s3"}));
+}
+
+}  // namespace
+}  // namespace game::stage_testing
