@@ -59,6 +59,16 @@ inline std::vector<std::uint8_t> makeWav(const WavSpec& spec) {
 }
 
 // The bytes of a file in tests/fixtures/audio (empty when it is missing).
+// A silent 8000 Hz mono WAV file of `frames` frames (creating its folder).
+inline void writeSilentWav(const std::filesystem::path& file, std::uint32_t frames) {
+  std::filesystem::create_directories(file.parent_path());
+  WavSpec spec;
+  spec.frames = frames;
+  auto bytes = makeWav(spec);
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
 inline std::vector<std::uint8_t> readAudioFixture(const std::string& name) {
   std::ifstream in(std::filesystem::path(ASHWOOD_FIXTURES_DIR) / "audio" / name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -25,11 +25,7 @@ std::filesystem::path makeSoundPack() {
   std::filesystem::create_directories(root / "SE");
   std::filesystem::create_directories(root / "BGM");
   auto write = [&](const std::string& path, uint32_t frames) {
-    engine::testing::WavSpec spec;
-    spec.frames = frames;
-    auto bytes = engine::testing::makeWav(spec);
-    std::ofstream(root / (path + ".wav"), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                                 static_cast<std::streamsize>(bytes.size()));
+    engine::testing::writeSilentWav(root / (path + ".wav"), frames);
   };
   for (auto name : AudioName::All) write("SE/" + std::string(name), 4000);
   write("SE/door", 8000);

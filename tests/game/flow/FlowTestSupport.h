@@ -40,14 +40,7 @@ constexpr double kFrame = 0.05;
 // Comparisons of times summed from frames.
 constexpr double kTimeTolerance = 1e-4;
 
-inline void writeSilentWav(const fs::path& file, uint32_t frames) {
-  fs::create_directories(file.parent_path());
-  engine::testing::WavSpec spec;
-  spec.frames = frames;
-  auto bytes = engine::testing::makeWav(spec);
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using engine::testing::writeSilentWav;
 
 // The shipped scenes and pictures (linked), the fixture tables (linked),
 // the eleven common sounds, a scene sound "door", the music "bgm_title"

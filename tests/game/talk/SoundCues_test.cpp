@@ -30,11 +30,7 @@ std::filesystem::path makeCuePack() {
   std::filesystem::create_directories(root / "SE");
   std::filesystem::create_directories(root / "BGM");
   auto write = [&](const std::string& path, uint32_t frames) {
-    engine::testing::WavSpec spec;
-    spec.frames = frames;
-    auto bytes = engine::testing::makeWav(spec);
-    std::ofstream(root / (path + ".wav"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    engine::testing::writeSilentWav(root / (path + ".wav"), frames);
   };
   for (auto name : TalkSoundCues::kMainStorySE) write("SE/" + std::string(name), 8000);
   for (auto name : {"door", "knife", "ok", "bell"}) write("SE/" + std::string(name), 16000);  // 2 s
