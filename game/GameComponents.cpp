@@ -28,6 +28,8 @@
 #include "game/effects/uGUI_EffectCanvas.h"
 #include "game/stage/SM_Game.h"
 #include "game/talk/TalkManager.h"
+#include "game/talk/EventImageManager.h"
+#include "game/talk/GameCharaBlink.h"
 #include "game/talk/CircleOutline.h"
 #include "game/talk/TypeTextComponent.h"
 #include "game/talk/uGUI_Text.h"
@@ -285,6 +287,25 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     f.custom("text", [](TalkManager& self, const json& value, engine::BindContext& context) {
       return readComponentRef(self.text, value, context);
     });
+    // The speaker cues: portrait slots, name plate and labels.
+    f.field("goChara1", &TalkManager::goChara1);
+    f.field("goChara2", &TalkManager::goChara2);
+    f.field("w_goChara1", &TalkManager::w_goChara1);
+    f.field("w_goChara2", &TalkManager::w_goChara2);
+    f.field("goNamePlate", &TalkManager::goNamePlate);
+    f.custom("txNameLabel", [](TalkManager& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.txNameLabel, value, context);
+    });
+    f.custom("txFullLabel", [](TalkManager& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.txFullLabel, value, context);
+    });
+    f.custom("GC_EventManager", [](TalkManager& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.GC_EventManager, value, context);
+    });
+  });
+  registry.add<GameCharaBlink>("GameCharaBlink");
+  registry.add<EventImageManager>("EventImageManager", [](engine::Fields<EventImageManager>& f) {
+    f.field("goEventMain", &EventImageManager::goEventMain);
   });
 }
 

@@ -98,11 +98,9 @@ void TalkManager::start() {
     return;
   }
   if (app && app->iPlayingStg == 1) {
-    // HOOK(titles): startTitle shows the chapter title card.
+    startTitle();
   }
-  Wait(kEpisodeTitleWait, [] {
-    // HOOK(titles): startEpisode shows the episode title card.
-  });
+  Wait(kEpisodeTitleWait, [this] { startEpisode(); });
   Wait(kFirstTalkWait, [this] { startFirstTalk(); });
 }
 
@@ -123,7 +121,7 @@ void TalkManager::setFirstRow() {
   if (!view.empty()) {
     setBgChk(view, std::string(grid.text(0, Index_BgOption)));
   }
-  // HOOK(stills): setFirstStill opens the still of cell 14.
+  setFirstStill();
   std::string custom(grid.text(0, Index_CustomTag));
   if (StageBase* s = stage()) s->chkCustumTagHub(custom);
   soundCues.setBGM(grid.text(0, Index_BGM));

@@ -12,10 +12,12 @@
 // Cue handlers that belong to other parts of the talk engine (portraits,
 // stills, questions, auto mode and skip, the move menu) are marked
 // "HOOK(...)" where they are called.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
 #include "game/app/ui/ExtendedBehaviour.h"
@@ -33,6 +35,7 @@ namespace game {
 
 class SM_Game;
 class EffectManager;
+class EventImageManager;
 class StageBase;
 
 class TalkManager : public ExtendedBehaviour {
@@ -146,6 +149,89 @@ class TalkManager : public ExtendedBehaviour {
   // The text of a cell of the current table ("" for an absent cell).
   std::string cellText(int row, int column) const;
   StageBase* stage() const;
+
+  // --- characters: name plate, dialogue colour, portraits, talk layout ---
+  static constexpr std::string_view stResourcesPath = "chara/";
+  static constexpr float kCharaFadeIn = 0.1f;
+  static constexpr float kCharaFadeOut = 0.02f;
+  static constexpr float kNormalScale = 0.7f;
+  static constexpr float kLargeScale = 1.0f;
+  static constexpr engine::Vec3 kTalkLabelPos{0.0f, -345.3f, 0.0f};
+  static constexpr engine::Vec3 kTalkLabelPosWide{-61.8f, -345.3f, 0.0f};
+  // The four portrait slots, named like the folders they show (chara1,
+  // chara2, w_chara1, w_chara2), each with "body", "face" and "eye" and an
+  // AlphaGroup for its fades.
+  engine::Ref<engine::GameObject> goChara1;
+  engine::Ref<engine::GameObject> goChara2;
+  engine::Ref<engine::GameObject> w_goChara1;
+  engine::Ref<engine::GameObject> w_goChara2;
+  engine::Ref<engine::Label> txNameLabel;
+  engine::Ref<engine::GameObject> goNamePlate;
+  engine::Ref<engine::Label> txFullLabel;
+  std::string MainTmp;
+  std::string BodyTmp;
+  std::string ImageKindTmp;
+  std::optional<std::string> strLayoutNum;
+  std::string strCharaPast;
+  bool bCharaFadeInOn = true;
+  bool bCharaFadeOutOn = false;
+
+  void setNameLabelandColor(const std::string& number);
+  std::string GetCharaName(const std::string& number) const;
+  void SetFullLabelColor(const engine::Color& color);
+  void chkFadeInOut(const std::string& kind);
+  void ViewCharacter(std::string speaker, std::string body, std::string face, const std::string& kind);
+  void InitCharacter();
+  engine::GameObject* setUILayout(const std::string& speaker, const std::string& kind);
+  void setLayoutTalkUI(const std::string& kind);
+  static std::string chkCharaFMakePath(const std::string& kind);
+  engine::GameObject* chkFadeOutChara() const;
+  void ResetTalkCommon_Label();
+  // A row's speaker cues in their order: name and colour, fade decision,
+  // portrait.
+  void setCharacterCues(int row);
+
+  // --- backgrounds: options of column 13 and the fade-and-move step ---
+  bool bMoveFadeRunning = false;
+  // A still a stage script put up; the next fade-and-move step destroys it.
+  engine::Ref<engine::GameObject> goSpecialStill;
+  // A sound effect a stage script leaves for the next fade-and-move step.
+  std::string sMoveAndTalkSound;  // from the start of a fade-and-move step to its end
+  void ChkBgOpt();
+  void setBgOptAuto();
+  // "l" when the spec ends with "l", "r" when it ends with "r", "" otherwise.
+  static std::string setFadeTexture(const std::string& fadeSpec);
+  // Behind the cover of a fade-and-move step: the view and the options and
+  // still of the target row, the labels and portraits reset.
+  void ChangeData(int row, const std::string& view);
+  // The fade-and-move step: the screen fades to the spec's colour, the view
+  // of `row` is built behind the cover, the screen fades back and the talk
+  // goes on at `row`. Returns false when it did not start.
+  bool scMoveAndTalkFaded(int row, const std::string& view, const std::string& tag, const std::string& fadeSpec);
+
+  // --- title cards at stage start (main and short story modes) ---
+  static constexpr std::string_view kChapterTitleCard = "StageTitle/StageTitle";
+  static constexpr std::string_view kEpisodeTitleCard = "StageTitle/EpsodeTitle";
+  void startTitle();
+  void startEpisode();
+  // The episode picture of GlobalData.sPlayingCsvName ("" for other names).
+  static std::string chkEpisodeSprite();
+  static std::string chkEpisodeSprite(const std::string& stageName);
+
+  // --- stills (column 14) ---
+  static constexpr float kStillSlideFromY = 1294.8f;
+  static constexpr float kStillPanToY = -250.66f;
+  static constexpr double kStillPanSeconds = 3.0;
+  static constexpr double kStillFadeSettle = 1.1;
+  // The still viewer of the scene (the game scene controller does not carry
+  // it yet).
+  engine::Ref<EventImageManager> GC_EventManager;
+  std::string strEventNameTmp;
+  void setEventImage(const std::string& cue);
+  void ChangeViewStill(std::string cue);
+  void resetEventImage();
+  // The still of row 0 when the scene starts.
+  void setFirstStill();
 
   bool receive(std::string_view name, const engine::MessageArg& arg) override;
   void start() override;

@@ -154,11 +154,11 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
 
 void TalkManager::handOverCues(int row) {
   const TalkTable& table = *AdvCsvData;
-  // HOOK(stills): setEventImage(cell 14).
+  setEventImage(std::string(table.cell(row, Index_EventImg)));
   if (StageBase* s = stage()) s->chkCustumTagHub(std::string(table.cell(row, Index_CustomTag)));
-  // HOOK(backgrounds): ChkBgOpt(cell 13).
+  ChkBgOpt();
   soundCues.setAdvTalkParam_Sound(table, row);
-  // HOOK(characters): name plate (cell 1), portrait fade (cell 2), portrait (cells 1, 3, 4, 2).
+  setCharacterCues(row);
   if (EffectManager* effects = GC_EffectManager.get()) {
     effects->setDispEffect(std::string(table.cell(row, Index_displayEffect)));
   }

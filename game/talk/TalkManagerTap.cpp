@@ -114,7 +114,8 @@ void TalkManager::finishTalk() {
   }
   bMoveBtnLock = false;
   initTalk();
-  // HOOK(characters): hide the portraits. HOOK(stills): close the still.
+  InitCharacter();
+  resetEventImage();
 }
 
 void TalkManager::ctrNextTalk(const std::string& tag) {
@@ -145,18 +146,9 @@ void TalkManager::ctrNextTalk(const std::string& tag) {
 }
 
 void TalkManager::scMoveAndTalk(int row, const std::string& view, const std::string& tag,
-                                const std::string& /*fadeCell*/) {
-  // HOOK(backgrounds): the fade out and in of cell 11 around the build; the
-  // view is built and the talk goes on at once.
-  vir_ChangeData(tag);
-  setBgChk(view, "");
-  if (StageBase* s = stage()) {
-    s->vir_MoveViewOnBlackHub();
-    s->vir_MoveAutoTalkOptHub(cellText(row, Index_CustomTag));
-  }
-  // The view of the target row is now built: its step must not move again.
-  bOnceMove = true;
-  ctrAdvTalk(tag, row);
+                                const std::string& fadeCell) {
+  // The fade out and in of the row's fade spec around the build of its view.
+  scMoveAndTalkFaded(row, view, tag, fadeCell);
 }
 
 void TalkManager::initTalk() {
@@ -173,7 +165,7 @@ void TalkManager::initTalk() {
   stCommand.clear();
   stNextCommand.clear();
   stTalkTagName.clear();
-  // HOOK(characters): forget strCharaPast.
+  strCharaPast.clear();
   TapOKForGame();
 }
 
@@ -183,7 +175,8 @@ void TalkManager::endTalk() {
   bTalkingFlg = false;
   stCommand.clear();
   stTalkTagName.clear();
-  // HOOK(characters): hide the portraits. HOOK(stills): close the still.
+  InitCharacter();
+  resetEventImage();
   TapOKForGame();
 }
 

@@ -169,6 +169,8 @@ TEST_F(TalkManagerTest, ATapOntoARowWithAViewBuildsItAndShowsTheRowOnce) {
   talk->initTalk();
   talk->ctrAdvTalk("s-move", -1);
   tapThrough();
+  // The view is built behind the cover of the row's fade, then the row shows.
+  seconds(4.5);
   EXPECT_EQ(view()->name(), "bg08(Clone)");
   EXPECT_EQ(talk->AdvtalkIndex, 12);
   seconds(3);

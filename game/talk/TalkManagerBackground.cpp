@@ -1,0 +1,134 @@
+// What lies behind the talk window: the overwrite objects a row shows or
+// hides (column 13) and the fade-and-move step that carries a talk to a row
+// on another view behind a full-screen fade (column 11).
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Label.h"
+#include "game/app/FadeMng.h"
+#include "game/audio/AudioManager.h"
+#include "game/effects/EffectManager.h"
+#include "game/scenario/TalkCellGrammar.h"
+#include "game/stage/StageBase.h"
+#include "game/talk/TalkManager.h"
+
+namespace game {
+
+namespace {
+
+void applyBgOption(StageBase& stage, const std::string& value) {
+  if (value.empty()) return;
+  if (value.rfind("off", 0) == 0) {
+    stage.setOFFBgObj(value);
+  } else {
+    stage.setONBgObj(value);
+  }
+}
+
+void playMoveSound(const std::string& name) {
+  if (name.empty()) return;
+  AudioManager* audio = AudioManager::instance();
+  if (!audio) return;
+  audio->_SetData_SE(name);
+  audio->_Play(name);
+}
+
+std::string colorLetter(FadeColor color) {
+  switch (color) {
+    case FadeColor::White: return "w";
+    case FadeColor::Red: return "r";
+    case FadeColor::Black: break;
+  }
+  return "b";
+}
+
+}  // namespace
+
+void TalkManager::ChkBgOpt() {
+  if (AdvtalkIndex == 0 || !AdvCsvData) return;
+  if (StageBase* s = stage()) applyBgOption(*s, cellText(AdvtalkIndex, Index_BgOption));
+}
+
+void TalkManager::setBgOptAuto() {
+  if (!AdvCsvData) return;
+  if (StageBase* s = stage()) applyBgOption(*s, cellText(AdvtalkIndex + 1, Index_BgOption));
+}
+
+std::string TalkManager::setFadeTexture(const std::string& fadeSpec) {
+  if (fadeSpec.empty()) return "";
+  const char last = fadeSpec.back();
+  if (last == 'l') return "l";
+  if (last == 'r') return "r";
+  return "";
+}
+
+void TalkManager::ChangeData(int row, const std::string& view) {
+  // The target row's options go with its view. (Reading the row after the
+  // current one instead would show another row's objects after a jump.)
+  setBgChk(view, cellText(row, Index_BgOption));
+  vir_ChangeData(stCommand);
+  ResetTalkCommon_Label();
+  setEventImage(cellText(row, Index_EventImg));
+  if (StageBase* s = stage(); s && s->goBackground) s->vir_MoveViewOnBlackHub();
+  InitCharacter();
+  if (StageBase* s = stage()) applyBgOption(*s, cellText(row, Index_BgOption));
+  bScMoveAndTalk = false;
+}
+
+bool TalkManager::scMoveAndTalkFaded(int row, const std::string& view, const std::string& tag,
+                                     const std::string& fadeSpec) {
+  if (bScMoveAndTalk || bShowText) return false;
+  const CellParse<FadeSpec> spec = parseFadeSpec(fadeSpec);
+  if (!spec) {
+    engine::Log::error("talk", (AdvCsvData ? AdvCsvData->grid().where(AdvtalkIndex, Index_FadeTime)
+                                            : std::string("talk table")) +
+                                   ": fade spec \"" + fadeSpec + "\" " + spec.reason() + "; the move does not start");
+    return false;
+  }
+  EffectManager* effects = GC_EffectManager.get();
+  FadeMng* fader = effects ? effects->fmAll.get() : nullptr;
+  if (!fader) {
+    engine::Log::error("talk", "TalkManager ::: no full-screen fader; the view is built without a fade");
+    ChangeData(row, view);
+    ctrAdvTalk(tag, row);
+    return true;
+  }
+  bScMoveAndTalk = true;
+  bMoveFadeRunning = true;
+  effects->Destroy_goEffect();
+  const std::string wipe = setFadeTexture(fadeSpec);
+  effects->setFadeType(colorLetter(spec->color), wipe);
+  effects->fFadeInTime = spec->toColorSeconds;
+  effects->fFadeOutTime = spec->fromColorSeconds;
+  if (!spec->effect.empty()) effects->setEffectCommand(spec->effect);
+  setWindowShown(false);
+  if (text) text->setText("");
+  playMoveSound(sMoveAndTalkSound);
+  sMoveAndTalkSound.clear();
+  const std::string custom = cellText(AdvtalkIndex, Index_CustomTag);
+  fader->Fade_WrappingSwitchBtAction(
+      effects->fFadeInTime, effects->fFadeOutTime,
+      [this, row, view, custom, wipe] {
+        ChangeData(row, view);
+        if (EffectManager* e = GC_EffectManager.get()) {
+          e->Destroy_goFadeOnly();
+        }
+        if (engine::GameObject* special = goSpecialStill.get()) special->destroy();
+        goSpecialStill = nullptr;
+        if (StageBase* s = stage()) s->vir_MoveAutoTalkOptHub(custom);
+        if (EffectManager* e = GC_EffectManager.get()) e->setRightEndLeftFade(wipe);
+      },
+      [this, row, tag] {
+        if (EffectManager* e = GC_EffectManager.get()) {
+          e->InitFade();
+          e->goFadeOnly = nullptr;
+        }
+        bMoveFadeRunning = false;
+        // HOOK(skip): chkSkipBth shows the skip button.
+        // The view of the target row is built: its step must not move again.
+        bOnceMove = true;
+        ctrAdvTalk(tag, row);
+      });
+  return true;
+}
+
+}  // namespace game

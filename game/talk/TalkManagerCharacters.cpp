@@ -1,0 +1,231 @@
+// The speaker cues of a talk row: the name plate and the colours of the
+// name and of the dialogue text, the portrait in one of four slots with its
+// short fades, the dialogue text position beside wide portraits and the
+// eye blink of the portrait shown.
+#include <exception>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Image.h"
+#include "game/scenario/CharaTable.h"
+#include "game/talk/GameCharaBlink.h"
+#include "game/talk/TalkManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kTalkLabelPath = "TalkWindow/Label";
+
+engine::AlphaGroup* fadeGroupOf(engine::GameObject& slot) {
+  engine::AlphaGroup* group = slot.getComponent<engine::AlphaGroup>();
+  return group ? group : slot.addComponent<engine::AlphaGroup>();
+}
+
+void showPicture(engine::GameObject& slot, std::string_view child, bool shown) {
+  if (engine::GameObject* picture = slot.find(child)) picture->setActive(shown);
+}
+
+void setPicture(engine::GameObject& slot, std::string_view child, std::string path) {
+  engine::GameObject* picture = slot.find(child);
+  engine::Image* image = picture ? picture->getComponent<engine::Image>() : nullptr;
+  if (image) image->setSpritePath(std::move(path));
+}
+
+bool hasPortrait(const std::string& kind) { return !kind.empty(); }
+
+}  // namespace
+
+void TalkManager::setCharacterCues(int row) {
+  const TalkTable& table = *AdvCsvData;
+  const std::string speaker(table.cell(row, Index_MainChara));
+  if (!speaker.empty()) {
+    // An unknown speaker is a fault of this row: the table logs it and the
+    // step stops here.
+    CharaTable(CharaDataCSV).speakerName(table, row);
+  }
+  setNameLabelandColor(speaker);
+  const std::string kind(table.cell(row, Index_KindOfImage));
+  chkFadeInOut(kind);
+  ViewCharacter(speaker, std::string(table.cell(row, Index_StandChara)), std::string(table.cell(row, Index_Face)),
+                kind);
+}
+
+std::string TalkManager::GetCharaName(const std::string& number) const {
+  if (number.empty()) return {};
+  try {
+    return CharaTable(CharaDataCSV).GetCharaName(number);
+  } catch (const std::exception&) {
+    // The table reader has logged the fault.
+    return {};
+  }
+}
+
+void TalkManager::SetFullLabelColor(const engine::Color& color) {
+  engine::GameObject* ui = goTalkUI.get();
+  engine::GameObject* labelObject = ui ? ui->find(kTalkLabelPath) : nullptr;
+  engine::Label* label = labelObject ? labelObject->getComponent<engine::Label>() : text.get();
+  if (label) label->setColor(color);
+}
+
+void TalkManager::setNameLabelandColor(const std::string& number) {
+  engine::Label* name = txNameLabel.get();
+  if (name) name->setText(GetCharaName(number));
+  if (number.empty()) {
+    SetFullLabelColor(engine::Color::white());
+    if (engine::GameObject* plate = goNamePlate.get()) plate->setActive(false);
+    return;
+  }
+  if (engine::GameObject* plate = goNamePlate.get()) plate->setActive(true);
+  std::string colorText(CharaTable::kDefaultColor);
+  try {
+    colorText = CharaTable(CharaDataCSV).colorText(number);
+  } catch (const std::exception&) {
+    // Logged by the table reader; the default colour text is tried.
+  }
+  const std::optional<engine::Color> color = engine::parseHtmlColor(colorText);
+  if (color) {
+    engine::Log::info("talk", "Change FullLabel_hexColor >> " + colorText);
+    SetFullLabelColor(*color);
+  } else {
+    engine::Log::info("talk", "Don't Change FullLabel_hexColor >> " + colorText);
+  }
+  // A colour text that does not parse leaves the name in its current
+  // colour: a failure value would hide the name.
+  if (color) {
+    if (name) name->setColor(*color);
+  } else {
+    engine::Log::info("talk", "Don't Change FullLabelEf_hexColor >> #" + colorText);
+  }
+}
+
+void TalkManager::chkFadeInOut(const std::string& kind) {
+  const bool now = hasPortrait(kind);
+  const bool before = hasPortrait(strCharaPast);
+  if (!now && !before) {
+    if (bCharaFadeInOn && !bCharaFadeOutOn) bCharaFadeOutOn = true;
+    bCharaFadeInOn = false;
+  } else if (!now) {
+    bCharaFadeInOn = false;
+    bCharaFadeOutOn = true;
+  } else if (before) {
+    bCharaFadeInOn = false;
+    bCharaFadeOutOn = false;
+  } else {
+    bCharaFadeInOn = true;
+  }
+  strCharaPast = kind;
+}
+
+std::string TalkManager::chkCharaFMakePath(const std::string& kind) {
+  if (kind == "1" || kind == "2") return "chara";
+  if (kind == "3") return "w_chara";
+  return kind;
+}
+
+void TalkManager::setLayoutTalkUI(const std::string& kind) {
+  if (kind.empty() || kind == strLayoutNum) return;
+  engine::GameObject* ui = goTalkUI.get();
+  engine::GameObject* label = ui ? ui->find(kTalkLabelPath) : nullptr;
+  if (!label) return;
+  if (kind == "1" || kind == "2") label->setLocalPosition(kTalkLabelPos);
+  if (kind == "3") label->setLocalPosition(kTalkLabelPosWide);
+}
+
+engine::GameObject* TalkManager::setUILayout(const std::string& speaker, const std::string& kind) {
+  setLayoutTalkUI(kind);
+  strLayoutNum = kind;
+  engine::GameObject* slot = nullptr;
+  if (kind == "1" || kind == "2") {
+    if (speaker == "1") slot = goChara1.get();
+    if (speaker == "2") slot = goChara2.get();
+    const float scale = kind == "1" ? kNormalScale : kLargeScale;
+    if (slot) slot->setLocalScale({scale, scale, scale});
+  } else if (kind == "3") {
+    if (speaker == "1") slot = w_goChara1.get();
+    if (speaker == "2") slot = w_goChara2.get();
+  }
+  return slot;
+}
+
+void TalkManager::ViewCharacter(std::string speaker, std::string body, std::string face, const std::string& kind) {
+  if (body.empty() || body == "00") body = "1";
+  if (face.size() == 1) face = "0" + face;
+  if (speaker != MainTmp || kind != ImageKindTmp) InitCharacter();
+  MainTmp = speaker;
+  BodyTmp = body;
+  ImageKindTmp = kind;
+  engine::GameObject* slot = setUILayout(speaker, kind);
+  if (!slot) return;
+  // A fade-out still running on this slot must not hide the new portrait.
+  engine().tweens().killTarget(*slot);
+  engine::AlphaGroup* group = fadeGroupOf(*slot);
+  if (bCharaFadeInOn) {
+    group->setAlpha(0);
+    engine().tweens()
+        .alpha(*slot, 1, kCharaFadeIn)
+        ->setEase(engine::Ease::InSine)
+        .setLink(*this)
+        .onComplete([this] {
+          bCharaFadeInOn = false;
+          bCharaFadeOutOn = true;
+        });
+  } else {
+    group->setAlpha(1);
+  }
+  slot->setActive(true);
+  showPicture(*slot, "body", true);
+  showPicture(*slot, "eye", true);
+  const std::string folder = chkCharaFMakePath(kind) + speaker;
+  const std::string base = std::string(stResourcesPath) + folder + "/" + folder;
+  setPicture(*slot, "body", base + "_" + body);
+  setPicture(*slot, "face", base + "_face_" + face);
+  for (GameCharaBlink* old : slot->getComponents<GameCharaBlink>()) old->destroy();
+  slot->addComponent<GameCharaBlink>();
+  engine().resources().releaseUnused();
+}
+
+engine::GameObject* TalkManager::chkFadeOutChara() const {
+  if (goChara1 && goChara1->activeSelf()) return goChara1.get();
+  if (goChara2 && goChara2->activeSelf()) return goChara2.get();
+  return nullptr;
+}
+
+void TalkManager::InitCharacter() {
+  engine::GameObject* shown = chkFadeOutChara();
+  if (bCharaFadeOutOn && shown) {
+    engine::Ref<engine::GameObject> fading(shown);
+    engine().tweens().killTarget(*shown);
+    fadeGroupOf(*shown);
+    engine().tweens()
+        .alpha(*shown, 0, kCharaFadeOut)
+        ->setEase(engine::Ease::InSine)
+        .setLink(*this)
+        .onComplete([this, fading] {
+          if (engine::GameObject* slot = fading.get()) slot->setActive(false);
+          bCharaFadeInOn = false;
+        });
+    // The wide slots are never faded: they go at once.
+    if (w_goChara1) w_goChara1->setActive(false);
+    if (w_goChara2) w_goChara2->setActive(false);
+    return;
+  }
+  for (engine::Ref<engine::GameObject>* slot : {&goChara1, &goChara2, &w_goChara1, &w_goChara2}) {
+    if (engine::GameObject* object = slot->get()) object->setActive(false);
+  }
+}
+
+void TalkManager::ResetTalkCommon_Label() {
+  for (engine::Label* label : {txNameLabel.get(), txFullLabel.get()}) {
+    if (!label) continue;
+    label->setText("");
+    label->setColor(engine::Color::white());
+  }
+}
+
+}  // namespace game
