@@ -1,29 +1,15 @@
 // Plays the shipped demo walkthrough (what `ashwood` runs without a display)
 // on the shipped content pack.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <sstream>
-
-#include "apps/player/HeadlessPlayer.h"
-
-namespace fs = std::filesystem;
+#include "tests/walkthroughs/ShippedWalkthrough.h"
 
 namespace {
 
 TEST(DemoWalkthrough, PassesOnTheShippedContent) {
-  fs::path scratch = fs::temp_directory_path() / ("ashwood-demo-" + std::to_string(::getpid()));
-  fs::remove_all(scratch);
-  player::HeadlessRun run;
-  run.game.assets = fs::path(ASHWOOD_SOURCE_DIR) / "assets";
-  run.game.prefs = scratch / "prefs.sqlite";
-  run.script = run.game.assets / "demo" / "demo.walk";
-  run.shots = scratch / "shots";
-  std::ostringstream out;
-  EXPECT_EQ(player::runHeadless(std::move(run), out), 0) << out.str();
-  EXPECT_TRUE(fs::exists(scratch / "shots" / "init.png")) << out.str();
-  fs::remove_all(scratch);
+  walkthroughs::ShippedRun run = walkthroughs::playShipped("assets/demo/demo.walk", "demo");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_TRUE(run.shotWritten("init.png")) << run.output;
 }
 
 }  // namespace
