@@ -1,11 +1,14 @@
 #include "game/stage/StageBase.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Instantiate.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/app/AppManager.h"
@@ -198,14 +201,17 @@ void StageBase::Resetbg() {
 
 void StageBase::setBack(const std::string& view, const std::string& option) {
   Resetbg();
+  // A view named by a talk cell is reported with that cell.
+  const std::string source = std::exchange(viewSource, {});
+  const std::string fault = (source.empty() ? "" : source + ": ") + "no background >> " + view;
   try {
     setBaseBg(view, option);
   } catch (const std::exception& e) {
-    engine::Log::error("stage", "no background >> " + view + " ::: " + e.what());
+    engine::Log::error("stage", fault + " ::: " + e.what());
     Resetbg();
     return;
   }
-  if (!goBackground) engine::Log::error("stage", "no background >> " + view);
+  if (!goBackground) engine::Log::error("stage", fault);
 }
 
 void StageBase::setBaseBg(const std::string& view, const std::string& /*option*/) {
@@ -215,7 +221,12 @@ void StageBase::setBaseBg(const std::string& view, const std::string& /*option*/
     engine::Log::error("stage", "no background >> " + view + " ::: no panel Panel_GameUIlMiddle");
     return;
   }
-  engine::GameObject* bg = engine::instantiate(engine(), "bg/" + view + "/" + view, middle);
+  const std::string path = "bg/" + view + "/" + view;
+  // Checked first so that a missing view is one line (setBack's), not two.
+  if (!engine().resources().exists(path, engine::ResourceKind::Template)) {
+    throw std::runtime_error("no template \"" + path + "\"");
+  }
+  engine::GameObject* bg = engine::instantiate(engine(), path, middle);
   if (!bg) return;
   bg->setAsFirstSibling();
   goBackground = bg;
@@ -412,6 +423,7 @@ void StageBase::runViewMove(double toBlack, double backIn, bool walkSound, void 
   if (walkSound) playSound("walk");
   moveTarget_ = std::move(view);
   moveTalkTag_ = std::move(talkTag);
+  moveSource_ = std::exchange(viewSource, {});
   EffectManager* effects = GC_EffectManager.get();
   FadeMng* cover = effects ? effects->fmAll.get() : nullptr;
   if (cover) {
@@ -428,6 +440,7 @@ void StageBase::runViewMove(double toBlack, double backIn, bool walkSound, void 
 }
 
 void StageBase::viewMoveOnBlack(void (StageBase::*onBlack)()) {
+  viewSource = std::exchange(moveSource_, {});
   (this->*onBlack)();
   vir_MoveViewOnBlack();
 }

@@ -50,6 +50,9 @@ class StageBase : public ExtendedBehaviour {
   // View name -> view record, one per view built so far in this stage.
   std::map<std::string, ViewRecord> dicBgActive;
   ViewRecord dicBgActiveObj;
+  // Where the name of the next view to build came from (a talk table cell),
+  // for the fault line of a view that cannot be built; each build clears it.
+  std::string viewSource;
   // Read by the talk engine at the end of a talk and by initTalk.
   bool bMoveNoPossible = false;
   bool bMoveMenuOff = false;
@@ -172,6 +175,7 @@ class StageBase : public ExtendedBehaviour {
   // The view and talk of the move under way.
   std::string moveTarget_;
   std::string moveTalkTag_;
+  std::string moveSource_;
 };
 
 }  // namespace game

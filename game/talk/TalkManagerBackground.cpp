@@ -64,6 +64,7 @@ std::string TalkManager::setFadeTexture(const std::string& fadeSpec) {
 void TalkManager::ChangeData(int row, const std::string& view) {
   // The target row's options go with its view. (Reading the row after the
   // current one instead would show another row's objects after a jump.)
+  if (StageBase* s = stage(); s && AdvCsvData) s->viewSource = AdvCsvData->grid().where(row, Index_Bg);
   setBgChk(view, cellText(row, Index_BgOption));
   vir_ChangeData(stCommand);
   ResetTalkCommon_Label();

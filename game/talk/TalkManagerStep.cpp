@@ -107,6 +107,7 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
   if (needsMoveBeforeRow(name, target)) {
     bOnceMove = true;
     if (StageBase* s = stage()) {
+      s->viewSource = scenario.script.grid().where(target, Index_Bg);
       s->moveViewAndTalk(std::string(scenario.script.grid().text(target, Index_Bg)),
                          std::string(scenario.script.grid().text(target, Index_SearchTag)));
     }
