@@ -215,7 +215,7 @@ void TalkManager::nextScene(const std::string& stageCode) {
     if (prefs) prefs->SAVE();
     if (SceneLoadManager* loader = SceneLoadManager::Instance()) {
       loader->SetNextSceneName("Result");
-      loader->LoadScene("Result", kResultFade);
+      loader->LoadScene_NextScene(kResultFade);
     }
     return;
   }
@@ -237,7 +237,7 @@ void TalkManager::goTitleScene() {
   if (AppManager* app = AppManager::instance()) app->appgamemode = enumGameMode::MainStory;
   if (SceneLoadManager* loader = SceneLoadManager::Instance()) {
     loader->SetNextSceneName("Title");
-    loader->LoadScene("Title", kTitleFade);
+    loader->LoadScene_NextScene(kTitleFade);
   }
 }
 

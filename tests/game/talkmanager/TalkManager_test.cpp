@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "game/app/PPKey.h"
 #include "tests/game/stage/StageTestSupport.h"
 
@@ -15,6 +16,14 @@ std::string typed(const std::string& line) { return TalkManager::LineOf(line); }
 
 class TalkManagerTest : public StageTest {
  protected:
+  TalkManagerTest() {
+    // The scene loader of the start-up scene, for the scene changes at the
+    // end of a chapter and back to the title.
+    engine::GameObject* loader = engine().createObject("SceneLoadManager");
+    engine().dontDestroyOnLoad(*loader);
+    loader->addComponent<SceneLoadManager>();
+    frames(1);
+  }
   // Completes the line with one tap, then taps on.
   void tapThrough() {
     tap();
@@ -224,6 +233,8 @@ TEST_F(TalkManagerTest, TheNextStageAfterAChaptersThirdStageRecordsTheStagePlaye
   EXPECT_EQ(prefsManager->GetString(PPKey::playingStage, "unset"), "");
   EXPECT_EQ(appManager->iPlayingChap, 2);
   EXPECT_EQ(appManager->iPlayingStg, 1);
+  frames(2);
+  EXPECT_EQ(engine().activeScene().name(), "Result");
 }
 
 TEST_F(TalkManagerTest, AnAbackRowReturnsToTheTitleOnce) {
@@ -238,6 +249,8 @@ TEST_F(TalkManagerTest, AnAbackRowReturnsToTheTitleOnce) {
   // The next-stage step is one-shot with it.
   talk->nextScene("1-3");
   EXPECT_FALSE(prefsManager->HasKey(PPKey::ClearStg("1-2")));
+  frames(2);
+  EXPECT_EQ(engine().activeScene().name(), "Title");
 }
 
 TEST_F(TalkManagerTest, NextTypesFollowTheSearchAndNextTags) {
