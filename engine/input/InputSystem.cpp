@@ -71,6 +71,10 @@ void InputSystem::processFrame() {
   std::vector<QueuedEvent> events = std::move(queue_);
   queue_.clear();
   for (const QueuedEvent& event : events) {
+    if (event.phase == PointerPhase::Began && event.id == 0) {
+      ++primaryPresses_;
+      primaryPressAt_ = event.position;
+    }
     // A handler may switch taps off; what follows in the queue is dropped.
     if (!tapEnabled_) {
       if (event.phase == PointerPhase::Began) noteIgnoredPress(event.position);

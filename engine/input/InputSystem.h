@@ -16,6 +16,7 @@
 // The global tap switch turns all dispatch off: while it is off no pointer
 // events are delivered, queued input is dropped and presses in progress are
 // cancelled. A forced lock keeps the switch where it was put.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -85,6 +86,11 @@ class InputSystem {
   };
   const PressRecord& lastPress() const { return lastPress_; }
 
+  // Presses of the primary pointer so far, delivered or not (taps off), and
+  // where the last one went down: for effects that answer every touch.
+  uint64_t primaryPressCount() const { return primaryPresses_; }
+  Vec2 primaryPressPosition() const { return primaryPressAt_; }
+
   // Whether the pointer is down (its press delivered).
   bool isPressed(int id = 0) const { return pointers_.count(id) != 0; }
   size_t pressedCount() const { return pointers_.size(); }
@@ -127,6 +133,8 @@ class InputSystem {
   bool tapLocked_ = false;
   float dragThreshold_ = 10.0f;
   PressRecord lastPress_;
+  uint64_t primaryPresses_ = 0;
+  Vec2 primaryPressAt_;
   Ref<GameObject> selected_;
 };
 

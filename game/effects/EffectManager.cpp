@@ -476,12 +476,16 @@ void EffectManager::endOkiru() {
   FadeMng* front = Layer(fmFront, "fmFront", currentTag_);
   if (!front) return;
   TapNG();
-  // The wake tag's own seconds ("okiru-2") are in strEffectFadeTime as well
-  // as in its parts; reading them there also serves a time left by a fade tag.
-  std::optional<float> seconds = ParseEffectSeconds(strEffectFadeTime);
+  // The time is the second part stored by the last sleep or wake tag
+  // ("nemuru-3" then "okiru" wakes over 3 s, even after a fade tag set
+  // another time). With no parts stored the time a fade tag left is used.
+  const std::string time = strEffectFadeTime.empty()        ? std::string()
+                           : strArrEffectFadeTime.size() > 1 ? strArrEffectFadeTime[1]
+                                                             : strEffectFadeTime;
+  std::optional<float> seconds = ParseEffectSeconds(time);
   if (!seconds) {
-    if (!strEffectFadeTime.empty()) {
-      engine::Log::error(kChannel, "EffectManager ::: \"" + currentTag_ + "\": the time \"" + strEffectFadeTime +
+    if (!time.empty()) {
+      engine::Log::error(kChannel, "EffectManager ::: \"" + currentTag_ + "\": the time \"" + time +
                                        "\" is not a number");
     }
     // Taps stay locked until the talk engine unlocks them.

@@ -7,16 +7,18 @@
 
 namespace game {
 
+void TouchEffect::start() {
+  pressesSeen_ = engine().input().primaryPressCount();
+}
+
 void TouchEffect::update() {
-  engine::InputSystem& input = engine().input();
-  const bool pressed = input.isPressed(0);
-  const engine::Vec2 at = input.lastPress().position;
-  // The primary pointer went down since the last frame: it was up then, or
-  // it was released and pressed again elsewhere within the frame.
-  const bool moved = at.x != lastPressAt_.x || at.y != lastPressAt_.y;
-  if (pressed && (!wasPressed_ || moved)) Emit(at);
-  wasPressed_ = pressed;
-  lastPressAt_ = at;
+  // Every press of the primary pointer since the last frame, also one
+  // released within the frame or made while taps are off; a burst shows at
+  // the last one.
+  const engine::InputSystem& input = engine().input();
+  if (input.primaryPressCount() == pressesSeen_) return;
+  pressesSeen_ = input.primaryPressCount();
+  Emit(input.primaryPressPosition());
 }
 
 void TouchEffect::Emit(engine::Vec2 canvasPoint) {

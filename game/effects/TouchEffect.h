@@ -7,6 +7,7 @@
 // frame in which the primary pointer goes down, the burst is moved to the
 // pointer, shown, and its tweens are played again from their start. The
 // canvas is the world here, so the pointer's canvas point is used as it is.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -28,11 +29,11 @@ class TouchEffect : public SingletonMB<TouchEffect> {
   // The burst at a canvas point (what a press does).
   void Emit(engine::Vec2 canvasPoint);
 
+  void start() override;
   void update() override;
 
  private:
-  bool wasPressed_ = false;
-  engine::Vec2 lastPressAt_;
+  uint64_t pressesSeen_ = 0;
 };
 
 }  // namespace game

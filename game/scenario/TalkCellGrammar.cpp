@@ -152,6 +152,11 @@ CellParse<FadeSpec> parseFadeSpec(std::string_view cell) {
 
   const std::vector<std::string_view> parts = splitCell(rest, '-');
   if (parts.size() > 3) return Result::fail("more than three parts in " + quoted(cell));
+  // Without a "-" the whole rest is the time, and a wipe letter there
+  // leaves no number to read.
+  if (parts.size() == 1 && spec.wipe != FadeWipe::None) {
+    return Result::fail("a wipe letter needs a \"-\" part in " + quoted(cell));
+  }
   const std::optional<float> first = parseDecimal(parts[0]);
   if (!first) return Result::fail("fade seconds " + quoted(parts[0]) + " is not a number");
   spec.toColorSeconds = spec.fromColorSeconds = *first;

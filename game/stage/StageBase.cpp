@@ -81,7 +81,7 @@ void StageBase::AttachToScene() {
     goSeneManager = scene;
     GC_GameManager = scene->getComponent<SM_Game>();
     GC_EffectManager = scene->getComponent<EffectManager>();
-    // The item manager is reached here once it exists.
+    // HOOK(items): GC_ItemManager is found here once the item manager exists.
   }
   vir_Awake();
   buildHouseTable();
@@ -129,8 +129,7 @@ void StageBase::vir_MoveViewOnBlackHub() {
 }
 
 void StageBase::tansakuEffectAfter() {
-  // Refreshing the view's arrows belongs to the move menu (talk-driven
-  // exploration); the stage's own step follows it.
+  // HOOK(move menu): TalkManager.chkAllowBg refreshes the view's arrows first.
   vir_tansakuEffectAfter();
 }
 
@@ -181,6 +180,9 @@ std::string StageBase::currentViewName() const {
 }
 
 engine::GameObject* StageBase::backgroundChild(const std::string& name) const {
+  // An empty part of a joined list ("off-", "a--b") names nothing, not the
+  // view itself.
+  if (name.empty()) return nullptr;
   engine::GameObject* bg = goBackground.get();
   return bg ? bg->find(name) : nullptr;
 }
@@ -217,10 +219,7 @@ void StageBase::setBack(const std::string& view, const std::string& option) {
 void StageBase::setBaseBg(const std::string& view, const std::string& /*option*/) {
   SM_Game* game = GC_GameManager.get();
   engine::GameObject* middle = game ? game->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
-  if (!middle) {
-    engine::Log::error("stage", "no background >> " + view + " ::: no panel Panel_GameUIlMiddle");
-    return;
-  }
+  if (!middle) throw std::runtime_error("no panel Panel_GameUIlMiddle");
   const std::string path = "bg/" + view + "/" + view;
   // Checked first so that a missing view is one line (setBack's), not two.
   if (!engine().resources().exists(path, engine::ResourceKind::Template)) {
@@ -246,20 +245,7 @@ void StageBase::setActiveBgObj(const std::string& view) {
 }
 
 void StageBase::makeBgDic(const std::string& view, ViewRecord record) {
-  std::vector<std::string> names;
-  const std::string table = "CsvJP/BgActiveData/" + view;
-  try {
-    CsvGrid grid = CSVMethod::CSVLoad(table, false, false);
-    const std::string stage = currentStageCode();
-    for (int row = 0; row < grid.rows(); ++row) {
-      if (grid.text(row, 0) != stage) continue;
-      if (grid.hasText(row, 1)) names = StageText::Split(std::string(grid.text(row, 1)), '-');
-      break;
-    }
-  } catch (const TableError&) {
-    // A view without an activation table starts with an empty record (the
-    // reader has logged the table fault).
-  }
+  std::vector<std::string> names = activationNames(view);
   dicBgOverWriteObj = record;
   for (const std::string& name : names) {
     if (name.empty() || dicBgOverWriteObj.count(name)) continue;
@@ -267,6 +253,30 @@ void StageBase::makeBgDic(const std::string& view, ViewRecord record) {
     if (engine::GameObject* child = backgroundChild(name)) child->setActive(true);
   }
   dicBgActive[view] = dicBgOverWriteObj;
+}
+
+std::vector<std::string> StageBase::activationNames(const std::string& view) {
+  // Every view a main-story stage shows needs a row for the stage; without
+  // one the view starts with no overwrite object shown.
+  const std::string table = "CsvJP/BgActiveData/" + view;
+  const std::string stage = currentStageCode();
+  if (!engine().resources().exists(table, engine::ResourceKind::Text)) {
+    engine::Log::warning("stage", "table " + table + ": missing; the view shows no overwrite objects");
+    return {};
+  }
+  try {
+    CsvGrid grid = CSVMethod::CSVLoad(table, false, false);
+    for (int row = 0; row < grid.rows(); ++row) {
+      if (grid.text(row, 0) != stage) continue;
+      if (!grid.hasText(row, 1)) return {};
+      return StageText::Split(std::string(grid.text(row, 1)), '-');
+    }
+    engine::Log::warning("stage", grid.where(-1, 0) + ": no row for the stage " + stage +
+                                      "; the view shows no overwrite objects");
+  } catch (const TableError& e) {
+    engine::Log::error("stage", std::string(e.what()) + "; the view shows no overwrite objects");
+  }
+  return {};
 }
 
 engine::GameObject* StageBase::rayBlock() const {
@@ -281,10 +291,12 @@ void StageBase::showRayBlock(bool shown) const {
 void StageBase::makeBgOverWrite(const std::string& name, bool shown, bool animated, float seconds) {
   engine::GameObject* object = backgroundChild(name);
   engine::Ref<engine::GameObject> ref(object);
-  auto startFade = [&](float from, float to) {
+  // A recorded overwrite starts white and clear; one outside the records
+  // keeps its colour and only starts clear.
+  auto startFade = [&](float from, float to, bool white) {
     if (!object) return;
     if (auto* image = object->getComponent<engine::Image>()) {
-      engine::Color c = engine::Color::white();
+      engine::Color c = white ? engine::Color::white() : image->color();
       c.a = from;
       image->setColor(c);
     }
@@ -296,7 +308,7 @@ void StageBase::makeBgOverWrite(const std::string& name, bool shown, bool animat
       if (object) object->setActive(shown);
       return;
     }
-    startFade(0, 1);
+    startFade(0, 1, false);
     showRayBlock(true);
     if (object) object->setActive(shown);
     Wait(seconds, [this] {
@@ -314,7 +326,7 @@ void StageBase::makeBgOverWrite(const std::string& name, bool shown, bool animat
     if (!animated) {
       if (object) object->setActive(true);
     } else {
-      startFade(0, 1);
+      startFade(0, 1, true);
       showRayBlock(true);
       if (object) object->setActive(true);
       Wait(seconds, [this] {

@@ -160,6 +160,8 @@ class StageBase : public ExtendedBehaviour {
   void setManualSE();
   void buildHouseTable();
   engine::GameObject* backgroundChild(const std::string& name) const;
+  // The overwrite objects the view's activation table shows in this stage.
+  std::vector<std::string> activationNames(const std::string& view);
   engine::GameObject* rayBlock() const;
   void showRayBlock(bool shown) const;
   // The shared pattern of the four view moves.

@@ -9,14 +9,40 @@
 #include "game/effects/EffectManager.h"
 #include "game/scenario/TalkCellGrammar.h"
 #include "game/stage/StageBase.h"
+#include "game/stage/StageText.h"
 #include "game/talk/TalkManager.h"
 
 namespace game {
 
 namespace {
 
-void applyBgOption(StageBase& stage, const std::string& value) {
+// Where a row's background option stands, for fault lines.
+std::string optionCell(const TalkTable* table, int row) {
+  return table ? table->grid().where(row, TalkColumns::Index_BgOption) : std::string("talk table");
+}
+
+// Names of the option that the current view does not have, joined by ", "
+// ("" when all are there or when there is no view, which was reported when
+// its build failed).
+std::string missingOptionObjects(const StageBase& stage, std::string value) {
+  engine::GameObject* view = stage.goBackground.get();
+  if (!view) return "";
+  for (size_t at = value.find("off-"); at != std::string::npos; at = value.find("off-")) value.erase(at, 4);
+  std::string missing;
+  for (const std::string& name : StageText::Split(value, '-')) {
+    if (!name.empty() && !view->find(name)) missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
+  }
+  return missing;
+}
+
+// Shows or hides the objects a row's option names; names the view lacks are
+// a fault of the row's cell (`where`), and the others still apply.
+void applyBgOption(StageBase& stage, const std::string& value, const std::string& where) {
   if (value.empty()) return;
+  const std::string missing = missingOptionObjects(stage, value);
+  if (!missing.empty()) {
+    engine::Log::error("talk", where + ": the view " + stage.currentViewName() + " has no object " + missing);
+  }
   if (value.rfind("off", 0) == 0) {
     stage.setOFFBgObj(value);
   } else {
@@ -45,12 +71,14 @@ std::string colorLetter(FadeColor color) {
 
 void TalkManager::ChkBgOpt() {
   if (AdvtalkIndex == 0 || !AdvCsvData) return;
-  if (StageBase* s = stage()) applyBgOption(*s, cellText(AdvtalkIndex, Index_BgOption));
+  if (StageBase* s = stage()) applyBgOption(*s, cellText(AdvtalkIndex, Index_BgOption), optionCell(AdvCsvData, AdvtalkIndex));
 }
 
 void TalkManager::setBgOptAuto() {
   if (!AdvCsvData) return;
-  if (StageBase* s = stage()) applyBgOption(*s, cellText(AdvtalkIndex + 1, Index_BgOption));
+  if (StageBase* s = stage()) {
+    applyBgOption(*s, cellText(AdvtalkIndex + 1, Index_BgOption), optionCell(AdvCsvData, AdvtalkIndex + 1));
+  }
 }
 
 std::string TalkManager::setFadeTexture(const std::string& fadeSpec) {
@@ -71,7 +99,7 @@ void TalkManager::ChangeData(int row, const std::string& view) {
   setEventImage(cellText(row, Index_EventImg));
   if (StageBase* s = stage(); s && s->goBackground) s->vir_MoveViewOnBlackHub();
   InitCharacter();
-  if (StageBase* s = stage()) applyBgOption(*s, cellText(row, Index_BgOption));
+  if (StageBase* s = stage()) applyBgOption(*s, cellText(row, Index_BgOption), optionCell(AdvCsvData, row));
   bScMoveAndTalk = false;
 }
 

@@ -45,30 +45,31 @@ void TalkManager::TapOKForGame() {
 }
 
 // While a talk of "TalkCommon" runs, its names are looked up in "TalkCommon"
-// only: a row number of the script index would be read from the wrong table.
+// first (a row number of the script index would be read from the wrong
+// table); a name only the script has takes the talk back to the script.
 int TalkManager::Add_AdvtalkIndex(const std::string& name) {
   if (name.empty()) return AdvtalkIndex + 1;
   bNoTagStopTalk = false;
-  const bool wasCommon = bTalkCommon;
-  if (!bTalkCommon) {
+  auto findIn = [this, &name](bool common) {
     for (const std::string& key : {name, name + "-e"}) {
-      int row = GetAdvCommandListIndex(key);
+      int row = common ? GetAdvCommandListIndexCommon(key) : GetAdvCommandListIndex(key);
       if (row >= 0) {
         SelectCommandName = key;
         return row;
       }
     }
-    bTalkCommon = true;
-  }
-  for (const std::string& key : {name, name + "-e"}) {
-    int row = GetAdvCommandListIndexCommon(key);
+    return -1;
+  };
+  const bool firstCommon = bTalkCommon;
+  for (bool common : {firstCommon, !firstCommon}) {
+    int row = findIn(common);
     if (row >= 0) {
-      SelectCommandName = key;
+      bTalkCommon = common;
       return row;
     }
   }
   // Found nowhere: the talk that was running keeps reading its own table.
-  bTalkCommon = wasCommon;
+  bTalkCommon = firstCommon;
   bNoTagStopTalk = true;
   return -1;
 }
@@ -101,7 +102,12 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
 
   int target = row >= 0 ? row : Add_AdvtalkIndex(name);
   if (target < 0) {
+    // Nothing to show: the talk ends here and the player gets the
+    // exploration back instead of a window whose next tap would read a
+    // row the content never meant.
     engine::Log::error("talk", "ctrAdvTalk ::: no talk >> " + name);
+    if (StageBase* s = stage(); s && !s->bCustumMoveMenu) s->chkSitenMoveBtn();
+    finishTalk();
     return;
   }
   if (needsMoveBeforeRow(name, target)) {

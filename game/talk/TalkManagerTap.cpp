@@ -56,7 +56,7 @@ void TalkManager::OnClickWindow() {
         ctrNextTalk(stNextCommand);
         return;
       }
-      std::string view = bTalkCommon ? "" : cellText(target, Index_Bg);
+      std::string view = cellText(target, Index_Bg);
       std::string fade = cellText(AdvtalkIndex, Index_FadeTime);
       if (fade.empty()) {
         if (view.empty()) {
@@ -128,7 +128,7 @@ void TalkManager::ctrNextTalk(const std::string& tag) {
     if (EffectManager* effects = GC_EffectManager.get()) {
       effects->setDispEffectEnd(cellText(AdvtalkIndex, Index_displayEffect));
     }
-    std::string view = bTalkCommon ? "" : cellText(target, Index_Bg);
+    std::string view = cellText(target, Index_Bg);
     if (!view.empty()) {
       scMoveAndTalk(target, view, tag, "b1.5");
       return;

@@ -289,6 +289,17 @@ TEST_F(EffectTest, OkiruWithATimeUncoversOverItAndUnlocksTaps) {
   EXPECT_TRUE(tapEnabled());
 }
 
+TEST_F(EffectTest, OkiruTakesTheSleepTagsTimeOverALaterFadeTagsTime) {
+  effects->setDispEffect("nemuru-3");
+  effects->setDispEffect("fadein-1-w");
+  EXPECT_EQ(effects->strEffectFadeTime, "1");
+  effects->setDispEffectEnd("okiru");
+  seconds(1.5);
+  EXPECT_NEAR(fmFront->cutoutRange, 0.5f, 1e-4);
+  seconds(1.6);
+  EXPECT_TRUE(tapEnabled());
+}
+
 TEST_F(EffectTest, OkiruWithoutATimeUncoversOverTwoSecondsAndLeavesTapsLocked) {
   effects->setDispEffect("nemuru");  // no "-": nothing stored
   EXPECT_TRUE(effects->strArrEffectFadeTime.empty());

@@ -174,7 +174,23 @@ TEST_F(FaderTest, TouchEffectMovesTheBurstToEachNewPress) {
   engine().input().pointerDown({50, 60});
   frames(1);
   EXPECT_NEAR(burst->position().x, 50, 1e-3);
+  // A touch while taps are off, and one released within its frame, still
+  // burst; a second pointer going down does not.
+  engine().input().pointerUp({50, 60});
+  engine().input().setTapEnabled(false);
+  engine().input().pointerDown({70, 80});
   frames(1);
+  EXPECT_NEAR(burst->position().x, 70, 1e-3);
+  engine().input().setTapEnabled(true);
+  engine().input().pointerUp({70, 80});
+  frames(1);
+  engine().input().pointerDown({90, 10});
+  engine().input().pointerUp({90, 10});
+  frames(1);
+  EXPECT_NEAR(burst->position().x, 90, 1e-3);
+  engine().input().pointerDown({5, 5}, 1);
+  frames(1);
+  EXPECT_NEAR(burst->position().x, 90, 1e-3);
 }
 
 }  // namespace

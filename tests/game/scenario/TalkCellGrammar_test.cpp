@@ -92,7 +92,6 @@ TEST(FadeSpec, ColourSecondsWipeAndEffect) {
       {"b1.0-1.0r", FadeColor::Black, FadeWipe::Right, 1.0f, 1.0f, ""},
       // With a wipe, two numbers use the first for both halves.
       {"r1.0-3.0l", FadeColor::Red, FadeWipe::Left, 1.0f, 1.0f, ""},
-      {"b1.5l", FadeColor::Black, FadeWipe::Left, 1.5f, 1.5f, ""},
       {"b1.0-kaisou_start", FadeColor::Black, FadeWipe::None, 1.0f, 1.0f, "kaisou_start"},
       {"b1.0-2.0-quake_start", FadeColor::Black, FadeWipe::None, 1.0f, 2.0f, "quake_start"},
   };
@@ -110,7 +109,7 @@ TEST(FadeSpec, ColourSecondsWipeAndEffect) {
 }
 
 TEST(FadeSpec, BadCells) {
-  for (const char* cell : {"", "g1.0", "b", "bfast", "b1.0-x", "b1,5", "b1-2-fx-more"}) {
+  for (const char* cell : {"", "g1.0", "b", "bfast", "b1.0-x", "b1,5", "b1-2-fx-more", "b1.5l", "w2.0r"}) {
     EXPECT_FALSE(parseFadeSpec(cell)) << cell;
   }
 }

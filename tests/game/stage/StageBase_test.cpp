@@ -192,8 +192,20 @@ TEST_F(StageTest, OverwritesInAViewSurviveLeavingAndComingBack) {
   EXPECT_FALSE(record.at("ow_box"));
   EXPECT_TRUE(record.at("ow_new"));
   EXPECT_EQ(record.count("ow_unrecorded"), 0u);
-  // A view without an activation table gets an empty record.
+  // A view without an activation table gets an empty record, and says so once.
   EXPECT_TRUE(script->dicBgActive.at("bg02").empty());
+  EXPECT_TRUE(engine::Log::contains("table CsvJP/BgActiveData/bg02: missing; the view shows no overwrite objects"));
+}
+
+TEST_F(StageTest, AnEmptyPartOfAJoinedListNamesNothingNotTheView) {
+  startGame();
+  for (const char* names : {"off-", "off-ow_box--", "off-ow_box-"}) {
+    script->setOFFBgObj(names);
+    EXPECT_TRUE(view()->activeSelf()) << names;
+  }
+  EXPECT_FALSE(view()->find("ow_box")->activeSelf());
+  script->setONBgObj("ow_box-");
+  EXPECT_TRUE(view()->find("ow_box")->activeSelf());
 }
 
 TEST_F(StageTest, AnAnimatedOverwriteHoldsTheRayBlockForItsLength) {

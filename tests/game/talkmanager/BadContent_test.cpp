@@ -70,6 +70,7 @@ TEST_F(BadContentTest, EachFaultStopsOnlyItsStepWithOneLineNamingTableRowAndCell
       {"s-who", 0, "table CsvJP/MainStory/3-1, row 3, cell 1 ::: unknown speaker \"99\""},
       {"s-short", 0, "table CsvJP/MainStory/3-1, row 9, cell 6 ::: short row"},
       {"s-badfade", 2, "row 4, cell 11: fade spec \"q9.x\""},
+      {"s-oddopt", 0, "table CsvJP/MainStory/3-1, row 10, cell 13: the view bg01 has no object \"ow_ghost\""},
       {"s-noview", 4, "table CsvJP/MainStory/3-1, row 7, cell 12: no background >> bg77 ::: no template \"bg/bg77/bg77\""},
   };
   for (const Case& c : cases) {

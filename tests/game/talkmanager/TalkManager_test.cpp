@@ -102,6 +102,19 @@ TEST_F(TalkManagerTest, ANextTagJumpsIntoTalkCommonAndTheNextTalkReadsTheScriptA
   EXPECT_EQ(shownText(), typed("Hello there"));
 }
 
+TEST_F(TalkManagerTest, ASharedTalkWhoseNextTagOnlyTheScriptHasGoesBackToTheScript) {
+  startGame();
+  talk->initTalk();
+  talk->ctrAdvTalk("s-commonback", -1);
+  EXPECT_TRUE(talk->bTalkCommon);
+  tapThrough();
+  EXPECT_FALSE(talk->bTalkCommon);
+  EXPECT_EQ(talk->AdvCsvData, &talk->scenario.script);
+  EXPECT_EQ(talk->SelectCommandName, "s-after-e");
+  finishTyping();
+  EXPECT_EQ(shownText(), typed("After"));
+}
+
 TEST_F(TalkManagerTest, ANameIsAlsoFoundWithItsEndSuffixAndSuchOneRowTalksCannotBeSkipped) {
   startGame();
   talk->initTalk();
@@ -194,8 +207,12 @@ TEST_F(TalkManagerTest, ANameFoundNowhereStopsTheStepWithoutReadingARow) {
   EXPECT_FALSE(talk->bTalkCommon);
   EXPECT_EQ(talk->AdvtalkIndex, 1);
   EXPECT_EQ(talk->stCommand, "");
-  EXPECT_TRUE(windowShown());
   EXPECT_TRUE(engine::Log::contains("no talk >> s-nowhere"));
+  // The talk ends there and the player may explore again.
+  EXPECT_FALSE(windowShown());
+  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_TRUE(talk->goMove->activeSelf());
+  EXPECT_FALSE(game->goGameForMask->activeSelf());
   // The next talk is found as usual.
   talk->ctrAdvTalk("s-tap_door", -1);
   EXPECT_FALSE(talk->bNoTagStopTalk);
