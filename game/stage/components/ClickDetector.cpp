@@ -1,0 +1,9 @@
+#include "game/stage/components/ClickDetector.h"
+
+namespace game {
+
+void ClickDetector::onPointerDown(const engine::PointerEvent& event) {
+  if (OnClickCallback) OnClickCallback(event);
+}
+
+}  // namespace game
