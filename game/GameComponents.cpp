@@ -278,6 +278,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     f.custom("goEXPhide", [](SM_Game& self, const json& value, engine::BindContext& context) {
       return readComponentRef(self.goEXPhide, value, context);
     });
+    f.custom("GC_EventManager", [](SM_Game& self, const json& value, engine::BindContext& context) {
+      return readComponentRef(self.GC_EventManager, value, context);
+    });
   });
   registry.add<TalkManager>("TalkManager", [](engine::Fields<TalkManager>& f) {
     f.field("goMove", &TalkManager::goMove);
@@ -298,9 +301,6 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     });
     f.custom("txFullLabel", [](TalkManager& self, const json& value, engine::BindContext& context) {
       return readComponentRef(self.txFullLabel, value, context);
-    });
-    f.custom("GC_EventManager", [](TalkManager& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.GC_EventManager, value, context);
     });
   });
   registry.add<GameCharaBlink>("GameCharaBlink");

@@ -79,7 +79,7 @@ void radialFan(const QuadMapping& map, std::vector<DrawVertex>& out, float amoun
 }  // namespace
 
 std::shared_ptr<const Sprite> Image::sprite() {
-  if (spritePath != resolvedPath_) resolveSprite();
+  if (!resolvedPath_ || spritePath != *resolvedPath_) resolveSprite();
   return sprite_;
 }
 
@@ -89,7 +89,15 @@ void Image::setSprite(std::shared_ptr<const Sprite> sprite) {
   resolvedPath_ = spritePath;
 }
 
-void Image::setSpritePath(std::string path) { spritePath = std::move(path); }
+void Image::setSpritePath(std::string path) {
+  // The old picture is let go at once, so that a release of unused
+  // resources right after a change frees it.
+  if (!resolvedPath_ || path != *resolvedPath_) {
+    sprite_.reset();
+    resolvedPath_.reset();
+  }
+  spritePath = std::move(path);
+}
 
 void Image::resolveSprite() {
   resolvedPath_ = spritePath;

@@ -8,6 +8,7 @@
 // "atlas#cell" for a sprite of an atlas); it is loaded through the engine's
 // ResourceStore the first time it is needed after the path changed.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Tweenable.h"
@@ -53,7 +54,8 @@ class Image : public Graphic, public FillTarget {
   Rect drawRect(const Rect& rect) const;
 
   std::shared_ptr<const Sprite> sprite_;
-  std::string resolvedPath_;
+  // The path sprite_ was resolved from; none when it must be resolved again.
+  std::optional<std::string> resolvedPath_;
   float fillAmount_ = 1;
 };
 

@@ -14,6 +14,7 @@ namespace game {
 
 class TalkManager;
 class StageBase;
+class EventImageManager;
 
 class SM_Game : public SceneMainManager, public EffectHost {
  public:
@@ -30,7 +31,9 @@ class SM_Game : public SceneMainManager, public EffectHost {
   engine::Ref<engine::GameObject> goMenu;
   engine::Ref<game::TalkManager> TalkManager;
   engine::Ref<game::StageBase> StageBase;
-  // GC_EventManager (the event image manager) arrives with the gallery.
+  // The still viewer of the scene; the talk engine and stage scripts open
+  // and close stills through it.
+  engine::Ref<EventImageManager> GC_EventManager;
   CsvGrid ItemData;
   engine::Ref<engine::Image> goEXP;
   engine::Ref<engine::Image> goEXPhide;

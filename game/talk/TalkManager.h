@@ -223,15 +223,15 @@ class TalkManager : public ExtendedBehaviour {
   static constexpr float kStillPanToY = -250.66f;
   static constexpr double kStillPanSeconds = 3.0;
   static constexpr double kStillFadeSettle = 1.1;
-  // The still viewer of the scene (the game scene controller does not carry
-  // it yet).
-  engine::Ref<EventImageManager> GC_EventManager;
   std::string strEventNameTmp;
   void setEventImage(const std::string& cue);
   void ChangeViewStill(std::string cue);
   void resetEventImage();
   // The still of row 0 when the scene starts.
   void setFirstStill();
+  // The scene's still viewer, SM_Game.GC_EventManager; null when the scene
+  // has none.
+  EventImageManager* stillViewer() const;
 
   bool receive(std::string_view name, const engine::MessageArg& arg) override;
   void start() override;

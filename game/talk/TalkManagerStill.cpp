@@ -11,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "game/stage/SM_Game.h"
 #include "game/stage/StageText.h"
 #include "game/talk/EventImageManager.h"
 #include "game/talk/TalkManager.h"
@@ -25,6 +26,11 @@ void eraseAll(std::string& text, char mark) {
 
 }  // namespace
 
+EventImageManager* TalkManager::stillViewer() const {
+  SM_Game* game = GC_GameManager.get();
+  return game ? game->GC_EventManager.get() : nullptr;
+}
+
 void TalkManager::setFirstStill() {
   if (!scenario.script.containsRow(0)) return;
   const std::string cue(scenario.script.grid().text(0, Index_EventImg));
@@ -32,10 +38,10 @@ void TalkManager::setFirstStill() {
 }
 
 void TalkManager::setEventImage(const std::string& cue) {
-  EventImageManager* viewer = GC_EventManager.get();
+  EventImageManager* viewer = stillViewer();
   if (viewer && viewer->bFadeOn) {
     Wait(kStillFadeSettle, [this] {
-      EventImageManager* v = GC_EventManager.get();
+      EventImageManager* v = stillViewer();
       if (!v) return;
       if (engine::GameObject* img2 = v->gameObject().find("EventMain/Bass/Img2")) {
         if (engine::Image* image = img2->getComponent<engine::Image>()) image->setColor(engine::Color::white());
@@ -55,9 +61,9 @@ void TalkManager::setEventImage(const std::string& cue) {
 }
 
 void TalkManager::ChangeViewStill(std::string cue) {
-  EventImageManager* viewer = GC_EventManager.get();
+  EventImageManager* viewer = stillViewer();
   if (!viewer) {
-    engine::Log::error("talk", "TalkManager ::: no still viewer for the still \"" + cue + "\"");
+    engine::Log::error("talk", "TalkManager ::: no still viewer (SM_Game.GC_EventManager) for the still \"" + cue + "\"");
     return;
   }
   engine::GameObject* main = viewer->goEventMain.get();
@@ -105,7 +111,7 @@ void TalkManager::ChangeViewStill(std::string cue) {
 
 void TalkManager::resetEventImage() {
   strEventNameTmp.clear();
-  if (EventImageManager* viewer = GC_EventManager.get()) {
+  if (EventImageManager* viewer = stillViewer()) {
     viewer->closeStill();
     viewer->closeScrollStill();
   }

@@ -1,7 +1,10 @@
 // The still cues of the talk engine and the still viewer on the fixture game
 // scene: opening layers, the slides, the pan and the rest mark, the same cue
-// twice, closing with an empty cue and at the end of a talk.
+// twice, closing with an empty cue and at the end of a talk, and a scene
+// without a viewer.
 #include <string>
+
+#include "engine/core/Log.h"
 
 #include "engine/ui/Image.h"
 #include "game/talk/EventImageManager.h"
@@ -16,7 +19,7 @@ class StillTest : public StageTest {
     StageTest::SetUp();
     startGame(5.0);
     finishTyping();
-    viewer = talk->GC_EventManager.get();
+    viewer = game->GC_EventManager.get();
     ASSERT_NE(viewer, nullptr);
     main = viewer->goEventMain.get();
     ASSERT_NE(main, nullptr);
@@ -97,6 +100,23 @@ TEST_F(StillTest, TheEndOfATalkClosesTheStill) {
   seconds(1.15);
   EXPECT_FALSE(viewer->bFadeOn);
   EXPECT_EQ(part("EventMain/Bass/Img2")->getComponent<engine::Image>()->color(), engine::Color::white());
+}
+
+TEST_F(StillTest, AStillWithoutAViewerIsOneLogLineAndTheTalkGoesOn) {
+  game->GC_EventManager = nullptr;
+  auto viewerFaults = [] {
+    int n = 0;
+    for (const engine::LogLine& line : engine::Log::history()) n += line.text.find("no still viewer") != std::string::npos;
+    return n;
+  };
+  talk->setEventImage("event01*");
+  talk->setEventImage("event01*");
+  EXPECT_EQ(viewerFaults(), 1);
+  EXPECT_FALSE(main->activeSelf());
+  talk->setEventImage("");
+  talk->endTalk();
+  seconds(1.2);
+  EXPECT_EQ(viewerFaults(), 1);
 }
 
 }  // namespace
