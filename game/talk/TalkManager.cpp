@@ -65,7 +65,30 @@ void TalkManager::Load_AdvCsvData(const std::string& scriptName) {
   soundCues.collectSoundNames(scenario);
 }
 
-int TalkManager::getNextAdvtalkIndex(const std::string& tag) const {
+void TalkManager::SetCharaData(CsvGrid grid) {
+  speakers_ = CharaTable(grid);
+  CharaDataCSV = std::move(grid);
+}
+
+int TalkManager::GetAdvCommandListIndex(const std::string& tag) {
+  const int row = scenario.AdvCommandList.find(tag);
+  if (row >= 0) {
+    engine::Log::debug("talk", "GetAdvCommandListIndex mCommandName >> " + tag);
+    SelectCommandName = tag;
+  }
+  return row;
+}
+
+int TalkManager::GetAdvCommandListIndexCommon(const std::string& tag) {
+  const int row = scenario.AdvCommandListCommon.find(tag);
+  if (row >= 0) {
+    engine::Log::debug("talk", "GetAdvCommandListIndex mCommandName >> " + tag);
+    SelectCommandName = tag;
+  }
+  return row;
+}
+
+int TalkManager::getNextAdvtalkIndex(const std::string& tag) {
   if (tag.empty()) return AdvtalkIndex + 1;
   return bTalkCommon ? GetAdvCommandListIndexCommon(tag) : GetAdvCommandListIndex(tag);
 }
@@ -82,7 +105,7 @@ void TalkManager::start() {
     if (game->goRayBloack) game->goRayBloack->setActive(true);
   }
   try {
-    CharaDataCSV = LoadCSV("CharaData", true);
+    SetCharaData(LoadCSV("CharaData", true));
     setGameCSV();
   } catch (const TableError&) {
     // The reader has logged the table and cell; the scene cannot play talks.
@@ -116,11 +139,7 @@ void TalkManager::setFirstRow() {
   const TalkTable& script = scenario.script;
   if (!script.containsRow(0)) return;
   const CsvGrid& grid = script.grid();
-  // setFirstBg: the first view of the stage.
-  std::string view(grid.text(0, Index_Bg));
-  if (!view.empty()) {
-    setBgChk(view, std::string(grid.text(0, Index_BgOption)));
-  }
+  setFirstBg();
   setFirstStill();
   std::string custom(grid.text(0, Index_CustomTag));
   if (StageBase* s = stage()) s->chkCustumTagHub(custom);
@@ -148,6 +167,7 @@ void TalkManager::setBgChk(const std::string& view, const std::string& option) {
   s->setBack(view, option);
   std::string room = s->chkBgGroupName(view);
   if (!room.empty()) s->movePossibleSiten = s->listBgGroup[room];
+  // HOOK(candle): except in stages 1-1 and 1-2, candleMake.chkFire on "bg07(Clone)".
 }
 
 // --- overridable defaults ---

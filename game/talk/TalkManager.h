@@ -9,8 +9,8 @@
 // name plate and portrait, screen effect). A tap completes the typing or
 // acts on the row's next type.
 //
-// Cue handlers that belong to other parts of the talk engine (portraits,
-// stills, questions, auto mode and skip, the move menu) are marked
+// Cue handlers that belong to parts of the game not built yet (items,
+// questions, auto mode and skip, the move menu, the candle) are marked
 // "HOOK(...)" where they are called.
 #include <optional>
 #include <string>
@@ -21,6 +21,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Label.h"
 #include "game/app/ui/ExtendedBehaviour.h"
+#include "game/scenario/CharaTable.h"
 #include "game/scenario/CsvGrid.h"
 #include "game/scenario/TalkColumns.h"
 #include "game/scenario/TalkScenario.h"
@@ -82,6 +83,9 @@ class TalkManager : public ExtendedBehaviour {
   TalkScenario scenario;
   const TalkTable* AdvCsvData = nullptr;
   CsvGrid CharaDataCSV;
+  // Sets "CharaData" and the speaker lookups read from it (a table without
+  // its three columns is a fault).
+  void SetCharaData(CsvGrid grid);
   std::string SelectCommandName;
   bool bTalkingFlg = false;
   enumTextNextType NextType = enumTextNextType::Next;
@@ -111,11 +115,13 @@ class TalkManager : public ExtendedBehaviour {
 
   // --- loading ---
   void Load_AdvCsvData(const std::string& scriptName);
-  int GetAdvCommandListIndex(std::string_view tag) const { return scenario.AdvCommandList.find(tag); }
-  int GetAdvCommandListIndexCommon(std::string_view tag) const { return scenario.AdvCommandListCommon.find(tag); }
+  // The row of a key in the script's or "TalkCommon"'s index (-1 when
+  // absent); a key found is logged and remembered in SelectCommandName.
+  int GetAdvCommandListIndex(const std::string& tag);
+  int GetAdvCommandListIndexCommon(const std::string& tag);
   // The row after the current one for "", else the row of the tag in the
   // index of the table being read; -1 when absent.
-  int getNextAdvtalkIndex(const std::string& tag) const;
+  int getNextAdvtalkIndex(const std::string& tag);
 
   // --- talks ---
   void ctrAdvTalk(const std::string& name, int row);
@@ -192,11 +198,15 @@ class TalkManager : public ExtendedBehaviour {
   void setCharacterCues(int row);
 
   // --- backgrounds: options of column 13 and the fade-and-move step ---
+  // From the start of a fade-and-move step to its end.
   bool bMoveFadeRunning = false;
   // A still a stage script put up; the next fade-and-move step destroys it.
   engine::Ref<engine::GameObject> goSpecialStill;
   // A sound effect a stage script leaves for the next fade-and-move step.
-  std::string sMoveAndTalkSound;  // from the start of a fade-and-move step to its end
+  std::string sMoveAndTalkSound;
+  // The first view of the stage: row 0's view, then the objects its
+  // option cell lists are shown.
+  void setFirstBg();
   void ChkBgOpt();
   void setBgOptAuto();
   // "l" when the spec ends with "l", "r" when it ends with "r", "" otherwise.
@@ -254,6 +264,9 @@ class TalkManager : public ExtendedBehaviour {
   void setChildShown(engine::GameObject* root, std::string_view path, bool shown);
   engine::GameObject* middlePanel() const;
   std::string currentStageCode() const;
+
+  // "CharaData" read once at start, for the speaker lookups of every row.
+  CharaTable speakers_;
 };
 
 }  // namespace game

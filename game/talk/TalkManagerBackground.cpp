@@ -69,6 +69,25 @@ std::string colorLetter(FadeColor color) {
 
 }  // namespace
 
+void TalkManager::setFirstBg() {
+  const TalkTable& script = scenario.script;
+  if (!script.containsRow(0)) return;
+  const std::string view(script.grid().text(0, Index_Bg));
+  if (view.empty()) return;
+  StageBase* s = stage();
+  if (!s) return;
+  s->viewSource = script.grid().where(0, Index_Bg);
+  setBgChk(view, "");
+  const std::string option(script.grid().text(0, Index_BgOption));
+  if (option.empty()) return;
+  const std::string where = script.grid().where(0, Index_BgOption);
+  const std::string missing = missingOptionObjects(*s, option);
+  if (!missing.empty()) {
+    engine::Log::error("talk", where + ": the view " + s->currentViewName() + " has no object " + missing);
+  }
+  s->setONBgObj(option);
+}
+
 void TalkManager::ChkBgOpt() {
   if (AdvtalkIndex == 0 || !AdvCsvData) return;
   if (StageBase* s = stage()) applyBgOption(*s, cellText(AdvtalkIndex, Index_BgOption), optionCell(AdvCsvData, AdvtalkIndex));

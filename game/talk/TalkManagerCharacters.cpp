@@ -47,7 +47,7 @@ void TalkManager::setCharacterCues(int row) {
   if (!speaker.empty()) {
     // An unknown speaker is a fault of this row: the table logs it and the
     // step stops here.
-    CharaTable(CharaDataCSV).speakerName(table, row);
+    speakers_.speakerName(table, row);
   }
   setNameLabelandColor(speaker);
   const std::string kind(table.cell(row, Index_KindOfImage));
@@ -59,7 +59,7 @@ void TalkManager::setCharacterCues(int row) {
 std::string TalkManager::GetCharaName(const std::string& number) const {
   if (number.empty()) return {};
   try {
-    return CharaTable(CharaDataCSV).GetCharaName(number);
+    return speakers_.GetCharaName(number);
   } catch (const std::exception&) {
     // The table reader has logged the fault.
     return {};
@@ -84,7 +84,7 @@ void TalkManager::setNameLabelandColor(const std::string& number) {
   if (engine::GameObject* plate = goNamePlate.get()) plate->setActive(true);
   std::string colorText(CharaTable::kDefaultColor);
   try {
-    colorText = CharaTable(CharaDataCSV).colorText(number);
+    colorText = speakers_.colorText(number);
   } catch (const std::exception&) {
     // Logged by the table reader; the default colour text is tried.
   }

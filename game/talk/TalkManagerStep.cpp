@@ -53,10 +53,7 @@ int TalkManager::Add_AdvtalkIndex(const std::string& name) {
   auto findIn = [this, &name](bool common) {
     for (const std::string& key : {name, name + "-e"}) {
       int row = common ? GetAdvCommandListIndexCommon(key) : GetAdvCommandListIndex(key);
-      if (row >= 0) {
-        SelectCommandName = key;
-        return row;
-      }
+      if (row >= 0) return row;
     }
     return -1;
   };

@@ -1,6 +1,6 @@
 // The still pictures a talk opens over everything (column 14): the cue
 // names one to three pictures joined by "-", with marks for how the still
-// comes in: "*" slides it in from below (1 s, or the seconds after the
+// comes in: "*" slides it in from above (1 s, or the seconds after the
 // "*"), "#" pans it slowly, "%" puts it at rest at once. The same cue twice
 // in a row leaves the still as it is; an empty cue closes it.
 #include <exception>
@@ -102,6 +102,7 @@ void TalkManager::ChangeViewStill(std::string cue) {
   if (cue.find('%') != std::string::npos) {
     eraseAll(cue, '%');
     if (main) {
+      // A slide or pan still running would carry the still away from rest.
       tweens.killTarget(*main);
       main->setLocalPosition({0, 0, 0});
     }

@@ -59,6 +59,9 @@ class BadContentTest : public StageTest {
 
 TEST_F(BadContentTest, EachFaultStopsOnlyItsStepWithOneLineNamingTableRowAndCell) {
   startGame();
+  // Row 0's options show the objects the first view has and name the others.
+  EXPECT_TRUE(view()->find("ow_lamp")->activeSelf());
+  EXPECT_EQ(linesWith("table CsvJP/MainStory/3-1, row 0, cell 13: the view bg01 has no object \"ow_ghost\"").size(), 1u);
   tap();
   tap();
   struct Case {

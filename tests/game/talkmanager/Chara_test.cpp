@@ -25,8 +25,8 @@ class CharaTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     startGame(5.0);  // after the first talk started: rows are applied by hand
-    talk->CharaDataCSV = CSVMethod::SplitCsvGrid(
-        "No\tName\tColor\n1\tMara\t#ff0000\n2\tTomas\t\n3\tKen\tblue\n", true, "CharaData");
+    talk->SetCharaData(CSVMethod::SplitCsvGrid(
+        "No\tName\tColor\n1\tMara\t#ff0000\n2\tTomas\t\n3\tKen\tblue\n", true, "CharaData"));
   }
   engine::GameObject* slot(const std::string& name) {
     return scenePath("Canvas/Panel_GameUIlMiddle/Chara/" + name);
