@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "apps/player/StageCommands.h"
 #include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -140,6 +141,7 @@ void addGameCommands(Walkthrough& walkthrough) {
   walkthrough.addCommand(
       "expect se-played", [window](Walkthrough& w, const WalkCommand& c) { return expectSePlayed(w, c, *window); },
       takes(1, "expect se-played NAME", true));
+  addStageCommands(walkthrough);
 }
 
 }  // namespace player

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "apps/player/PointerAim.h"
 #include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
@@ -22,62 +23,10 @@ namespace {
 // Frames over which a drag moves from its start to its end.
 constexpr int kDragFrames = 10;
 
-std::string pointText(engine::Vec2 p) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "(%.1f, %.1f)", static_cast<double>(p.x), static_cast<double>(p.y));
-  return buffer;
-}
-
-engine::Vec2 centreOf(const engine::GameObject& object) {
-  auto corners = object.worldCorners();
-  engine::Vec2 sum;
-  for (const engine::Vec2& c : corners) sum += c;
-  return sum / 4.0f;
-}
-
-bool onCanvas(engine::Vec2 p) {
-  return p.x >= 0 && p.y >= 0 && p.x <= engine::kCanvasWidth && p.y <= engine::kCanvasHeight;
-}
-
-bool isSelfOrInside(engine::GameObject* candidate, engine::GameObject* object) {
-  return candidate == object || candidate->isChildOf(object);
-}
-
-// A button that takes the pointer but does nothing with it is as good as
-// blocked for a player.
-std::string refusingButton(engine::GameObject* handler) {
-  auto* button = handler ? handler->getComponent<engine::Button>() : nullptr;
-  if (button && !button->isInteractable()) return "found the button " + handler->path() + " not interactable";
-  return {};
-}
-
-// Where to put the pointer for `path`, or why it cannot go there: the path
-// names no object, the object is inactive or off the canvas, nothing takes
-// the pointer there, or another object does.
-struct Aim {
-  engine::Vec2 point;
-  std::string problem;
-};
-
 Aim aimAt(Walkthrough& w, const std::string& path) {
   engine::GameObject* target = w.find(path);
   if (!target) return {{}, "found no object at " + path};
-  if (!target->activeInHierarchy()) return {{}, "found " + target->path() + " inactive"};
-  engine::Vec2 point = centreOf(*target);
-  if (!onCanvas(point)) return {point, "its centre " + pointText(point) + " is off the canvas"};
-  engine::InputSystem& input = w.engine().input();
-  if (!input.tapEnabled()) return {point, "taps are switched off (the tap switch is off)"};
-  engine::GameObject* hit = input.hitTest(point);
-  if (!hit) return {point, "nothing takes the pointer at " + pointText(point)};
-  // The target itself, something drawn inside it, or an object whose
-  // pointer handler is the target's (a label over its button) is fine.
-  engine::GameObject* handler = input.handlerFor(hit);
-  if (isSelfOrInside(hit, target) || (handler && handler == input.handlerFor(target))) {
-    return {point, refusingButton(handler)};
-  }
-  std::string problem = "the pointer at " + pointText(point) + " was taken by " + hit->path();
-  if (handler && handler != hit) problem += " (handled by " + handler->path() + ")";
-  return {point, problem};
+  return player::aimAt(w, *target);
 }
 
 std::optional<float> parseDistance(std::string_view text) { return parseWalkNumber<float>(text); }
