@@ -27,11 +27,13 @@
 #include "game/effects/uGUI_Alpha.h"
 #include "game/effects/uGUI_EffectCanvas.h"
 #include "game/stage/SM_Game.h"
-#include "game/talk/TalkManager.h"
+#include "game/stage/components/StageComponents.h"
+#include "game/talk/CircleOutline.h"
 #include "game/talk/EventImageManager.h"
 #include "game/talk/GameCharaBlink.h"
-#include "game/talk/CircleOutline.h"
+#include "game/talk/TalkManager.h"
 #include "game/talk/TypeTextComponent.h"
+#include "game/talk/UIText.h"
 #include "game/talk/uGUI_Text.h"
 #include "game/talk/uGUI_TextFieldAutoChange.h"
 
@@ -192,6 +194,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
       return readComponentRef(self.label, value, context);
     });
   });
+  registry.addDerived<UIText>("UIText", "Label");
+  // A label whose text a dictionary would fill; nothing fills it here.
+  registry.addDerived<engine::Label>("UITextFromDictionary", "Label");
   registry.add<uGUI_Text>("uGUI_Text");
   registry.add<uGUI_TextFieldAutoChange>("uGUI_TextFieldAutoChange", [](engine::Fields<uGUI_TextFieldAutoChange>& f) {
     f.custom("MainText", [](uGUI_TextFieldAutoChange& self, const json& value, engine::BindContext& context) {
@@ -307,6 +312,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<EventImageManager>("EventImageManager", [](engine::Fields<EventImageManager>& f) {
     f.field("goEventMain", &EventImageManager::goEventMain);
   });
+  registerStageComponents(registry);
 }
 
 }  // namespace game

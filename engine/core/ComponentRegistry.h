@@ -136,6 +136,20 @@ class ComponentRegistry {
     };
     types_[std::move(name)] = std::move(type);
   }
+  // A subclass placed by its own name that takes the template fields of an
+  // already registered base type (a label type of the game's own).
+  template <class T>
+  void addDerived(std::string name, std::string_view baseName) {
+    ComponentType type;
+    type.name = name;
+    type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+    if (const ComponentType* base = find(baseName)) {
+      type.bindField = base->bindField;
+    } else {
+      type.bindField = [](Component&, std::string_view, const nlohmann::json&, BindContext&, bool&) { return false; };
+    }
+    types_[std::move(name)] = std::move(type);
+  }
   const ComponentType* find(std::string_view name) const;
   bool has(std::string_view name) const { return find(name) != nullptr; }
   std::vector<std::string> names() const;

@@ -323,7 +323,16 @@ TEST(GameSceneWalkthrough, TapsATalkWithPortraitsAndAStillAlong) {
             "tap " + window + "\n"
             "wait 0.5\n"
             "expect inactive /Canvas/Panel_GameUIlBottom/TalkUI\n"
-            "expect inactive /Canvas/Panel_GameUIlMiddle/GameForMask\n");
+            "expect inactive /Canvas/Panel_GameUIlMiddle/GameForMask\n"
+            // Between talks the header's button opens the menu, and its
+            // close button takes it away again.
+            "tap /Canvas/Panel_GameUIlTop/Header/MenuBtn\n"
+            "wait 0.2\n"
+            "expect active /Canvas/Panel_GameUIlBottom/Menu(Clone)\n"
+            "expect se-played menu\n"
+            "tap /Canvas/Panel_GameUIlBottom/Menu(Clone)/btn/close\n"
+            "wait 0.2\n"
+            "expect missing /Canvas/Panel_GameUIlBottom/Menu(Clone)\n");
   engine::Log::clearHistory();
   player::HeadlessRun run;
   run.game.assets = pack.root();
