@@ -143,6 +143,9 @@ void Image::populate(DrawList& out, const DrawContext& context) {
   map.rect = drawRect(gameObject().localRect());
   map.toCanvas = gameObject().worldMatrix();
   map.color = color;
+  // A named picture that did not load draws nothing (its load logged why);
+  // only an image without a picture is a plain coloured rectangle.
+  if (!s && !spritePath.empty()) return;
   DrawItem item = newItem(context);
   if (s && s->picture && s->picture->width() > 0 && s->picture->height() > 0) {
     auto w = static_cast<float>(s->picture->width());

@@ -26,8 +26,9 @@ void GameCharaBlink::runFrame() {
   engine::Image* eye = eyeImage();
   const std::string picture = path_ + "_eye_" + std::to_string(counter_);
   if (!eye || !engine().resources().exists(picture, engine::ResourceKind::Sprite)) {
-    // The portrait has no such frame: the blinking ends with no eye shown.
-    if (eye) eye->setSpritePath("");
+    // The portrait has no such frame: the blinking ends with no eye shown
+    // (the next portrait shows the eye again).
+    if (eye) eye->gameObject().setActive(false);
     running_ = false;
     return;
   }

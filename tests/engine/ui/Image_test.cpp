@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Image.h"
@@ -65,6 +66,13 @@ TEST_F(ImageTest, WithoutASpriteDrawsAPlainColouredRectangle) {
   EXPECT_EQ(item.triangles.size(), 6u);
   EXPECT_EQ(boundsOf(item), (Rect{540, 310, 200, 100}));
   EXPECT_EQ(item.triangles[0].color, Color(1, 0, 0, 0.5f));
+}
+
+TEST_F(ImageTest, ANamedPictureThatDoesNotLoadDrawsNothing) {
+  engine::Log::setQuiet(true);
+  image->setSpritePath("nowhere/picture");
+  EXPECT_TRUE(collectDrawList(engine).empty());
+  engine::Log::setQuiet(false);
 }
 
 TEST_F(ImageTest, SpriteRegionBecomesTextureCoordinates) {

@@ -173,15 +173,18 @@ TEST_F(CharaTest, TheEyeBlinksEvery2To7SecondsUntilAFrameIsMissing) {
   frames(1);
   EXPECT_EQ(slot("chara1")->getComponents<GameCharaBlink>().size(), 1u);
 
-  // chara2 has only frame 1: after the open time the eye goes empty.
+  // chara2 has only frame 1: after the open time the eye is hidden.
   row("2", "2");
   frames(1);
   GameCharaBlink* single = slot("chara2")->getComponent<GameCharaBlink>();
   ASSERT_NE(single, nullptr);
   EXPECT_EQ(picture("chara2", "eye"), "chara/chara2/chara2_eye_1");
   seconds(7.1);
-  EXPECT_EQ(picture("chara2", "eye"), "");
+  EXPECT_FALSE(slot("chara2")->find("eye")->activeSelf());
   EXPECT_FALSE(single->running());
+  // The next portrait in the slot shows its eye again.
+  row("2", "2");
+  EXPECT_TRUE(slot("chara2")->find("eye")->activeSelf());
 }
 
 }  // namespace
