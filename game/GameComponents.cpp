@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/ComponentRefField.h"
 #include "game/app/AppManager.h"
 #include "game/app/AppVersionView.h"
 #include "game/app/Fade.h"
@@ -64,21 +65,6 @@ void registerButtonBinding(engine::ComponentRegistry& registry) {
     f.field("goFuncTartget", &BtnMng::goFuncTartget);
     f.field("bBtnActCommonFlg", &BtnMng::bBtnActCommonFlg);
   });
-}
-
-// A component reference written as the path of the object that carries it.
-template <class C>
-bool readComponentRef(engine::Ref<C>& out, const json& value, engine::BindContext& context) {
-  if (value.is_null()) {
-    out.reset();
-    return true;
-  }
-  engine::GameObject* object = nullptr;
-  if (!engine::convertField(value, object, context) || !object) return false;
-  C* component = object->getComponent<C>();
-  if (!component) return false;
-  out = component;
-  return true;
 }
 
 // "C_PosPanel": {"Panel_GameUIlMiddle": path, "go_Popup": path,

@@ -121,6 +121,43 @@ def effects():
                              tone([note("D#3"), note("A3")], 0.4, 0.45, release=0.3, glide=-0.15)),
         "zinmon": mix(tone([note("D3"), note("G#3")], 0.6, 0.4, attack=0.02, release=0.4, shape="soft"),
                       noise(0.2, 0.3, release=0.15, smooth=0.95)),
+        # The chapter title card.
+        "subtitle": mix(tone([note("A3"), note("E4")], 1.6, 0.3, attack=0.05, release=1.2, shape="soft"),
+                        tone([note("A5")], 1.2, 0.12, attack=0.01, release=1.0)),
+    }
+
+
+def house_sounds():
+    """Footsteps between views and the noises of the house every stage registers."""
+    def step(volume=0.45):
+        return mix(noise(0.07, volume, release=0.06, smooth=0.93), tone([note("C2")], 0.07, 0.35, release=0.06))
+
+    def creak(start, glide, seconds=0.5):
+        return mix(tone([note(start)], seconds, 0.25, attack=0.05, release=0.2, shape="triangle", glide=glide),
+                   noise(seconds, 0.08, release=0.2, smooth=0.97))
+
+    def latch(volume=0.5):
+        return concat(noise(0.03, volume, release=0.02, smooth=0.2), silence(0.05),
+                      noise(0.04, volume * 0.7, release=0.03, smooth=0.4))
+
+    def tick(pitch):
+        return tone([note(pitch)], 0.05, 0.35, release=0.04, shape="triangle")
+
+    return {
+        "walk": concat(step(), silence(0.22), step(0.35), silence(0.22), step(0.4)),
+        "akanai": concat(latch(0.55), silence(0.08), latch(0.5), silence(0.08), latch(0.45)),
+        "hikidasi1": mix(noise(0.45, 0.3, attack=0.05, release=0.15, smooth=0.96), creak("D3", 0.1, 0.45)),
+        "hikidasi2": mix(noise(0.35, 0.3, attack=0.03, release=0.1, smooth=0.96), creak("E3", -0.1, 0.35)),
+        "clock1": concat(tick("E6"), silence(0.45), tick("B5"), silence(0.45), tick("E6")),
+        "clock2": tone([note("A4"), note("E5")], 1.4, 0.35, attack=0.005, release=1.3, shape="soft"),
+        "katya": latch(0.5),
+        "katya2": concat(latch(0.45), silence(0.12), latch(0.55)),
+        "kaidan1": concat(step(0.5), silence(0.18), step(0.45)),
+        "kaidan2": concat(step(0.45), silence(0.18), step(0.5), silence(0.18), step(0.4)),
+        "kaidan3": concat(creak("G2", 0.05, 0.3), step(0.45), silence(0.2), step(0.45)),
+        "gata": mix(noise(0.25, 0.6, release=0.2, smooth=0.85), tone([note("F2")], 0.25, 0.4, release=0.2)),
+        "locker1": concat(latch(0.6), creak("C3", 0.2, 0.6)),
+        "locker2": concat(creak("D3", -0.2, 0.5), latch(0.6)),
     }
 
 
@@ -136,7 +173,7 @@ def title_music():
 
 
 def main():
-    for name, samples in effects().items():
+    for name, samples in {**effects(), **house_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
 

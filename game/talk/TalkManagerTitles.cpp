@@ -98,13 +98,20 @@ void TalkManager::startEpisode() {
   if (!showsTitleCards()) return;
   engine::GameObject* card = engine::instantiate(engine(), kEpisodeTitleCard, middlePanel());
   if (!card) return;
-  setPicture(*card, "img", "StageTitle/" + chkEpisodeSprite());
   engine::GameObject* line = card->find("Line");
   engine::GameObject* img = card->find("img");
   if (!line || !img) {
     engine::Log::error("talk", std::string(kEpisodeTitleCard) + " ::: needs the children \"Line\" and \"img\"");
     card->destroy();
     return;
+  }
+  // A stage outside the play order has no episode picture: only the rule
+  // passes.
+  const std::string episode = chkEpisodeSprite();
+  if (episode.empty()) {
+    img->setActive(false);
+  } else {
+    setPicture(*card, "img", "StageTitle/" + episode);
   }
   engine::TweenManager& tweens = engine().tweens();
   engine::Ref<engine::GameObject> cardRef(card), lineRef(line), imgRef(img);

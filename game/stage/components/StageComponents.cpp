@@ -7,6 +7,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "game/ComponentRefField.h"
 #include "game/stage/components/ClickDetector.h"
 #include "game/stage/components/CommonMenuMnager.h"
 #include "game/stage/components/DestoryObj.h"
@@ -21,21 +22,6 @@ namespace game {
 namespace {
 
 using nlohmann::json;
-
-// A component reference written as the path of the object that carries it.
-template <class C>
-bool readComponentRef(engine::Ref<C>& out, const json& value, engine::BindContext& context) {
-  if (value.is_null()) {
-    out.reset();
-    return true;
-  }
-  engine::GameObject* object = nullptr;
-  if (!engine::convertField(value, object, context) || !object) return false;
-  C* component = object->getComponent<C>();
-  if (!component) return false;
-  out = component;
-  return true;
-}
 
 // [{"target": path, "message": name, "arg": value}, ...]; the target
 // defaults to the component's own object, the argument to the event's

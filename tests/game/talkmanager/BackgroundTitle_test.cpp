@@ -60,6 +60,16 @@ TEST_F(TitleTest, TheEpisodeCardSlidesInOneSecondAfterTheStartAndLeaves) {
   EXPECT_EQ(card("EpsodeTitle"), nullptr);
 }
 
+TEST_F(TitleTest, AStageOutsideThePlayOrderShowsTheEpisodeRuleWithoutAPicture) {
+  appManager->iPlayingStg = 4;
+  startGame(1.1);
+  engine::GameObject* episode = card("EpsodeTitle");
+  ASSERT_NE(episode, nullptr);
+  EXPECT_FALSE(episode->find("img")->activeSelf());
+  EXPECT_TRUE(episode->find("Line")->activeSelf());
+  EXPECT_FALSE(engine::Log::contains("refused sprite path"));
+}
+
 TEST_F(TitleTest, TheChapterCardFadesInAndIsDestroyedAfterItFadesOut) {
   startGame(0.5);
   talk->startTitle();
