@@ -209,7 +209,9 @@ class ContentPack {
     fs::create_directories(root_);
     fs::copy(source / "tests/fixtures/stage", root_, fs::copy_options::recursive);
     for (const char* folder : {"Effect", "SE", "BGM"}) {
-      fs::copy(source / "assets" / folder, root_ / folder, fs::copy_options::recursive);
+      // Merged into what the fixture pack already has of that folder.
+      fs::copy(source / "assets" / folder, root_ / folder,
+               fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     write("CsvJP/MainStory/1-2.tsv", generateScript());
     write("scenes/Empty.json", "{\"roots\": []}\n");

@@ -4,6 +4,10 @@
 // rect, "\n" line breaks and the rich-text subset of RichText.h. Layout is
 // done on demand and cached until the text, a setting or the rect size
 // changes; it measures through textMetrics(), which needs no window.
+//
+// An optional outline draws each run eight more times, shifted around it
+// in a circle (the axes and the diagonals) in the outline colour, before
+// the run itself so the text sits on top.
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -36,6 +40,15 @@ class Label : public Graphic {
 
   void populate(DrawList& out, const DrawContext& context) override;
 
+  // The outline shows while its colour has some alpha and its distance is
+  // not zero; the distance is in canvas units on each axis.
+  void setOutline(const Color& color, Vec2 distance) {
+    outlineColor = color;
+    outlineDistance = distance;
+  }
+  void clearOutline() { outlineColor = Color::clear(); }
+  bool hasOutline() const { return outlineColor.a > 0 && (outlineDistance.x != 0 || outlineDistance.y != 0); }
+
   // Settings; templates set them by name.
   int fontSize = 14;
   bool bold = false;
@@ -49,9 +62,14 @@ class Label : public Graphic {
   bool richTextEnabled = true;
   // Lines that do not fit the rect's height are dropped unless this is on.
   bool verticalOverflow = false;
+  // No outline by default (a clear colour).
+  Color outlineColor = Color::clear();
+  Vec2 outlineDistance{1, 1};
 
  private:
   TextSettings currentSettings() const;
+  // Appends the eight shifted copies of `run` that make its outline.
+  void populateOutline(DrawList& out, const DrawContext& context, const TextDraw& run) const;
 
   std::string text_;
   // The cache: the inputs of the last parse and layout.

@@ -67,6 +67,8 @@ void describeLabel(Fields<Label>& f) {
   f.field("wordWrap", &Label::wordWrap);
   f.field("richText", &Label::richTextEnabled);
   f.field("verticalOverflow", &Label::verticalOverflow);
+  f.field("outlineColor", &Label::outlineColor);
+  f.field("outlineDistance", &Label::outlineDistance);
 }
 
 // "onClick": [{"target": path, "message": name, "arg": value}, ...]

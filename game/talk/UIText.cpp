@@ -13,9 +13,9 @@ void UIText::Text_LineSpacing_PxSize(float pixels) { applyLineSpacingPx(*this, p
 void UIText::Outline_Color(const engine::Color& color, float distance) {
   auto* outline = gameObject().getComponent<CircleOutline>();
   if (!outline) return;
+  outline->setOutline(color, {distance, distance});
+  // Enabling shows the new fields; when already enabled setOutline did.
   outline->setEnabled(true);
-  outline->effectColor = color;
-  outline->effectDistance = {distance, distance};
 }
 
 void UIText::Outline_Hide() {
