@@ -243,6 +243,12 @@ class TalkManager : public ExtendedBehaviour {
   // has none.
   EventImageManager* stillViewer() const;
 
+  // --- questions, answers and the power gauge (TalkManagerQuestions.cpp) ---
+
+  // --- auto mode, skip and text speed (TalkManagerAuto.cpp) ---
+
+  // --- the move menu and the item text window (TalkManagerMove.cpp) ---
+
   bool receive(std::string_view name, const engine::MessageArg& arg) override;
   void start() override;
 
