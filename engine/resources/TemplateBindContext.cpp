@@ -51,9 +51,11 @@ GameObject* TemplateBindContext::fromScenes(std::string_view path) {
   std::string_view inner = withoutLeadingSlashes(path);
   if (inner.empty()) return nullptr;
   auto [first, rest] = splitFirst(inner);
-  for (GameObject* root : scope_.sceneRoots) {
-    if (root->name() != first) continue;
-    if (GameObject* found = root->find(rest)) return found;
+  for (const TemplateScope* scope = &scope_; scope; scope = scope->outer) {
+    for (GameObject* root : scope->sceneRoots) {
+      if (root->name() != first) continue;
+      if (GameObject* found = root->find(rest)) return found;
+    }
   }
   return engine_.find(inner);
 }

@@ -28,6 +28,7 @@ struct TemplateScope {
   GameObject* root = nullptr;          // a template file's root object
   std::string authoredRootName;        // its name before "(Clone)"
   std::vector<GameObject*> sceneRoots;  // a scene file's roots
+  const TemplateScope* outer = nullptr;  // the file a nested one was placed in
   bool searchLiveScenes = false;       // "/A/B" may also name a loaded scene's object
 };
 

@@ -95,6 +95,9 @@ std::unique_ptr<GameObject> TemplateBuilder::buildReference(const TemplateNode& 
   if (!nested) return nullptr;
   chain_.push_back(nested->path());
   TemplateScope& inner = openScope(*nested, nested);
+  // "scene:" paths inside the nested file see the roots of the scene file
+  // it is placed in, even though that scene is not loaded yet.
+  inner.outer = &scope;
   size_t firstBind = pending_.size();
   std::unique_ptr<GameObject> object = buildNode(nested->roots().front(), inner, true);
   chain_.pop_back();

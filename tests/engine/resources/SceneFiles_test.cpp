@@ -77,6 +77,8 @@ TEST_F(SceneFilesTest, LoadSceneBuildsTheRootsOfItsFile) {
   EXPECT_EQ(engine.find("/Popup")->sortingOrder(), 2);
   EXPECT_EQ(engine.find("/StartButton/Caption")->getComponent<Marker>()->target.get(), engine.find("/StartButton"));
   EXPECT_EQ(canvas->getComponent<TemplateSource>()->templatePath(), "scenes/Title");
+  // A file nested in the scene file sees the scene's other roots by "scene:".
+  EXPECT_EQ(engine.find("/Canvas/SceneProbe")->getComponent<Marker>()->peer.get(), engine.find("/Popup/Inner"));
 }
 
 TEST_F(SceneFilesTest, AMissingOrBrokenSceneLeavesTheCurrentOneRunning) {
