@@ -5,6 +5,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "game/ComponentRefField.h"
+#include "game/ads/AdComponents.h"
 #include "game/app/AppManager.h"
 #include "game/app/AppVersionView.h"
 #include "game/app/Fade.h"
@@ -27,8 +28,11 @@
 #include "game/effects/TouchEffect.h"
 #include "game/effects/uGUI_Alpha.h"
 #include "game/effects/uGUI_EffectCanvas.h"
+#include "game/gameover/GameOverComponents.h"
+#include "game/items/ItemComponents.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/components/StageComponents.h"
+#include "game/stage/hints/HintSkipComponents.h"
 #include "game/talk/CircleOutline.h"
 #include "game/talk/EventImageManager.h"
 #include "game/talk/GameCharaBlink.h"
@@ -278,6 +282,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     f.field("goTalkUI", &TalkManager::goTalkUI);
     f.field("goSkipBtn", &TalkManager::goSkipBtn);
     f.field("goAdSkipBtn", &TalkManager::goAdSkipBtn);
+    f.field("goItemUI", &TalkManager::goItemUI);
+    f.field("goMoveMenu", &TalkManager::goMoveMenu);
+    f.field("bAutoReturn", &TalkManager::bAutoReturn);
     f.custom("text", [](TalkManager& self, const json& value, engine::BindContext& context) {
       return readComponentRef(self.text, value, context);
     });
@@ -299,6 +306,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     f.field("goEventMain", &EventImageManager::goEventMain);
   });
   registerStageComponents(registry);
+  registerItemComponents(registry);
+  registerHintSkipComponents(registry);
+  registerAdComponents(registry);
+  registerGameOverComponents(registry);
 }
 
 }  // namespace game

@@ -121,6 +121,14 @@ def effects():
                              tone([note("D#3"), note("A3")], 0.4, 0.45, release=0.3, glide=-0.15)),
         "zinmon": mix(tone([note("D3"), note("G#3")], 0.6, 0.4, attack=0.02, release=0.4, shape="soft"),
                       noise(0.2, 0.3, release=0.15, smooth=0.95)),
+        # The power gauge losing power, and the game-over pop-up.
+        "gensyou": tone([note("A4"), note("D#5")], 0.45, 0.35, release=0.3, glide=-0.35, shape="triangle"),
+        "busya": mix(noise(0.5, 0.6, attack=0.002, release=0.45, smooth=0.6),
+                     tone([note("C2")], 0.3, 0.4, release=0.25, glide=-0.3)),
+        "knife": concat(noise(0.04, 0.5, release=0.03, smooth=0.1),
+                        tone([note("E6"), note("A#6")], 0.9, 0.25, attack=0.002, release=0.85)),
+        # An item icon picked in the header.
+        "itemselect": tone([note("G5"), note("D6")], 0.12, 0.35, release=0.08, shape="soft"),
         # The chapter title card.
         "subtitle": mix(tone([note("A3"), note("E4")], 1.6, 0.3, attack=0.05, release=1.2, shape="soft"),
                         tone([note("A5")], 1.2, 0.12, attack=0.01, release=1.0)),
@@ -172,10 +180,22 @@ def title_music():
     return mix(pad, tune)
 
 
+def game_over_music():
+    """A slow, low loop in D minor: a dark pad under a falling bell."""
+    beat = 0.75
+    chords = [["D3", "F3", "A3"], ["A#2", "D3", "F3"], ["G2", "A#2", "D3"], ["A2", "C#3", "E3"]]
+    bells = ["A4", "F4", "D4", "E4", "F4", "D4", "A#3", "C#4"]
+    pad = concat(*[tone([note(n) for n in c], 4 * beat, 0.32, attack=0.5, release=0.6, shape="soft")
+                   for c in chords])
+    bell = concat(*[tone([note(n)], 2 * beat, 0.18, attack=0.005, release=1.2, shape="triangle") for n in bells])
+    return mix(pad, bell)
+
+
 def main():
     for name, samples in {**effects(), **house_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
+    write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())
 
 
 if __name__ == "__main__":

@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <memory>
 
+#include "apps/player/AdCommands.h"
+#include "apps/player/AutoCommands.h"
+#include "apps/player/ItemCommands.h"
+#include "apps/player/MoveCommands.h"
+#include "apps/player/QuestionCommands.h"
 #include "apps/player/StageCommands.h"
 #include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
@@ -142,6 +147,11 @@ void addGameCommands(Walkthrough& walkthrough) {
       "expect se-played", [window](Walkthrough& w, const WalkCommand& c) { return expectSePlayed(w, c, *window); },
       takes(1, "expect se-played NAME", true));
   addStageCommands(walkthrough);
+  addMoveCommands(walkthrough);
+  addAutoCommands(walkthrough);
+  addQuestionCommands(walkthrough);
+  addItemCommands(walkthrough);
+  addAdCommands(walkthrough);
 }
 
 }  // namespace player

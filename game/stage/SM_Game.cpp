@@ -50,7 +50,7 @@ void SM_Game::start() {
     }
   }
   InitGame();
-  // HOOK(skip): TalkManager.activeSkip hides the advert skip button and shows the skip button.
+  if (TalkManager) TalkManager->activeSkip();
 }
 
 void SM_Game::InitGame() {
@@ -129,7 +129,7 @@ void SM_Game::EffectClearAnserFlg() {
   if (TalkManager) TalkManager->strAnserFlg.clear();
 }
 void SM_Game::EffectChkPower() {
-  // HOOK(questions): TalkManager.setChkPower.
+  if (TalkManager) TalkManager->setChkPower();
 }
 
 }  // namespace game

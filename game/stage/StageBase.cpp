@@ -15,6 +15,7 @@
 #include "game/app/FadeMng.h"
 #include "game/audio/AudioManager.h"
 #include "game/effects/EffectManager.h"
+#include "game/items/ItemManager.h"
 #include "game/scenario/CSVMethod.h"
 #include "game/scenario/TableError.h"
 #include "game/stage/HouseTable.h"
@@ -81,7 +82,7 @@ void StageBase::AttachToScene() {
     goSeneManager = scene;
     GC_GameManager = scene->getComponent<SM_Game>();
     GC_EffectManager = scene->getComponent<EffectManager>();
-    // HOOK(items): GC_ItemManager is found here once the item manager exists.
+    GC_ItemManager = scene->getComponent<ItemManager>();
   }
   vir_Awake();
   buildHouseTable();
@@ -129,18 +130,21 @@ void StageBase::vir_MoveViewOnBlackHub() {
 }
 
 void StageBase::tansakuEffectAfter() {
-  // HOOK(move menu): TalkManager.chkAllowBg refreshes the view's arrows first.
+  if (TalkManager* t = talk()) t->chkAllowBg();
   vir_tansakuEffectAfter();
 }
 
 void StageBase::TapItemGet(const std::string& command) {
-  // HOOK(items): ItemManager.ctrlItemGet(command) takes the item.
-  std::string itemId = command.rfind("ig-", 0) == 0 ? command.substr(3) : command;
+  // A copy: taking the item resets the talk state the command may live in.
+  const std::string itemId = command.rfind("ig-", 0) == 0 ? command.substr(3) : command;
+  if (ItemManager* items = GC_ItemManager.get()) items->ctrlItemGet(std::string(command));
   vir_TapItemGet(itemId);
 }
 
 void StageBase::setTansakuUIOff() {
-  // HOOK(items): closes the exploration frame "tansakuwaku".
+  SM_Game* game = GC_GameManager.get();
+  engine::GameObject* middle = game ? game->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
+  if (engine::GameObject* frame = middle ? middle->find("tansakuwaku") : nullptr) frame->setActive(false);
 }
 
 // --- taps ---
@@ -160,7 +164,7 @@ void StageBase::bgTap(engine::GameObject* hotspot) {
   chkTapSE(name, chara);
   if (name.find("item") != std::string::npos) {
     if (TalkManager* t = talk()) t->initTalk();
-    // HOOK(items): ItemManager.ctrlItemGet(last "_" part of the name).
+    if (ItemManager* items = GC_ItemManager.get()) items->ctrlItemGet(StageText::Split(name, '_').back());
     makeBgOverWrite(name, false, false, 0.5f);
     return;
   }
@@ -466,8 +470,10 @@ void StageBase::viewMoveDone() {
 }
 
 void StageBase::moveViewOnBlackSteps() {
-  // HOOK(move menu): TalkManager.initColider before and closeMoveManu after the build.
+  TalkManager* t = talk();
+  if (t) t->initColider();
   setObjBg(moveTarget_);
+  if (t) t->closeMoveManu();
   chkSitenMoveBtn();
 }
 
@@ -475,13 +481,16 @@ void StageBase::moveViewSitenOnBlackSteps() { setObjBg(moveTarget_); }
 
 void StageBase::moveViewAllowOnBlackSteps() {
   setObjBg(moveTarget_);
-  // HOOK(move menu): TalkManager.chkAllowBg; HOOK(items): ItemManager.destroyAllBgZm.
+  if (TalkManager* t = talk()) t->chkAllowBg();
+  if (ItemManager* items = GC_ItemManager.get()) items->destroyAllBgZm();
 }
 
 void StageBase::moveViewAndTalkOnBlackSteps() {
   setObjBg(moveTarget_);
-  // HOOK(move menu): TalkManager.chkAllowBg; HOOK(items): ItemManager.destroyAllBgZm.
-  if (TalkManager* t = talk()) t->initTalk();
+  TalkManager* t = talk();
+  if (t) t->chkAllowBg();
+  if (ItemManager* items = GC_ItemManager.get()) items->destroyAllBgZm();
+  if (t) t->initTalk();
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@ namespace game {
 class SM_Game;
 class TalkManager;
 class EffectManager;
+class ItemManager;
 
 class StageBase : public ExtendedBehaviour {
  public:
@@ -36,6 +37,7 @@ class StageBase : public ExtendedBehaviour {
   engine::Ref<SM_Game> GC_GameManager;
   engine::Ref<engine::GameObject> goSeneManager;
   engine::Ref<EffectManager> GC_EffectManager;
+  engine::Ref<ItemManager> GC_ItemManager;
   // The views of the current room, in order; the view switch steps through it.
   std::vector<std::string> movePossibleSiten;
   // Room name -> its views (the house table, built when attached).
@@ -145,7 +147,7 @@ class StageBase : public ExtendedBehaviour {
   std::string chkBgGroupName(const std::string& view = "") const;
   static std::string chkMapGroup(const std::string& room);
 
-  // Not yet built: the exploration frame of the item manager.
+  // Closes the exploration frame "tansakuwaku" of the middle layer panel.
   void setTansakuUIOff();
 
   // Run by the stage script registry right after attaching: finds the scene

@@ -6,6 +6,7 @@
 #include "game/app/AppManager.h"
 #include "game/app/GlobalData.h"
 #include "game/effects/EffectManager.h"
+#include "game/items/ItemManager.h"
 #include "game/scenario/TableError.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/StageBase.h"
@@ -16,6 +17,15 @@ bool TalkManager::receive(std::string_view name, const engine::MessageArg& arg) 
   static const engine::MessageTable<TalkManager> table{
       {"OnClickWindow", &TalkManager::OnClickWindow},
       {"talkHub", &TalkManager::talkHub},
+      {"setQuestionAns", &TalkManager::setQuestionAns},
+      {"openMoveMenu", &TalkManager::openMoveMenu},
+      {"showMapPage", &TalkManager::showMapPage},
+      {"closeMoveManu", &TalkManager::closeMoveManu},
+      {"execMove", [](TalkManager& t, const engine::MessageArg& arg, std::string_view) { t.execMoveMessage(arg); }},
+      {"Call_TextAuto", &TalkManager::Call_TextAuto},
+      {"changeAutoMode", &TalkManager::changeAutoMode},
+      {"skipTalk", &TalkManager::skipTalk},
+      {"activeSkip", &TalkManager::activeSkip},
   };
   return table.dispatch(*this, name, arg) || ExtendedBehaviour::receive(name, arg);
 }
@@ -98,7 +108,7 @@ int TalkManager::getNextAdvtalkIndex(const std::string& tag) {
 void TalkManager::start() {
   GC_GameManager = gameObject().getComponent<SM_Game>();
   GC_EffectManager = gameObject().getComponent<EffectManager>();
-  // HOOK(items): GC_ItemManager is found here once the item manager exists.
+  GC_ItemManager = gameObject().getComponent<ItemManager>();
   if (SM_Game* game = GC_GameManager.get()) {
     if (!game->TalkManager) game->TalkManager = this;
     if (!goTalkUI) goTalkUI = game->goTalkUI;

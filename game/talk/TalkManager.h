@@ -12,6 +12,8 @@
 // Cue handlers that belong to parts of the game not built yet (items,
 // questions, auto mode and skip, the move menu, the candle) are marked
 // "HOOK(...)" where they are called.
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 }
 
 namespace game {
@@ -38,6 +41,7 @@ class SM_Game;
 class EffectManager;
 class EventImageManager;
 class StageBase;
+class ItemManager;
 
 class TalkManager : public ExtendedBehaviour {
  public:
@@ -75,6 +79,7 @@ class TalkManager : public ExtendedBehaviour {
   engine::Ref<engine::Label> text;
   engine::Ref<SM_Game> GC_GameManager;
   engine::Ref<EffectManager> GC_EffectManager;
+  engine::Ref<ItemManager> GC_ItemManager;
   int AdvtalkIndex = 0;
   std::string stCommand;
   std::string stNextCommand;
@@ -244,10 +249,174 @@ class TalkManager : public ExtendedBehaviour {
   EventImageManager* stillViewer() const;
 
   // --- questions, answers and the power gauge (TalkManagerQuestions.cpp) ---
+  // The answer marks (strAnserFlg), the damage (stDamageCommand, fNowPower)
+  // and bGameOver are declared with the talk state above.
+  static constexpr std::string_view kQuestionMenuTemplate = "Game/QuestionMenu";
+  static constexpr std::string_view kGameOverBlackTemplate = "Effect/GameOverBlack";
+  static constexpr std::string_view kPenaltyTemplate = "Effect/penalty";
+  static constexpr std::string_view kGameOverTalk = "s99";
+  static constexpr std::string_view kGaugeBlink = "gaugeEffect";
+  static constexpr int kAnswerBars = 6;
+  // From the pick to the other bars' tweens, and on to carrying the answer out.
+  static constexpr double kAnswerTweenWait = 0.1;
+  static constexpr double kAnswerDataSetWait = 0.8;
+  // From a wrong answer to its damage becoming final.
+  static constexpr double kWrongAnswerWait = 3.5;
+  // From a pick to the damage of the question row.
+  static constexpr double kPickDamageWait = 1.0;
+  engine::Ref<engine::GameObject> goQuestionMenu;
+  std::array<std::string, kAnswerBars> AnswerNextCommond;
+  std::array<std::string, kAnswerBars> strAnswerTextSplit;
+  std::array<std::string, kAnswerBars> AnswerParameter;
+  // The answers asked last, the question's text and command kept with them.
+  std::string strQuestionTag;
+  std::string strQuestionText;
+  std::string strQuestionCommond;
+  bool AnswerReply = false;
+  float fPositionY = 0;
+  bool bMovePosition = false;
+  // The merge tag ("" until a question with one is asked).
+  std::string strGouryuTag;
+  bool bFirstChkDone = false;
+  // The check marks of the question: character n-1 is "1" when answer n
+  // carries one; stored under the talk name sAnswerSelectCommandName.
+  std::string sAnswerTempData;
+  std::string sAnswerSelectCommandName;
+  std::map<std::string, std::string> AnswerKey;
+  float fHaveDamegeValue = 0;
+  engine::Ref<engine::GameObject> gameOverBalck;
+  std::string strAudioTmp;
+
+  void chkQuestion(const std::string& answers, const std::string& questionText, const std::string& questionCommand,
+                   const std::string& nextTag);
+  // Overridable slots 6-16 (their defaults are what runs).
+  virtual void CreateAnswerText(const std::string& answers, const std::string& nextCommands);
+  virtual bool Answer_Check(int answer);
+  virtual void Set_AnswerBar(int answer, const std::string& answerText, const std::string& parameter);
+  virtual void Answer1() { carryOutAnswer(1); }
+  virtual void Answer2() { carryOutAnswer(2); }
+  virtual void Answer3() { carryOutAnswer(3); }
+  virtual void Answer4() { carryOutAnswer(4); }
+  virtual void Answer5() { carryOutAnswer(5); }
+  virtual void Answer6() { carryOutAnswer(6); }
+  virtual void Save_AnswerData(int answer, char mark);
+  virtual void Load_AnswerData();
+  void AnswerText_View();
+  // The menu's height by the number of answers (2: y 90, 3: 140, 4: 190).
+  void chkQuestionPos(int answerCount);
+  static void chkQuestionPos(engine::GameObject& menu, int answerCount);
+  void setQuestionAns(const std::string& answer);
+  void setQuestionAns_DataSet(const std::string& answer);
+  // Unchanged when not empty, otherwise one "0" per answer of the question.
+  std::string initAnserFlg(const std::string& marks) const;
+  // Character `answer` (1-based) becomes "1" when it is "0".
+  static std::string setStatusChage(const std::string& marks, int answer);
+  // The mark key: "Playing.Answer." + stage script name + "." + talk name.
+  std::string PrefsAnswerKey() const;
+  // The power gauge.
+  void setGuageTikaTika(float damage);
+  void setGuageTrue();
+  void setGuageWrong(const std::string& talkTag);
+  void setDamageGuage(const std::string& damage);
+  void ctrlPower();
+  void setChkPower();
+  // At the tap on an end row: every answer tried and a merge tag known
+  // jumps to the merge tag (true when it did).
+  bool chkGouryu();
+  // The number of answers of the open question.
+  int answerCount() const;
+  void carryOutAnswer(int answer);
+  // While a question menu is open the talk window takes no taps (a tap on
+  // it does nothing then), so that the bars below it can be tapped: the
+  // pictures and labels of the window's tap handler stop being raycast
+  // targets, and those are given back when the menu closes.
+  void setTalkWindowTapTarget(bool takesTaps);
+  std::vector<engine::Ref<engine::Graphic>> talkWindowTapTargets_;
+  // Restarts (playing) or pauses the pre-made tween `id` in the object's tree.
+  void setAuthoredTweenPlaying(engine::GameObject* object, std::string_view id, bool playing);
+  void setGaugeFill(engine::Image* gauge, float fill);
+  engine::Image* gaugeEXP() const;
+  engine::Image* gaugeEXPhide() const;
+  void applyWrongAnswer(const std::string& talkTag);
+  // One log line naming the question row's cell; the question is not asked.
+  void questionFault(int column, const std::string& what);
 
   // --- auto mode, skip and text speed (TalkManagerAuto.cpp) ---
+  // Typewriter speeds (seconds per character) of the speed buttons.
+  static constexpr float kNormalTextSpeed = 0.05f;
+  static constexpr float kAuto2TextSpeed = 0.017f;
+  static constexpr float kInstantTextSpeed = 0.001f;
+  // The wait of the auto timer after a completed line.
+  static constexpr float kAutoTurnSeconds = 1.0f;
+  // The row selectEndRow answers when it started a fade-and-move step.
+  static constexpr int kSkipMoveStarted = 9999;
+  enumTextAutoMode emAutoMode = enumTextAutoMode::None;
+  // The auto interval in seconds last set.
+  float fTalkInterValQ = 0;
+  // While set, the auto timer does nothing when it fires.
+  bool bAutoReturn = false;
+  // The property AutoMode; setting it while in Skip first switches taps
+  // back on.
+  enumTextAutoMode AutoMode() const { return emAutoMode; }
+  void AutoMode(enumTextAutoMode mode);
+  // A speed button of the talk window: 0 normal, 1 auto, 2 fast, 9 instant.
+  void Call_TextAuto(int speedButton);
+  void changeAutoMode();
+  // "Auto" and "Auto2" name their modes; any other text is None.
+  static enumTextAutoMode chkEnumTextAutoMode(std::string_view text);
+  // Starts the auto timer (replacing a pending one): after `interval`
+  // seconds it taps the talk window unless bAutoReturn is set.
+  void scAutoModeTalk(float interval);
+  bool autoTimerPending() const { return autoTimerPending_; }
+  void cancelAutoTimer();
+  void setTextSpeedChange(engine::Label& label, std::string_view speedName, float speed);
+  // The skip buttons: goSkipBtn and goAdSkipBtn, or the talk window's
+  // "skip" and "skipAd" when the scene sets no other.
+  void chkSkipBth();
+  void activeSkip();
+  engine::GameObject* skipButton() const;
+  engine::GameObject* adSkipButton() const;
+  // Skips to the end of the block from `row`: the next row tagged "e" is
+  // shown, unless a row with a view comes first, which the talk fades to.
+  void skipTalk(int row);
+  int selectEndRow(int row);
+  void setMenuBtnLock(const std::string& buttonName, bool locked);
+  // What a completed line does in Auto (the completion action's part).
+  void autoTurnAfterLine();
+  engine::Scheduler::TimerId autoTimer_ = 0;
+  bool autoTimerPending_ = false;
 
   // --- the move menu and the item text window (TalkManagerMove.cpp) ---
+  // The move menu: the map pages "map_1".."map_4", on each one object per
+  // room named as the room, each with its tap area "col".
+  static constexpr std::string_view kCursorTemplate = "Game/cursorGroup";
+  static constexpr std::string_view kRoomTapArea = "col";
+  static constexpr int kMapPages = 4;
+  static constexpr int kPassageButtons = 7;
+  engine::Ref<engine::GameObject> goMoveMenu;
+  // The marker of the current room while the menu is open.
+  engine::Ref<engine::GameObject> goCursor;
+  void openMoveMenu();
+  void initMap();
+  // Shows one map page and hides the other three (the menu's page tabs).
+  void showMapPage(const std::string& page);
+  void initColider();
+  void closeMoveManu();
+  void execMove(const std::string& view);
+  void execMove(const std::string& view, const std::string& button);
+  void initInsideBtn();
+  void chkAllowBg() {}
+  // The stair sound of a passage button: "move" for "" (no button), "" for
+  // a button without one.
+  static std::string passageSound(const std::string& button);
+  // The object page/room of the move menu, null when the menu lacks it.
+  engine::GameObject* moveMenuRoom(const std::string& room) const;
+  // "execMove" by message: a view name, or [view, button].
+  void execMoveMessage(const engine::MessageArg& arg);
+  // The item text window (TalkManagerItemText.cpp), with its label
+  // "ItemWindow/Label" and close button "itemclose".
+  engine::Ref<engine::GameObject> goItemUI;
+  void showItemText(const std::string& itemId);
 
   bool receive(std::string_view name, const engine::MessageArg& arg) override;
   void start() override;

@@ -171,7 +171,7 @@ bool TalkManager::scMoveAndTalkFaded(int row, const std::string& view, const std
           e->goFadeOnly = nullptr;
         }
         bMoveFadeRunning = false;
-        // HOOK(skip): chkSkipBth shows the skip button.
+        chkSkipBth();
         // The view of the target row is built: its step must not move again.
         bOnceMove = true;
         ctrAdvTalk(tag, row);

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/effects/EffectManager.h"
+#include "game/items/ItemManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
@@ -81,7 +82,11 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
   if (engine::GameObject* move = goMove.get()) move->setActive(false);
   if (!bTapHide) setChildShown(goTalkUI.get(), "Tap", true);
   bTalkingFlg = true;
-  // HOOK(items): hide strOnItem + "(Clone)/select" and clear strOnItem, strSelectItem.
+  if (ItemManager* items = GC_ItemManager.get(); items && !items->strOnItem.empty()) {
+    if (engine::GameObject* mark = items->iconMark(items->strOnItem)) mark->setActive(false);
+    items->strOnItem.clear();
+    items->strSelectItem.clear();
+  }
   SM_Game* game = GC_GameManager.get();
   if (game && game->bTansakuMode) {
     engine::GameObject* frame = middlePanel() ? middlePanel()->find("tansakuwaku") : nullptr;
@@ -133,7 +138,7 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
         setChildShown(goTalkUI.get(), "skip", false);
         setChildShown(goTalkUI.get(), "skipAd", false);
       } else {
-        // HOOK(skip): chkSkipBth shows the skip button.
+        chkSkipBth();
       }
     }
     bOnceMove = false;
@@ -149,7 +154,7 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
     }
     if (NextType == enumTextNextType::Select) {
       strRetrunTag = tag;
-      // HOOK(questions): chkQuestion(cell 15, "", "", stNextCommand) asks the question.
+      chkQuestion(std::string(AdvCsvData->cell(target, Index_Question)), "", "", stNextCommand);
     }
   } catch (const std::exception&) {
     // A short row: the table reader has logged the row and cell; this step stops.
@@ -170,7 +175,7 @@ void TalkManager::handOverCues(int row) {
 
 void TalkManager::chkTalkEnd() {
   bShowText = false;
-  // HOOK(auto mode): in Auto the auto timer restarts here.
+  autoTurnAfterLine();
 }
 
 void TalkManager::CheckTextNextType(int row) {

@@ -11,6 +11,7 @@
 #include "game/app/SceneLoadManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/effects/EffectManager.h"
+#include "game/items/ItemManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
@@ -82,7 +83,7 @@ void TalkManager::OnClickWindow() {
 void TalkManager::endOfTalkTap() {
   StageBase* s = stage();
   if (s && !s->bCustumMoveMenu) s->chkSitenMoveBtn();
-  // HOOK(questions): when every answer was picked and a merge tag exists, go on with the merge tag.
+  if (chkGouryu()) return;
   if (EffectManager* effects = GC_EffectManager.get()) {
     effects->setDispEffectEnd(cellText(AdvtalkIndex, Index_displayEffect));
   }
@@ -98,7 +99,9 @@ void TalkManager::endOfTalkTap() {
 
 void TalkManager::finishTalk() {
   strAnserFlg.clear();
-  // HOOK(items): show the zoom view's interface goZmUI when a zoom view is open.
+  if (ItemManager* items = GC_ItemManager.get(); items && items->goZmBg) {
+    if (engine::GameObject* controls = items->goZmUI.get()) controls->setActive(true);
+  }
   StageBase* s = stage();
   if (!(s && s->bMoveNoPossible)) {
     if (engine::GameObject* middle = middlePanel()) {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/resources/ResourceStore.h"
 #include "game/audio/AudioManager.h"
+#include "game/items/ItemManager.h"
 
 namespace game {
 
@@ -22,7 +23,8 @@ void DestoryObj::SelectDestoryObj() { destroyAndRelease(&gameObject()); }
 
 void DestoryObj::DestoryObjZmBg() {
   if (AudioManager* audio = AudioManager::instance()) audio->_Play("cancel");
-  // HOOK(items): destroy the item manager's upper zoom view, else the lower one, and clear that reference.
+  engine::GameObject* scene = engine().find("SceneManager");
+  if (ItemManager* items = scene ? scene->getComponent<ItemManager>() : nullptr) items->destroyTopBgZm();
   releaseUnused();
 }
 

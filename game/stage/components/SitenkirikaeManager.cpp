@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/items/ItemManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/StageBase.h"
 
@@ -21,7 +22,10 @@ void SitenkirikaeManager::start() { gameManager(); }
 
 SM_Game* SitenkirikaeManager::gameManager() {
   if (!GC_GameManager) {
-    if (engine::GameObject* scene = engine().find("SceneManager")) GC_GameManager = scene->getComponent<SM_Game>();
+    if (engine::GameObject* scene = engine().find("SceneManager")) {
+      GC_GameManager = scene->getComponent<SM_Game>();
+      GC_ItemManager = scene->getComponent<ItemManager>();
+    }
   }
   return GC_GameManager.get();
 }

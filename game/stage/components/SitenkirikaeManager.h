@@ -11,6 +11,7 @@
 namespace game {
 
 class SM_Game;
+class ItemManager;
 
 class SitenkirikaeManager : public ExtendedBehaviour {
  public:
@@ -19,7 +20,8 @@ class SitenkirikaeManager : public ExtendedBehaviour {
 
   // The game scene controller of "SceneManager", found at start.
   engine::Ref<SM_Game> GC_GameManager;
-  // HOOK(items): the item manager of "SceneManager" is kept here as well.
+  // The item manager of "SceneManager", kept here as well.
+  engine::Ref<ItemManager> GC_ItemManager;
 
   // Sent by name from the button.
   void ctrlSitenMove();

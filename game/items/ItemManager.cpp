@@ -1,0 +1,347 @@
+#include "game/items/ItemManager.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/ResourceStore.h"
+#include "engine/ui/Button.h"
+#include "game/app/AppManager.h"
+#include "game/audio/AudioManager.h"
+#include "game/items/item01.h"
+#include "game/scenario/TableError.h"
+#include "game/stage/SM_Game.h"
+#include "game/stage/StageBase.h"
+#include "game/talk/TalkManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kClone = "(Clone)";
+constexpr std::string_view kTakeCommand = "ig-";
+constexpr std::string_view kIconPrefix = "icon_";
+
+std::string withoutPrefix(const std::string& text, std::string_view prefix) {
+  return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text;
+}
+
+bool isItemId(const std::string& id) { return id.find("item") != std::string::npos; }
+
+bool contains(const std::vector<std::string>& list, const std::string& value) {
+  return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+void setShown(engine::GameObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+bool ItemManager::receive(std::string_view name, const engine::MessageArg& arg) {
+  static const engine::MessageTable<ItemManager> table{
+      {"ctrlItemGet", &ItemManager::ctrlItemGet},
+      {"ctrlItemGetForBg", &ItemManager::ctrlItemGetForBg},
+      {"itemZm", &ItemManager::itemZm},
+      {"updateItem", &ItemManager::updateItem},
+      {"closeItemDetailHub", &ItemManager::closeItemDetailHub},
+      {"setBgZm", &ItemManager::setBgZmByName},
+      {"destroyBgZm", &ItemManager::destroyBgZm},
+      {"destroyAllBgZm", &ItemManager::destroyAllBgZm},
+      {"ctrlGoiseiAction", &ItemManager::ctrlGoiseiActionPair},
+  };
+  return table.dispatch(*this, name, arg) || ExtendedBehaviour::receive(name, arg);
+}
+
+// --- start ---
+
+void ItemManager::start() {
+  gameManager();
+  try {
+    ItemExplain = LoadCSV("ItemExplain", true);
+  } catch (const TableError&) {
+    // The reader has logged the table; the stage starts without items.
+    return;
+  }
+  AppManager* app = AppManager::instance();
+  const bool otherStory =
+      app && (app->appgamemode == enumGameMode::SideStory || app->appgamemode == enumGameMode::ShortStory);
+  if (!otherStory) setItemHaveData();
+}
+
+void ItemManager::setItemHaveData() {
+  for (int row = 0; row < ItemExplain.rows(); ++row) {
+    if (ItemExplain.isAbsent(row, 0) || !ItemExplain.text(row, 0).empty()) continue;
+    for (int column = 1; column <= 3 && column < ItemExplain.columns(); ++column) {
+      if (!ItemExplain.hasText(row, column)) break;
+      listStrItem.emplace_back(ItemExplain.text(row, column));
+    }
+    return;
+  }
+}
+
+SM_Game* ItemManager::gameManager() {
+  // Normally beside the scene controller on "SceneManager".
+  if (!GC_GameManager) GC_GameManager = gameObject().getComponent<SM_Game>();
+  if (!GC_GameManager) {
+    if (engine::GameObject* scene = engine().find("SceneManager")) GC_GameManager = scene->getComponent<SM_Game>();
+  }
+  return GC_GameManager.get();
+}
+
+TalkManager* ItemManager::talk() const {
+  SM_Game* game = GC_GameManager.get();
+  return game ? game->TalkManager.get() : nullptr;
+}
+
+StageBase* ItemManager::stage() const {
+  SM_Game* game = GC_GameManager.get();
+  return game ? game->StageBase.get() : nullptr;
+}
+
+engine::GameObject* ItemManager::middlePanel() const {
+  SM_Game* game = GC_GameManager.get();
+  return game ? game->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
+}
+
+void ItemManager::playSound(const std::string& name) const {
+  if (AudioManager* audio = AudioManager::instance()) audio->_Play(name);
+}
+
+// --- taking items ---
+
+void ItemManager::ctrlItemGet(const std::string& command) {
+  gameManager();
+  const std::string id = withoutPrefix(command, kTakeCommand);
+  if (isItemId(id) && contains(listStrItem, id)) {
+    // Held already: the player only reads its text again.
+    if (TalkManager* t = talk()) t->showItemText(id);
+    return;
+  }
+  playSound("item");
+  itemZm(id);
+  strGetItemName = id;
+  if (id == "item04") {
+    if (engine::GameObject* zoom = goItemZm.get()) setShown(zoom->find("itemMainMask"), true);
+  }
+  listStrGetItem.push_back(id);
+  strSelectItem.clear();
+  if (isItemId(id)) listStrItem.push_back(id);
+  setItemHaveAdd(false);
+  if (TalkManager* t = talk()) t->initTalk();
+  addFollowUpTalk(id);
+}
+
+void ItemManager::ctrlItemGetForBg(const std::string& command) {
+  gameManager();
+  const std::string id = withoutPrefix(command, kTakeCommand);
+  if (!isItemId(id)) return;
+  itemZm(id);
+  listStrItem.push_back(id);
+}
+
+engine::GameObject* ItemManager::itemCloseButton() const {
+  TalkManager* t = talk();
+  engine::GameObject* window = t ? t->goItemUI.get() : nullptr;
+  if (!window) return nullptr;
+  for (engine::GameObject* object : window->descendants(true, true)) {
+    if (object->name() == "itemclose") return object;
+  }
+  return nullptr;
+}
+
+void ItemManager::addFollowUpTalk(const std::string& id) {
+  StageBase* s = stage();
+  engine::GameObject* bg = s ? s->goBackground.get() : nullptr;
+  if (!bg) return;
+  const std::string name = s->currentViewName() + "_" + id;
+  if (!s->dicBgOverWriteObj.count(name)) return;
+  engine::GameObject* holder = bg->find(name);
+  item01* marker = holder ? holder->getComponent<item01>() : nullptr;
+  if (!marker || !marker->bAfterTalk) return;
+  engine::GameObject* close = itemCloseButton();
+  engine::Button* button = close ? close->getComponent<engine::Button>() : nullptr;
+  if (!button) {
+    engine::Log::error("items", "ItemManager ::: the item window has no button \"itemclose\"; the talk \"s-" + id +
+                                    "\" after " + name + " cannot start");
+    return;
+  }
+  // Kept on the button until a stage script clears its actions.
+  engine::Ref<TalkManager> engineRef(talk());
+  button->onClick.add([engineRef, id] {
+    if (TalkManager* t = engineRef.get()) t->ctrAdvTalk("s-" + id, -1);
+  });
+}
+
+// --- the close-up ---
+
+void ItemManager::itemZm(const std::string& name) {
+  gameManager();
+  const std::string id = withoutPrefix(name, kIconPrefix);
+  TalkManager* t = talk();
+  if (t) {
+    setShown(t->goMove.get(), false);
+    t->showItemText(id);
+  }
+  setItemZm(id);
+  bZmFlg = true;
+  setShown(goItemDetailUI.get(), true);
+}
+
+void ItemManager::setItemZm(const std::string& id) {
+  setShown(goZmUI.get(), false);
+  if (goItemZm) return;
+  engine::GameObject* middle = middlePanel();
+  if (!middle) {
+    engine::Log::error("items", "ItemManager ::: no panel Panel_GameUIlMiddle; no close-up of " + id);
+    return;
+  }
+  engine::GameObject* zoom = engine::instantiate(engine(), std::string(kItemZoomFolder) + id, middle);
+  if (!zoom) return;
+  goItemZm = zoom;
+  if (StageBase* s = stage()) s->setBgZmOptHub(zoom);
+}
+
+void ItemManager::closeItemDetail(bool withSound, bool keepMoveHidden, bool reshowZoomControls) {
+  if (withSound) playSound("cancel");
+  TalkManager* t = talk();
+  if (t) setShown(t->goItemUI.get(), false);
+  bZmFlg = false;
+  if (engine::GameObject* zoom = goItemZm.get()) zoom->destroy();
+  goItemZm.reset();
+  setShown(goItemDetailUI.get(), false);
+  if (reshowZoomControls && goZmBg) setShown(goZmUI.get(), true);
+  if (!keepMoveHidden && t) setShown(t->goMove.get(), true);
+}
+
+void ItemManager::closeItemDetailHub() {
+  bool reshow = false;
+  if (!strOnItem.empty()) {
+    setShown(iconMark(strOnItem), false);
+    strOnItem.clear();
+    reshow = static_cast<bool>(goZmBg);
+  }
+  closeItemDetail(true, false, reshow);
+}
+
+engine::GameObject* ItemManager::iconMark(const std::string& iconName) const {
+  if (iconName.empty()) return nullptr;
+  // Icons live anywhere below the header boxes; every icon carries the tag.
+  const std::string objectName = iconName + std::string(kClone);
+  for (engine::GameObject* icon : engine().findAllWithTag(kIconTag, true)) {
+    if (icon->name() == objectName) return icon->findChild("select");
+  }
+  return nullptr;
+}
+
+// --- the header ---
+
+void ItemManager::updateItem(const std::string& id) {
+  std::erase(listStrItem, id);
+  strSelectItem.clear();
+  strOnItem.clear();
+  setItemHaveAdd(true);
+}
+
+void ItemManager::setItemHaveAdd(bool clearFirst) {
+  if (clearFirst) {
+    for (engine::GameObject* icon : engine().findAllWithTag(kIconTag, true)) icon->destroy();
+    engine().resources().releaseUnused();
+  }
+  engine::GameObject* header = goHeaderGroup.get();
+  if (!header) {
+    if (!listStrItem.empty()) engine::Log::error("items", "ItemManager ::: no header (goHeaderGroup); no item icons");
+    return;
+  }
+  int box = 1;
+  for (const std::string& id : listStrItem) {
+    if (box > kHeaderBoxes) break;
+    const std::string boxPath = std::string(kItemBoxPath) + std::to_string(box);
+    engine::GameObject* slot = header->find(boxPath);
+    if (!slot) {
+      engine::Log::error("items", "ItemManager ::: the header " + header->path() + " has no box \"" + boxPath +
+                                      "\"; no icon for " + id);
+    } else {
+      engine::instantiate(engine(), std::string(kIconFolder) + id, slot);
+    }
+    ++box;
+  }
+}
+
+// --- zoom views ---
+
+void ItemManager::setBgZm(const std::string& name, bool showControls) {
+  gameManager();
+  playSound("zoom");
+  if (showControls) setShown(goZmUI.get(), true);
+  engine::GameObject* middle = middlePanel();
+  if (!middle) {
+    engine::Log::error("items", "ItemManager ::: no panel Panel_GameUIlMiddle; no zoom view " + name);
+    return;
+  }
+  engine::GameObject* zoom = engine::instantiate(engine(), std::string(kZoomViewFolder) + name, middle);
+  if (!zoom) return;
+  if (!goZmBg) {
+    // Just above the view's background, beneath everything else.
+    zoom->setSiblingIndex(1);
+    goZmBg = zoom;
+  } else {
+    zoom->setAsLastSibling();
+    setShown(zoom->find("gray"), false);
+    goZmBg2 = zoom;
+  }
+  if (StageBase* s = stage()) s->setBgZmOptHub(zoom);
+}
+
+void ItemManager::destroyBgZm(bool withSound) {
+  if (withSound) playSound("cancel");
+  if (engine::GameObject* zoom = goZmBg.get()) zoom->destroy();
+  goZmBg.reset();
+  setShown(goZmUI.get(), false);
+}
+
+void ItemManager::destroyAllBgZm() {
+  bZmFlg = false;
+  if (!goZmBg && !goZmBg2) return;
+  if (engine::GameObject* zoom = goZmBg.get()) zoom->destroy();
+  if (engine::GameObject* zoom = goZmBg2.get()) zoom->destroy();
+  goZmBg.reset();
+  goZmBg2.reset();
+}
+
+void ItemManager::destroyTopBgZm() {
+  engine::Ref<engine::GameObject>& top = goZmBg2 ? goZmBg2 : goZmBg;
+  if (engine::GameObject* zoom = top.get()) zoom->destroy();
+  top.reset();
+}
+
+// --- combining ---
+
+void ItemManager::ctrlGoiseiAction(const std::string& first, const std::string& second) {
+  if (bGouseishoriStop) {
+    bGouseishoriStop = false;
+    return;
+  }
+  gameManager();
+  if (engine::GameObject* choice = goItemChoice.get(); choice && choice->activeInHierarchy()) {
+    engine::instantiate(engine(), std::string(kFailMark), choice);
+  }
+  // No pair of items combines: every request ends in the stage's failure hook.
+  Wait(kFailWait, [this, first, second] {
+    if (StageBase* s = stage()) s->ctrlFailGouseiHub(first, second);
+  });
+}
+
+void ItemManager::ctrlGoiseiActionPair(const std::vector<std::string>& items) {
+  if (items.size() != 2) {
+    engine::Log::error("items", "ItemManager ::: ctrlGoiseiAction needs two items, got " +
+                                    std::to_string(items.size()));
+    return;
+  }
+  ctrlGoiseiAction(items[0], items[1]);
+}
+
+}  // namespace game

@@ -1,0 +1,186 @@
+// TalkManager: the auto mode and its timer, the speed buttons of the talk
+// window and the typewriter speeds they set, the skip buttons, the skip to
+// the end of a talk block and the menu button lock.
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "game/audio/AudioManager.h"
+#include "game/stage/SM_Game.h"
+#include "game/talk/TalkManager.h"
+#include "game/talk/TypeTextComponentUtility.h"
+
+namespace game {
+
+namespace {
+
+// The speed buttons' intervals (the auto timer itself always waits
+// kAutoTurnSeconds after a line).
+constexpr float kAutoInterval = 1.5f;
+constexpr float kAuto2Interval = 0.5f;
+constexpr float kInstantInterval = 0.01f;
+// A locked menu button's picture.
+const engine::Color kLockedTint = engine::Color::rgba8(128, 128, 128);
+
+void playButtonSound(const std::string& name) {
+  if (AudioManager* audio = AudioManager::instance()) audio->_Play(name);
+}
+
+}  // namespace
+
+void TalkManager::AutoMode(enumTextAutoMode mode) {
+  // Skip switched the taps off; any way out of it gives them back.
+  if (emAutoMode == enumTextAutoMode::Skip && mode != enumTextAutoMode::Skip) TapOK();
+  emAutoMode = mode;
+  soundCues.setAutoMode(mode);
+}
+
+enumTextAutoMode TalkManager::chkEnumTextAutoMode(std::string_view text) {
+  if (text == "Auto") return enumTextAutoMode::Auto;
+  if (text == "Auto2") return enumTextAutoMode::Auto2;
+  return enumTextAutoMode::None;
+}
+
+void TalkManager::changeAutoMode() { AutoMode(enumTextAutoMode::Auto); }
+
+void TalkManager::setTextSpeedChange(engine::Label& label, std::string_view speedName, float speed) {
+  TypeTextComponentUtility::setChangeSpeedHub(label, speedName, speed);
+}
+
+void TalkManager::Call_TextAuto(int speedButton) {
+  if (!bTalkingFlg) return;
+  engine::Label* label = text.get();
+  if (speedButton == 0) {
+    playButtonSound("cancel");
+    setChildShown(middlePanel(), "AutoPauseCol", false);
+    AutoMode(enumTextAutoMode::None);
+    if (label) setTextSpeedChange(*label, "Castam", kNormalTextSpeed);
+    return;
+  }
+  playButtonSound("button");
+  if (emAutoMode == enumTextAutoMode::Skip || NextType == enumTextNextType::None ||
+      NextType == enumTextNextType::End || NextType == enumTextNextType::StageEnd) {
+    return;
+  }
+  if (speedButton == 9) {
+    if (label) setTextSpeedChange(*label, "Castam", kInstantTextSpeed);
+    fTalkInterValQ = kInstantInterval;
+    return;
+  }
+  float speed = kNormalTextSpeed;
+  if (speedButton == 2) {
+    AutoMode(enumTextAutoMode::Auto2);
+    fTalkInterValQ = kAuto2Interval;
+    speed = kAuto2TextSpeed;
+  } else if (speedButton == 1) {
+    AutoMode(enumTextAutoMode::Auto);
+    fTalkInterValQ = kAutoInterval;
+  } else {
+    engine::Log::error("talk", "Call_TextAuto ::: no speed button " + std::to_string(speedButton) +
+                                   " (the buttons are 0, 1, 2 and 9)");
+    return;
+  }
+  if (label) setTextSpeedChange(*label, "Castam", speed);
+  const bool lineDone = !bShowText;
+  if (emAutoMode == enumTextAutoMode::Auto2 || (emAutoMode == enumTextAutoMode::Auto && lineDone)) {
+    ctrNextTalk(stNextCommand);
+  }
+}
+
+void TalkManager::autoTurnAfterLine() {
+  if (emAutoMode != enumTextAutoMode::Auto) return;
+  fTalkInterValQ = kAutoTurnSeconds;
+  scAutoModeTalk(kAutoTurnSeconds);
+}
+
+void TalkManager::cancelAutoTimer() {
+  if (autoTimerPending_) scheduler().cancel(autoTimer_);
+  autoTimerPending_ = false;
+}
+
+void TalkManager::scAutoModeTalk(float interval) {
+  cancelAutoTimer();
+  autoTimerPending_ = true;
+  autoTimer_ = Wait(interval, [this] {
+    autoTimerPending_ = false;
+    if (bAutoReturn) return;
+    OnClickWindow();
+  });
+}
+
+// --- skip buttons ---
+
+engine::GameObject* TalkManager::skipButton() const {
+  if (engine::GameObject* button = goSkipBtn.get()) return button;
+  engine::GameObject* window = goTalkUI.get();
+  return window ? window->find("skip") : nullptr;
+}
+
+engine::GameObject* TalkManager::adSkipButton() const {
+  if (engine::GameObject* button = goAdSkipBtn.get()) return button;
+  engine::GameObject* window = goTalkUI.get();
+  return window ? window->find("skipAd") : nullptr;
+}
+
+void TalkManager::chkSkipBth() {
+  if (engine::GameObject* button = skipButton()) button->setActive(true);
+}
+
+void TalkManager::activeSkip() {
+  if (engine::GameObject* button = adSkipButton()) button->setActive(false);
+  if (engine::GameObject* button = skipButton()) button->setActive(true);
+}
+
+// --- skipping to the end of a block ---
+
+int TalkManager::selectEndRow(int row) {
+  if (!AdvCsvData) return -1;
+  const TalkTable& table = *AdvCsvData;
+  for (int at = row; table.containsRow(at); ++at) {
+    if (at != row) {
+      const std::string view = cellText(at, Index_Bg);
+      if (!view.empty()) {
+        // The line of the current row must not keep typing over the move.
+        if (engine::Label* label = text.get()) TypeTextComponentUtility::SkipTypeText(*label);
+        bShowText = false;
+        cancelAutoTimer();
+        scMoveAndTalkFaded(at, view, stNextCommand, "b2.0");
+        return kSkipMoveStarted;
+      }
+    }
+    if (cellText(at, Index_SearchTag) == "e") return at;
+  }
+  engine::Log::error("talk", table.name() + ": no row tagged \"e\" after row " + std::to_string(row) +
+                                 " (column " + std::to_string(Index_SearchTag) + "); the skip does not move");
+  return -1;
+}
+
+void TalkManager::skipTalk(int row) {
+  const int end = selectEndRow(row);
+  if (end < 0 || end == kSkipMoveStarted) return;
+  ctrAdvTalk("", end);
+}
+
+// --- the menu button lock ---
+
+void TalkManager::setMenuBtnLock(const std::string& buttonName, bool locked) {
+  SM_Game* game = GC_GameManager.get();
+  engine::GameObject* menu = game ? game->goMenu.get() : nullptr;
+  const std::string path = "MenuOpenAllBtn/" + buttonName;
+  if (!menu) {
+    // The menu is made when it opens; there is nothing to lock until then.
+    engine::Log::info("talk", "setMenuBtnLock ::: \"" + path + "\" (no menu is open)");
+    return;
+  }
+  engine::GameObject* object = menu->find(path);
+  if (!object) {
+    engine::Log::error("talk", "setMenuBtnLock ::: no menu button \"" + path + "\" under " + menu->path());
+    return;
+  }
+  if (auto* button = object->getComponent<engine::Button>()) button->setInteractable(!locked);
+  if (auto* picture = object->getComponent<engine::Graphic>()) {
+    picture->setColor(locked ? kLockedTint : engine::Color::white());
+  }
+}
+
+}  // namespace game

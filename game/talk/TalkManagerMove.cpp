@@ -1,0 +1,164 @@
+// TalkManager: the move menu (a map of the house in four pages whose rooms
+// are tapped to go there) and the passage buttons of the move bar. The moves
+// themselves are the stage base's; the menu is put back in order and closed
+// by the stage base while the screen is black.
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Instantiate.h"
+#include "game/audio/AudioManager.h"
+#include "game/stage/StageBase.h"
+#include "game/talk/TalkManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kMoveSound = "move";
+
+std::string mapPageName(int number) { return "map_" + std::to_string(number); }
+
+std::string passageButtonName(int number) { return "button_inside" + std::to_string(number); }
+
+}  // namespace
+
+std::string TalkManager::passageSound(const std::string& button) {
+  if (button.empty()) return std::string(kMoveSound);
+  if (button == "button_inside3" || button == "button_inside6") return "kaidan1";
+  if (button == "button_inside2" || button == "button_inside5") return "kaidan2";
+  if (button == "button_inside4" || button == "button_inside7") return "kaidan3";
+  return "";
+}
+
+engine::GameObject* TalkManager::moveMenuRoom(const std::string& room) const {
+  engine::GameObject* menu = goMoveMenu.get();
+  if (!menu || room.empty()) return nullptr;
+  std::string page = StageBase::chkMapGroup(room);
+  if (page.empty()) return nullptr;
+  return menu->find(page + "/" + room);
+}
+
+// --- opening and closing ---
+
+void TalkManager::openMoveMenu() {
+  engine::GameObject* menu = goMoveMenu.get();
+  if (!menu) {
+    engine::Log::error("talk", "openMoveMenu ::: TalkManager has no move menu (goMoveMenu)");
+    return;
+  }
+  menu->setActive(true);
+  // A menu opened again keeps one cursor.
+  if (engine::GameObject* old = goCursor.get()) old->destroy();
+  goCursor = engine::instantiate(engine(), kCursorTemplate, menu);
+
+  StageBase* s = stage();
+  std::string room = s ? s->chkBgGroupName("") : "";
+  std::string page = StageBase::chkMapGroup(room);
+  initMap();
+  if (page.empty()) {
+    engine::Log::error("talk", "openMoveMenu ::: the current view \"" + (s ? s->currentViewName() : "") +
+                                   "\" lies in no room of the house; no map page is shown");
+    // No room to mark: the pages stay reachable through their tabs.
+    if (engine::GameObject* cursor = goCursor.get()) cursor->destroy();
+    goCursor = nullptr;
+    return;
+  }
+  if (engine::GameObject* pageObject = menu->find(page)) pageObject->setActive(true);
+  engine::GameObject* roomObject = moveMenuRoom(room);
+  if (!roomObject) {
+    engine::Log::error("talk", "openMoveMenu ::: the move menu has no room object \"" + page + "/" + room + "\"");
+    return;
+  }
+  if (engine::GameObject* col = roomObject->findChild(kRoomTapArea)) col->setActive(false);
+  if (engine::GameObject* cursor = goCursor.get()) cursor->setParent(roomObject);
+}
+
+void TalkManager::initMap() {
+  engine::GameObject* menu = goMoveMenu.get();
+  if (!menu) return;
+  for (int number = 1; number <= kMapPages; ++number) {
+    std::string page = mapPageName(number);
+    engine::GameObject* pageObject = menu->findChild(page);
+    if (!pageObject) {
+      engine::Log::error("talk", "initMap ::: the move menu has no map page \"" + page + "\"");
+      continue;
+    }
+    pageObject->setActive(false);
+  }
+}
+
+void TalkManager::showMapPage(const std::string& page) {
+  engine::GameObject* menu = goMoveMenu.get();
+  engine::GameObject* pageObject = menu ? menu->findChild(page) : nullptr;
+  if (!pageObject) {
+    engine::Log::error("talk", "showMapPage ::: the move menu has no map page \"" + page + "\"");
+    return;
+  }
+  initMap();
+  pageObject->setActive(true);
+}
+
+void TalkManager::initColider() {
+  StageBase* s = stage();
+  engine::GameObject* roomObject = s ? moveMenuRoom(s->chkBgGroupName("")) : nullptr;
+  if (!roomObject) return;
+  if (engine::GameObject* col = roomObject->findChild(kRoomTapArea)) col->setActive(true);
+}
+
+void TalkManager::closeMoveManu() {
+  if (engine::GameObject* cursor = goCursor.get()) cursor->destroy();
+  goCursor = nullptr;
+  // The room just reached shows its tap area for the next opening.
+  initColider();
+  if (engine::GameObject* menu = goMoveMenu.get()) menu->setActive(false);
+}
+
+// --- going to a room ---
+
+void TalkManager::execMove(const std::string& view) { execMove(view, ""); }
+
+void TalkManager::execMove(const std::string& view, const std::string& button) {
+  if (AudioManager* audio = AudioManager::instance()) {
+    std::string sound = passageSound(button);
+    if (button.empty()) audio->_SetData_SE(sound);
+    if (!sound.empty()) audio->_Play(sound);
+  }
+  initInsideBtn();
+  StageBase* s = stage();
+  if (!s) return;
+  std::string room = s->chkBgGroupName(view);
+  auto views = s->listBgGroup.find(room);
+  if (room.empty() || views == s->listBgGroup.end()) {
+    engine::Log::error("talk", "execMove ::: the view \"" + view + "\" lies in no room of the house; no move");
+    return;
+  }
+  s->movePossibleSiten = views->second;
+  s->moveView(view);
+  s->execMoveOpt();
+}
+
+void TalkManager::initInsideBtn() {
+  engine::GameObject* move = goMove.get();
+  if (!move) return;
+  for (int number = 1; number <= kPassageButtons; ++number) {
+    if (engine::GameObject* button = move->findChild(passageButtonName(number))) button->setActive(false);
+  }
+}
+
+void TalkManager::execMoveMessage(const engine::MessageArg& arg) {
+  if (const auto* view = std::get_if<std::string>(&arg)) {
+    execMove(*view);
+    return;
+  }
+  const auto* parts = std::get_if<std::vector<std::string>>(&arg);
+  if (parts && (parts->size() == 1 || parts->size() == 2)) {
+    execMove(parts->front(), parts->size() == 2 ? parts->back() : "");
+    return;
+  }
+  engine::Log::error("talk", std::string("execMove ::: needs a view name or [view, button], not ") +
+                                 engine::describeMessageArg(arg));
+}
+
+}  // namespace game

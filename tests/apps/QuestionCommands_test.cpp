@@ -1,0 +1,96 @@
+// The question and gauge walkthrough commands on the stage fixtures
+// (tests/fixtures/stage, stage 5-1, whose hotspot "tap_shelf" asks a
+// question of three answers with the damage 0.1): a question answered
+// through the hit testing, and the one line each failure prints.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "apps/player/GameCommands.h"
+#include "apps/player/GameSession.h"
+#include "apps/player/Walkthrough.h"
+#include "game/app/GlobalData.h"
+#include "game/stage/StageBase.h"
+#include "game/stage/StageScriptRegistry.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlainStage : public game::StageBase {
+ public:
+  std::string_view typeName() const override { return "PlainStage"; }
+};
+
+class QuestionCommands : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    scratch_ = fs::temp_directory_path() / ("ashwood-questioncmd-" + std::to_string(::getpid()));
+    fs::remove_all(scratch_);
+    game::StageScriptRegistry::instance().add<PlainStage>("Stg_5_1");
+  }
+  void TearDown() override {
+    session_.reset();
+    game::StageScriptRegistry::instance().remove("Stg_5_1");
+    game::GlobalData::ResetStatics();
+    fs::remove_all(scratch_);
+  }
+
+  int run(std::string_view script) {
+    session_.reset();
+    player::GameOptions options;
+    options.assets = fs::path(ASHWOOD_FIXTURES_DIR) / "stage";
+    options.prefs = scratch_ / "prefs.sqlite";
+    options.startScene = "Init";
+    session_ = std::make_unique<player::GameSession>(std::move(options));
+    output_.str("");
+    player::Walkthrough walkthrough(session_->engine(), session_->prefs(), output_, scratch_ / "shots");
+    player::addGameCommands(walkthrough);
+    return walkthrough.run(script);
+  }
+  bool printed(std::string_view text) const { return output_.str().find(text) != std::string::npos; }
+
+  fs::path scratch_;
+  std::unique_ptr<player::GameSession> session_;
+  std::ostringstream output_;
+};
+
+// The stage's first talk played out and the question of "tap_door" asked.
+const std::string kAsked = "start stage 5-1\nwait 4.6\ntalk-until-idle\nhotspot tap_shelf\ntalk-until-idle 5\n";
+
+TEST_F(QuestionCommands, AnAnswerTappedLikeAPlayerGoesOnWithItsTalkAndTheDamage) {
+  EXPECT_EQ(run(kAsked +
+                "expect question 3\nexpect gauge 0\n"
+                "answer 2\nwait 1\n"
+                "expect talk q2\nexpect gauge 0.1\nexpect gauge-back 0\n"),
+            0)
+      << output_.str();
+}
+
+TEST_F(QuestionCommands, EachFailureNamesWhatWasFound) {
+  struct Case {
+    std::string script;
+    std::string printed;
+  };
+  const std::vector<Case> cases{
+      {"answer 1", "no game scene is running"},
+      {"start stage 5-1\nanswer 1", "no question is open"},
+      {"start stage 5-1\nanswer 7", "N must be an answer number 1 to 6, found \"7\""},
+      {kAsked + "answer 5", "answer 5 is not shown (the question has 3 answers)"},
+      {kAsked + "expect question 2", "the open question has 3 answers"},
+      {"start stage 5-1\nexpect question 2", "no question is open"},
+      {kAsked + "expect gauge 0.5", "the fill of goEXP is 0.00"},
+      {kAsked + "expect gauge-back full", "FILL must be a number, found \"full\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.script), 1) << c.script << "\n" << output_.str();
+    EXPECT_TRUE(printed(c.printed)) << c.script << "\n--- printed:\n" << output_.str();
+  }
+}
+
+}  // namespace
