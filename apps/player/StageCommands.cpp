@@ -351,13 +351,22 @@ IdleCheck checkIdle(Walkthrough& w, double& hiddenSince) {
   }
   Aim aim = aimAtTalkWindow(w, talk);
   bool hidden = !talk.goTalkUI || !talk.goTalkUI->activeInHierarchy();
-  if (!hidden) {
+  // A pop-up over the window (the game-over screen, say) is other input
+  // too; the ray block only holds taps back while a step plays.
+  engine::GameObject* rayBlock = scene.controller ? scene.controller->goRayBloack.get() : nullptr;
+  bool byRayBlock = rayBlock && aim.problem.find(rayBlock->path()) != std::string::npos;
+  bool covered = !hidden && aim.problem.rfind("the pointer at ", 0) == 0 && !byRayBlock;
+  if (!hidden && !covered) {
     hiddenSince = -1;
     return {std::nullopt, aim};
   }
   double now = w.engine().clock().time();
   if (hiddenSince < 0) hiddenSince = now;
-  if (now - hiddenSince >= kHiddenWindowSettle) return {"the talk window is hidden: other input waits", aim};
+  if (now - hiddenSince >= kHiddenWindowSettle) {
+    return {hidden ? "the talk window is hidden: other input waits"
+                   : "the talk window is covered (" + aim.problem + "): other input waits",
+            aim};
+  }
   return {std::nullopt, aim};
 }
 

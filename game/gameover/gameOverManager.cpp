@@ -182,6 +182,9 @@ void gameOverManager::returnTalk() {
   if (engine::GameObject* overlay = talk->gameOverBalck.get()) overlay->destroy();
   talk->bGameOver = false;
   if (AudioManager* audio = AudioManager::instance()) audio->_PlayBGM(talk->strAudioTmp, "no", 0, 1);
+  // The talk that follows is the question's, not the game-over talk: left
+  // named "s99", its end would hand the stage script the game over again.
+  talk->stTalkTagName.clear();
   talk->ctrAdvTalk(talk->strRetrunTag, -1);
 }
 

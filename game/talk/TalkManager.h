@@ -9,9 +9,10 @@
 // name plate and portrait, screen effect). A tap completes the typing or
 // acts on the row's next type.
 //
-// Cue handlers that belong to parts of the game not built yet (items,
-// questions, auto mode and skip, the move menu, the candle) are marked
-// "HOOK(...)" where they are called.
+// The talk engine's other duties (questions and the power gauge, auto mode
+// and skip, the move menu, the item text window) are declared in sections
+// of their own below, each with its own source file. Calls into parts of
+// the game not built yet (the candle gimmick) are marked "HOOK(...)".
 #include <array>
 #include <map>
 #include <optional>

@@ -32,6 +32,7 @@
 #include "game/talk/GameCharaBlink.h"
 #include "game/talk/TalkManager.h"
 #include "tests/game/stage/StageTestSupport.h"
+#include "tests/walkthroughs/ShippedPack.h"
 #include "tests/walkthroughs/ShippedWalkthrough.h"
 
 namespace {
@@ -62,46 +63,28 @@ TEST(GameSceneWalkthrough, BuildsTheGameSceneWithItsWiredObjects) {
 // --- the shipped scene playing a talk ---
 
 constexpr double kFrame = 0.05;
-constexpr const char* kHeader =
-    "Serif\tMainChara\tKindOfImage\tStandChara\tFace\tSearchTag\tNextTag\tCustomTag\tdisplayEffect\tSE\tBGM\t"
-    "FadeTime\tBg\tBgOption\tEventImg\tQuestion\tDamage\n";
-
 // A talk row: the line, speaker, layout kind, face, search tag and still
 // cue, with body 1; the other cells stay empty.
 std::string talkRow(const std::string& line, const std::string& speaker, const std::string& kind,
                     const std::string& face, const std::string& tag, const std::string& still) {
-  return line + "\t" + speaker + "\t" + kind + "\t1\t" + face + "\t" + tag + "\t\t\t\t\t\t\t\t\t" + still + "\t\t\n";
+  return walkthroughs::talkRow({{0, line}, {1, speaker}, {2, kind}, {3, "1"}, {4, face}, {5, tag}, {14, still}});
 }
 
-void writeFile(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << text;
-}
-
-void writePicture(const fs::path& path, int width, int height, const char* fill) {
-  writeFile(path, "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"" +
-                      std::to_string(height) + "\"><rect width=\"" + std::to_string(width) + "\" height=\"" +
-                      std::to_string(height) + "\" fill=\"" + fill + "\"/></svg>\n");
-}
-
-// A copy of the shipped pack in a scratch folder with stage 1-0 added: the
-// speaker table, the common talks and a script whose talk "s1" opens a still
-// with speaker 1 in a large portrait, goes on with speaker 2 in a normal one
-// and ends on a row without speaker, portrait or still. The folder goes with
-// the object.
-class ScratchPack {
+// The shipped pack with stage 1-0 added: the speaker table, the common talks
+// and a script whose talk "s1" opens a still with speaker 1 in a large
+// portrait, goes on with speaker 2 in a normal one and ends on a row without
+// speaker, portrait or still.
+class ScratchPack : public walkthroughs::ShippedPack {
  public:
-  explicit ScratchPack(const std::string& name) {
-    root_ = fs::temp_directory_path() / ("ashwood-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::copy(fs::path(ASHWOOD_SOURCE_DIR) / "assets", root_, fs::copy_options::recursive);
-    writeFile(root_ / "CsvJP/CharaData.tsv", "No\tName\tColor\n1\tMara\t#ff8080\n2\tTomas\t#80c0ff\n");
-    writeFile(root_ / "CsvJP/TalkCommon.tsv", std::string(kHeader) + "\n" + talkRow("Common", "1", "", "", "s-common-e", ""));
-    writeFile(root_ / "CsvJP/MainStory/1-0.tsv",
-              std::string(kHeader) + "\n" + talkRow("Look at this.", "1", "2", "1", "s1", "event01") +
-                  talkRow("An old photograph.", "2", "1", "01", "", "event01") + talkRow("Done.", "", "", "", "e", ""));
+  explicit ScratchPack(const std::string& name) : ShippedPack(name) {
+    const std::string header = walkthroughs::kTalkHeader;
+    write("CsvJP/CharaData.tsv", "No\tName\tColor\n1\tMara\t#ff8080\n2\tTomas\t#80c0ff\n");
+    write("CsvJP/TalkCommon.tsv", header + "\n" + talkRow("Common", "1", "", "", "s-common-e", ""));
+    write("CsvJP/MainStory/1-0.tsv", header + "\n" + talkRow("Look at this.", "1", "2", "1", "s1", "event01") +
+                                         talkRow("An old photograph.", "2", "1", "01", "", "event01") +
+                                         talkRow("Done.", "", "", "", "e", ""));
     for (const char* slot : {"chara1", "chara2"}) {
-      const fs::path folder = root_ / "chara" / slot;
+      const fs::path folder = fs::path("chara") / slot;
       const std::string name(slot);
       writePicture(folder / (name + "_1.svg"), 500, 620, "#8a7f6a");
       writePicture(folder / (name + "_face_01.svg"), 500, 620, "#c9bc98");
@@ -109,18 +92,8 @@ class ScratchPack {
         writePicture(folder / (name + "_eye_" + std::to_string(frame) + ".svg"), 500, 620, "#3e3a32");
       }
     }
-    writePicture(root_ / "Event/event01.svg", 1280, 720, "#5e5646");
+    writePicture("Event/event01.svg", 1280, 720, "#5e5646");
   }
-  ~ScratchPack() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  ScratchPack(const ScratchPack&) = delete;
-  ScratchPack& operator=(const ScratchPack&) = delete;
-  const fs::path& root() const { return root_; }
-
- private:
-  fs::path root_;
 };
 
 class ShippedGameSceneTest : public ::testing::Test {
@@ -297,7 +270,7 @@ TEST(GameSceneWalkthrough, TapsATalkWithPortraitsAndAStillAlong) {
   const std::string name = "/Canvas/Panel_GameUIlBottom/TalkUI/NamePlate/Name";
   const std::string chara = "/Canvas/Panel_GameUIlMiddle/Chara/";
   const std::string still = "/Canvas/Panel_GameUIlMiddle/EventImage/EventMain";
-  writeFile(pack.root() / "talk.walk",
+  pack.write("talk.walk",
             "start title\n"
             "change scene Game 0.8\n"
             "wait 6\n"

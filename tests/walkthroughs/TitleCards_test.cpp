@@ -2,19 +2,17 @@
 // talk engine names for them exists, and a stage start builds and draws both
 // cards without a template fault or a missing picture.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
 #include "apps/player/HeadlessPlayer.h"
 #include "engine/core/Log.h"
 #include "game/talk/TalkManager.h"
+#include "tests/walkthroughs/ShippedPack.h"
 
 namespace {
 
@@ -42,37 +40,18 @@ TEST(TitleCards, EveryStageInPlayOrderAndEveryChapterHasItsPicture) {
   for (const char* base : {"StageTitle/title_base", "StageTitle/episode_line"}) EXPECT_TRUE(pictureExists(base)) << base;
 }
 
-void writeFile(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path) << text;
-}
-
-// A copy of the shipped pack with the speaker table, the common talks and a
-// one-row talk for each stage the walk starts: without talk tables the talk
-// engine starts nothing, titles included. The folder goes with the object.
-class TitlePack {
+// The shipped pack with the speaker table, the common talks and a one-row
+// talk for each stage the walk starts: without talk tables the talk engine
+// starts nothing, titles included.
+class TitlePack : public walkthroughs::ShippedPack {
  public:
-  TitlePack() : root_(fs::temp_directory_path() / ("ashwood-titlecards-" + std::to_string(::getpid()))) {
-    fs::remove_all(root_);
-    fs::copy(kShippedAssets, root_, fs::copy_options::recursive);
-    const std::string header =
-        "Serif\tMainChara\tKindOfImage\tStandChara\tFace\tSearchTag\tNextTag\tCustomTag\tdisplayEffect\tSE\tBGM\t"
-        "FadeTime\tBg\tBgOption\tEventImg\tQuestion\tDamage\n\n";
-    const std::string talk = header + "Hello.\t1\t\t\t\ts1\t\t\t\t\t\t\t\t\t\t\t\n";
-    writeFile(root_ / "CsvJP/CharaData.tsv", "No\tName\tColor\n1\tMara\t#ff8080\n");
-    writeFile(root_ / "CsvJP/TalkCommon.tsv", talk);
-    for (const char* stage : {"0-1", "1-1", "2-3"}) writeFile(root_ / "CsvJP/MainStory" / (std::string(stage) + ".tsv"), talk);
+  TitlePack() : ShippedPack("titlecards") {
+    const std::string talk =
+        std::string(walkthroughs::kTalkHeader) + "\n" + walkthroughs::talkRow({{0, "Hello."}, {1, "1"}, {5, "s1"}});
+    write("CsvJP/CharaData.tsv", "No\tName\tColor\n1\tMara\t#ff8080\n");
+    write("CsvJP/TalkCommon.tsv", talk);
+    for (const char* stage : {"0-1", "1-1", "2-3"}) write(fs::path("CsvJP/MainStory") / (std::string(stage) + ".tsv"), talk);
   }
-  ~TitlePack() {
-    std::error_code ignored;
-    fs::remove_all(root_, ignored);
-  }
-  TitlePack(const TitlePack&) = delete;
-  TitlePack& operator=(const TitlePack&) = delete;
-  const fs::path& root() const { return root_; }
-
- private:
-  fs::path root_;
 };
 
 // Lines about the title cards that mean a template or picture is wrong.
