@@ -230,17 +230,23 @@ void ItemManager::closeItemDetailHub() {
 engine::GameObject* ItemManager::iconMark(const std::string& iconName) const {
   if (iconName.empty()) return nullptr;
   // Icons live anywhere below the header boxes; every icon carries the tag.
+  // Icons put into boxes that still hold older ones lie on top of them: the
+  // last one made is the one the player sees and taps.
   const std::string objectName = iconName + std::string(kClone);
+  engine::GameObject* top = nullptr;
   for (engine::GameObject* icon : engine().findAllWithTag(kIconTag, true)) {
-    if (icon->name() == objectName) return icon->findChild("select");
+    if (icon->name() == objectName && !icon->isDestroyed()) top = icon;
   }
-  return nullptr;
+  return top ? top->findChild("select") : nullptr;
 }
 
 // --- the header ---
 
 void ItemManager::updateItem(const std::string& id) {
-  std::erase(listStrItem, id);
+  // One use removes one copy of the id (a stage may hand an item out twice).
+  if (auto held = std::find(listStrItem.begin(), listStrItem.end(), id); held != listStrItem.end()) {
+    listStrItem.erase(held);
+  }
   strSelectItem.clear();
   strOnItem.clear();
   setItemHaveAdd(true);

@@ -324,8 +324,10 @@ class TalkManager : public ExtendedBehaviour {
   // At the tap on an end row: every answer tried and a merge tag known
   // jumps to the merge tag (true when it did).
   bool chkGouryu();
-  // The number of answers of the open question.
+  // The number of answers of the open question (an answer may be only a
+  // parameter and have no text).
   int answerCount() const;
+  int askedAnswers_ = 0;
   void carryOutAnswer(int answer);
   // While a question menu is open the talk window takes no taps (a tap on
   // it does nothing then), so that the bars below it can be tapped: the
@@ -377,6 +379,8 @@ class TalkManager : public ExtendedBehaviour {
   void activeSkip();
   engine::GameObject* skipButton() const;
   engine::GameObject* adSkipButton() const;
+  // Hides both skip buttons (a one-row talk, a question, a wrong answer).
+  void hideSkipButtons();
   // Skips to the end of the block from `row`: the next row tagged "e" is
   // shown, unless a row with a view comes first, which the talk fades to.
   void skipTalk(int row);

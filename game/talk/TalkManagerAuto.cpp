@@ -122,6 +122,11 @@ engine::GameObject* TalkManager::adSkipButton() const {
   return window ? window->find("skipAd") : nullptr;
 }
 
+void TalkManager::hideSkipButtons() {
+  if (engine::GameObject* skip = skipButton()) skip->setActive(false);
+  if (engine::GameObject* ad = adSkipButton()) ad->setActive(false);
+}
+
 void TalkManager::chkSkipBth() {
   if (engine::GameObject* button = skipButton()) button->setActive(true);
 }
@@ -143,6 +148,7 @@ int TalkManager::selectEndRow(int row) {
         // The line of the current row must not keep typing over the move.
         if (engine::Label* label = text.get()) TypeTextComponentUtility::SkipTypeText(*label);
         bShowText = false;
+        // A pending auto turn would tap into the fade.
         cancelAutoTimer();
         scMoveAndTalkFaded(at, view, stNextCommand, "b2.0");
         return kSkipMoveStarted;

@@ -60,9 +60,11 @@ void TalkManager::chkQuestion(const std::string& answers, const std::string& que
   CellParse<QuestionCell> question = parseQuestion(answers);
   if (!question) return questionFault(Index_Question, question.reason());
   if (next->answerTags.size() < question->answers.size()) {
-    return questionFault(Index_NextTag, std::to_string(question->answers.size()) + " answers but " +
-                                            std::to_string(next->answerTags.size()) + " next tags in \"" + nextTag +
-                                            "\"");
+    // Asked all the same: an answer without a tag goes on with the next row.
+    std::string place = AdvCsvData ? AdvCsvData->grid().where(AdvtalkIndex, Index_NextTag) : "the question row";
+    engine::Log::warning(kChannel, place + " ::: " + std::to_string(question->answers.size()) + " answers but " +
+                                       std::to_string(next->answerTags.size()) + " next tags in \"" + nextTag +
+                                       "\"; the others go on with the next row");
   }
   engine::GameObject* middle = middlePanel();
   engine::GameObject* menu = middle ? engine::instantiate(engine(), kQuestionMenuTemplate, middle) : nullptr;
@@ -75,8 +77,7 @@ void TalkManager::chkQuestion(const std::string& answers, const std::string& que
   AnswerReply = false;
   Load_AnswerData();
   setChildShown(goTalkUI.get(), "Tap", false);
-  setChildShown(goTalkUI.get(), "skip", false);
-  setChildShown(goTalkUI.get(), "skipAd", false);
+  hideSkipButtons();
   playSound("list_in", false);
   if (next->menuY) {
     fPositionY = *next->menuY;
@@ -114,6 +115,7 @@ void TalkManager::CreateAnswerText(const std::string& answers, const std::string
     strGouryuTag = question->mergeTag;
   }
   const std::vector<Answer>& parsed = question->answers;
+  askedAnswers_ = static_cast<int>(std::min(parsed.size(), strAnswerTextSplit.size()));
   for (size_t i = 0; i < parsed.size() && i < strAnswerTextSplit.size(); ++i) {
     strAnswerTextSplit[i] = parsed[i].text;
     AnswerParameter[i] = parsed[i].parameter;
@@ -123,11 +125,7 @@ void TalkManager::CreateAnswerText(const std::string& answers, const std::string
   for (size_t i = 0; i < tags.size() && i < AnswerNextCommond.size(); ++i) AnswerNextCommond[i] = std::string(tags[i]);
 }
 
-int TalkManager::answerCount() const {
-  int count = 0;
-  for (const std::string& answer : strAnswerTextSplit) count += !answer.empty();
-  return count;
-}
+int TalkManager::answerCount() const { return askedAnswers_; }
 
 std::string TalkManager::initAnserFlg(const std::string& marks) const {
   if (!marks.empty()) return marks;
@@ -379,8 +377,7 @@ void TalkManager::setGuageTrue() {
 }
 
 void TalkManager::setGuageWrong(const std::string& talkTag) {
-  setChildShown(goTalkUI.get(), "skip", false);
-  setChildShown(goTalkUI.get(), "skipAd", false);
+  hideSkipButtons();
   setChildShown(goTalkUI.get(), "Tap", false);
   playSound("gensyou", true);
   if (engine::GameObject* middle = middlePanel()) engine::instantiate(engine(), kPenaltyTemplate, middle);

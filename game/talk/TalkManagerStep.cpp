@@ -135,8 +135,7 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
     engine::Log::debug("talk", (bTalkCommon ? "sttalkTagName:" : "sttalkTagNameNoCommon:") + stTalkTagName);
     if (!name.empty()) {
       if (tag.find("-e") != std::string::npos) {
-        setChildShown(goTalkUI.get(), "skip", false);
-        setChildShown(goTalkUI.get(), "skipAd", false);
+        hideSkipButtons();
       } else {
         chkSkipBth();
       }

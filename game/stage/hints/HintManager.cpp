@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "game/app/AppManager.h"
 #include "game/app/GameSettings.h"
 #include "game/app/GlobalData.h"
 
@@ -33,6 +34,10 @@ bool HintManager::receive(std::string_view name, const engine::MessageArg& arg) 
 }
 
 void HintManager::openKouryakuSite() {
+  // Only the main story has walkthrough pages; the stage code left from an
+  // earlier main-story stage does not name the side story being played.
+  const AppManager* app = AppManager::instance();
+  if (!app || app->appgamemode != enumGameMode::MainStory) return;
   const std::string& stageCode = GlobalData::sPlayingCsvName;
   const int page = walkthroughPageOf(stageCode);
   if (page == 0) return;

@@ -92,6 +92,14 @@ TEST_F(HintTest, ThePopUpOpensThePageOfTheStageWhenItsAddressIsSet) {
   EXPECT_TRUE(engine::Log::contains("no address for walkthrough page 2 (stage 1-2)"));
   EXPECT_FALSE(top->isDestroyed()) << "the pop-up stays open";
 
+  // A side story has no page, whatever main-story stage was played before.
+  appManager->appgamemode = enumGameMode::SideStory;
+  GlobalData::sPlayingCsvName = "4-2";
+  const size_t before = opened().size();
+  top->find("btn/kouryaku")->getComponent<engine::Button>()->click();
+  EXPECT_EQ(opened().size(), before);
+  appManager->appgamemode = enumGameMode::MainStory;
+
   top->find("btn/close")->getComponent<engine::Button>()->click();
   frames(1);
   int left = 0;

@@ -196,6 +196,23 @@ TEST_F(ItemTest, TapsMarkMoveAndOpenTheSelection) {
   EXPECT_EQ(items->strOnItem, "");
 }
 
+TEST_F(ItemTest, IconsPutOnTopOfOlderOnesTakeTheMark) {
+  startExploring();
+  items->listStrItem.push_back("item05");
+  // Without clearing, the new icons lie on the old ones in their boxes.
+  items->setItemHaveAdd(false);
+  items->setItemHaveAdd(false);
+  frames(1);
+  tapIcon("item01");
+  ASSERT_TRUE(marked("item01"));
+  tapIcon("item05");
+  EXPECT_FALSE(marked("item01"));
+  EXPECT_TRUE(marked("item05"));
+  talk->ctrAdvTalk("s1", -1);
+  frames(1);
+  EXPECT_FALSE(marked("item05"));
+}
+
 TEST_F(ItemTest, ABoxTakenShowsItsMaskAndASecondCloseUpIsNotMade) {
   startExploring();
   items->ctrlItemGet("item04");
