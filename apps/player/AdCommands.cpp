@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "apps/player/WalkHelpers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
 #include "game/ads/AdManager.h"
@@ -30,11 +31,7 @@ StepResult watchAd(Walkthrough& w, const WalkCommand& /*command*/) {
 }  // namespace
 
 void addAdCommands(Walkthrough& walkthrough) {
-  CommandInfo info;
-  info.minArgs = 0;
-  info.maxArgs = 0;
-  info.usage = "watch-ad";
-  walkthrough.addCommand("watch-ad", watchAd, info);
+  walkthrough.addCommand("watch-ad", watchAd, takes(0, "watch-ad"));
 }
 
 }  // namespace player

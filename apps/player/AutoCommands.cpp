@@ -12,6 +12,7 @@
 #include <string>
 
 #include "apps/player/PointerAim.h"
+#include "apps/player/WalkHelpers.h"
 #include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
@@ -28,20 +29,10 @@ namespace player {
 
 namespace {
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string number(double value, const char* format) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, format, value);
   return buffer;
-}
-
-CommandInfo takes(std::string usage) {
-  CommandInfo info;
-  info.minArgs = 1;
-  info.maxArgs = 1;
-  info.usage = std::move(usage);
-  return info;
 }
 
 game::TalkManager* talkEngine(engine::Engine& e) {
@@ -106,10 +97,7 @@ StepResult pressSpeed(Walkthrough& w, const WalkCommand& c) {
   }
   Aim aim = aimAt(w, *button);
   if (!aim.problem.empty()) return StepResult::fail(aim.problem);
-  w.engine().input().pointerDown(aim.point);
-  w.stepFrames(1);
-  w.engine().input().pointerUp(aim.point);
-  w.stepFrames(1);
+  tapAt(w, aim.point);
   return StepResult::pass(speedText(*talk));
 }
 
@@ -141,8 +129,8 @@ StepResult holdSkip(Walkthrough& w, const WalkCommand& c) {
 }  // namespace
 
 void addAutoCommands(Walkthrough& walkthrough) {
-  walkthrough.addCommand("speed", pressSpeed, takes("speed N"));
-  walkthrough.addCommand("hold-skip", holdSkip, takes("hold-skip SECONDS"));
+  walkthrough.addCommand("speed", pressSpeed, takes(1, "speed N"));
+  walkthrough.addCommand("hold-skip", holdSkip, takes(1, "hold-skip SECONDS"));
 }
 
 }  // namespace player

@@ -8,6 +8,7 @@
 
 #include "apps/player/ObjectDump.h"
 #include "apps/player/PrefValue.h"
+#include "apps/player/WalkHelpers.h"
 #include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
@@ -20,15 +21,6 @@
 namespace player {
 
 namespace {
-
-std::string inQuotes(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + 2);
-  out += '"';
-  out += text;
-  out += '"';
-  return out;
-}
 
 std::optional<double> parseSeconds(std::string_view text) { return parseWalkNumber<double>(text); }
 std::optional<int> parseCount(std::string_view text) { return parseWalkNumber<int>(text); }
@@ -157,25 +149,21 @@ StepResult loadScene(Walkthrough& w, const WalkCommand& c) {
   return StepResult::pass();
 }
 
-CommandInfo args(size_t min, size_t max, std::string usage, bool observes = false) {
-  return CommandInfo{min, max, std::move(usage), observes};
-}
-
 }  // namespace
 
 void addEngineCommands(Walkthrough& w) {
-  w.addCommand("wait", waitSeconds, args(1, 1, "wait SECONDS"));
-  w.addCommand("frames", stepFrames, args(1, 1, "frames N"));
-  w.addCommand("expect active", expectActive, args(1, 1, "expect active PATH", true));
-  w.addCommand("expect inactive", expectInactive, args(1, 1, "expect inactive PATH", true));
-  w.addCommand("expect missing", expectMissing, args(1, 1, "expect missing PATH", true));
-  w.addCommand("expect text", expectText, args(3, 3, "expect text PATH = \"TEXT\"", true));
-  w.addCommand("expect log", expectLog, args(1, 1, "expect log \"TEXT\"", true));
-  w.addCommand("expect pref", expectPref, args(3, 3, "expect pref KEY = VALUE", true));
-  w.addCommand("pref set", setPref, args(2, 2, "pref set KEY VALUE"));
-  w.addCommand("screenshot", screenshot, args(1, 1, "screenshot FILE.png", true));
-  w.addCommand("dump", dump, args(0, 1, "dump [PATH]", true));
-  w.addCommand("load scene", loadScene, args(1, 1, "load scene NAME"));
+  w.addCommand("wait", waitSeconds, takesBetween(1, 1, "wait SECONDS"));
+  w.addCommand("frames", stepFrames, takesBetween(1, 1, "frames N"));
+  w.addCommand("expect active", expectActive, takesBetween(1, 1, "expect active PATH", true));
+  w.addCommand("expect inactive", expectInactive, takesBetween(1, 1, "expect inactive PATH", true));
+  w.addCommand("expect missing", expectMissing, takesBetween(1, 1, "expect missing PATH", true));
+  w.addCommand("expect text", expectText, takesBetween(3, 3, "expect text PATH = \"TEXT\"", true));
+  w.addCommand("expect log", expectLog, takesBetween(1, 1, "expect log \"TEXT\"", true));
+  w.addCommand("expect pref", expectPref, takesBetween(3, 3, "expect pref KEY = VALUE", true));
+  w.addCommand("pref set", setPref, takesBetween(2, 2, "pref set KEY VALUE"));
+  w.addCommand("screenshot", screenshot, takesBetween(1, 1, "screenshot FILE.png", true));
+  w.addCommand("dump", dump, takesBetween(0, 1, "dump [PATH]", true));
+  w.addCommand("load scene", loadScene, takesBetween(1, 1, "load scene NAME"));
 }
 
 }  // namespace player

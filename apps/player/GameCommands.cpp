@@ -1,6 +1,5 @@
 #include "apps/player/GameCommands.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "apps/player/AdCommands.h"
@@ -9,6 +8,7 @@
 #include "apps/player/MoveCommands.h"
 #include "apps/player/QuestionCommands.h"
 #include "apps/player/StageCommands.h"
+#include "apps/player/WalkHelpers.h"
 #include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/audio/NullAudioBackend.h"
@@ -23,23 +23,6 @@ namespace player {
 namespace {
 
 constexpr double kLongestBoot = 10.0;
-
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string seconds(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f s", value);
-  return buffer;
-}
-
-CommandInfo takes(size_t count, std::string usage, bool observes) {
-  CommandInfo info;
-  info.minArgs = count;
-  info.maxArgs = count;
-  info.usage = std::move(usage);
-  info.observes = observes;
-  return info;
-}
 
 // Boots through the start-up scene until the title runs.
 StepResult startTitle(Walkthrough& w, const WalkCommand&) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "apps/player/PointerAim.h"
+#include "apps/player/WalkHelpers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -20,17 +21,6 @@ namespace player {
 namespace {
 
 constexpr std::string_view kIconPrefix = "icon_";
-
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-CommandInfo takes(size_t count, std::string usage, bool observes) {
-  CommandInfo info;
-  info.minArgs = count;
-  info.maxArgs = count;
-  info.usage = std::move(usage);
-  info.observes = observes;
-  return info;
-}
 
 game::ItemManager* itemManager(engine::Engine& e) {
   engine::GameObject* scene = e.find("SceneManager");
@@ -61,13 +51,6 @@ std::vector<engine::GameObject*> headerIcons(engine::Engine& e) {
     if (icon->activeInHierarchy()) icons.push_back(icon);
   }
   return icons;
-}
-
-void tapAt(Walkthrough& w, engine::Vec2 point) {
-  w.engine().input().pointerDown(point);
-  w.stepFrames(1);
-  w.engine().input().pointerUp(point);
-  w.stepFrames(1);
 }
 
 std::string selectionNote(const game::ItemManager& items, const std::string& id) {

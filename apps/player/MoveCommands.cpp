@@ -9,6 +9,7 @@
 #include <string>
 
 #include "apps/player/PointerAim.h"
+#include "apps/player/WalkHelpers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -24,17 +25,6 @@ namespace {
 
 constexpr std::string_view kMoveButton = "moveset/moveBtn";
 constexpr std::string_view kTabFolder = "tabs/tab_";
-
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-CommandInfo takes(size_t count, std::string usage) {
-  CommandInfo info;
-  info.minArgs = count;
-  info.maxArgs = count;
-  info.usage = std::move(usage);
-  info.observes = false;
-  return info;
-}
 
 struct MoveScene {
   game::TalkManager* talk = nullptr;
@@ -64,11 +54,7 @@ std::string tapObject(Walkthrough& w, engine::GameObject* object, const std::str
   if (!object) return "there is no " + what;
   Aim aim = aimAt(w, *object);
   if (!aim.problem.empty()) return what + ": " + aim.problem;
-  engine::InputSystem& input = w.engine().input();
-  input.pointerDown(aim.point);
-  w.stepFrames(1);
-  input.pointerUp(aim.point);
-  w.stepFrames(1);
+  tapAt(w, aim.point);
   return "";
 }
 

@@ -62,4 +62,11 @@ Aim aimAt(Walkthrough& w, engine::GameObject& target) {
   return {point, problem};
 }
 
+void tapAt(Walkthrough& w, engine::Vec2 point) {
+  w.engine().input().pointerDown(point);
+  w.stepFrames(1);
+  w.engine().input().pointerUp(point);
+  w.stepFrames(1);
+}
+
 }  // namespace player

@@ -26,5 +26,7 @@ std::string pointText(engine::Vec2 p);
 // The centre of the object's rectangle in canvas space.
 engine::Vec2 centreOf(const engine::GameObject& object);
 Aim aimAt(Walkthrough& w, engine::GameObject& target);
+// Presses and lets go at the point, with a frame after each, as a tap.
+void tapAt(Walkthrough& w, engine::Vec2 point);
 
 }  // namespace player

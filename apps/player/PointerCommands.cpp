@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "apps/player/PointerAim.h"
+#include "apps/player/WalkHelpers.h"
 #include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
@@ -34,10 +35,7 @@ std::optional<float> parseDistance(std::string_view text) { return parseWalkNumb
 StepResult tap(Walkthrough& w, const WalkCommand& c) {
   Aim aim = aimAt(w, c.arg(0));
   if (!aim.problem.empty()) return StepResult::fail(aim.problem);
-  w.engine().input().pointerDown(aim.point);
-  w.stepFrames(1);
-  w.engine().input().pointerUp(aim.point);
-  w.stepFrames(1);
+  tapAt(w, aim.point);
   return StepResult::pass();
 }
 
@@ -79,10 +77,10 @@ StepResult drag(Walkthrough& w, const WalkCommand& c) {
 }  // namespace
 
 void addPointerCommands(Walkthrough& w) {
-  w.addCommand("tap", tap, CommandInfo{1, 1, "tap PATH"});
-  w.addCommand("press", press, CommandInfo{1, 1, "press PATH"});
-  w.addCommand("release", release, CommandInfo{1, 1, "release PATH"});
-  w.addCommand("drag", drag, CommandInfo{3, 3, "drag PATH DX DY"});
+  w.addCommand("tap", tap, takes(1, "tap PATH"));
+  w.addCommand("press", press, takes(1, "press PATH"));
+  w.addCommand("release", release, takes(1, "release PATH"));
+  w.addCommand("drag", drag, takes(3, "drag PATH DX DY"));
 }
 
 }  // namespace player

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "apps/player/PointerAim.h"
+#include "apps/player/WalkHelpers.h"
 #include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
@@ -31,21 +32,10 @@ namespace {
 // Fills are compared to two decimals, as the gauge rounds them.
 constexpr float kFillTolerance = 0.005f;
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 std::string fillText(float value) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(value));
   return buffer;
-}
-
-CommandInfo takesOne(std::string usage, bool observes) {
-  CommandInfo info;
-  info.minArgs = 1;
-  info.maxArgs = 1;
-  info.usage = std::move(usage);
-  info.observes = observes;
-  return info;
 }
 
 struct Scene {
@@ -93,10 +83,7 @@ StepResult answer(Walkthrough& w, const WalkCommand& c) {
   }
   Aim aim = aimAt(w, *button);
   if (!aim.problem.empty()) return StepResult::fail(aim.problem);
-  w.engine().input().pointerDown(aim.point);
-  w.stepFrames(1);
-  w.engine().input().pointerUp(aim.point);
-  w.stepFrames(1);
+  tapAt(w, aim.point);
   return StepResult::pass();
 }
 
@@ -129,14 +116,14 @@ StepResult expectFill(Walkthrough& w, const WalkCommand& c, bool back) {
 }  // namespace
 
 void addQuestionCommands(Walkthrough& walkthrough) {
-  walkthrough.addCommand("answer", answer, takesOne("answer N", false));
-  walkthrough.addCommand("expect question", expectQuestion, takesOne("expect question N", true));
+  walkthrough.addCommand("answer", answer, takes(1, "answer N", false));
+  walkthrough.addCommand("expect question", expectQuestion, takes(1, "expect question N", true));
   walkthrough.addCommand(
       "expect gauge", [](Walkthrough& w, const WalkCommand& c) { return expectFill(w, c, false); },
-      takesOne("expect gauge FILL", true));
+      takes(1, "expect gauge FILL", true));
   walkthrough.addCommand(
       "expect gauge-back", [](Walkthrough& w, const WalkCommand& c) { return expectFill(w, c, true); },
-      takesOne("expect gauge-back FILL", true));
+      takes(1, "expect gauge-back FILL", true));
 }
 
 }  // namespace player

@@ -6,12 +6,12 @@
 #include "apps/player/StageCommands.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "apps/player/PointerAim.h"
+#include "apps/player/WalkHelpers.h"
 #include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
@@ -47,23 +47,6 @@ constexpr double kHiddenWindowSettle = 0.5;
 // The persistent object that watches the effect pictures of the game scene.
 constexpr std::string_view kWatchName = "WalkthroughWatch";
 constexpr std::string_view kEffectFolder = "Effect/";
-
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-std::string seconds(double value) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.2f s", value);
-  return buffer;
-}
-
-CommandInfo takes(size_t min, size_t max, std::string usage, bool observes) {
-  CommandInfo info;
-  info.minArgs = min;
-  info.maxArgs = max;
-  info.usage = std::move(usage);
-  info.observes = observes;
-  return info;
-}
 
 // --- the game scene ---
 
@@ -101,13 +84,6 @@ std::string talkText(const game::TalkManager& talk) {
 }
 
 // --- aiming and tapping ---
-
-void tapAt(Walkthrough& w, engine::Vec2 point) {
-  w.engine().input().pointerDown(point);
-  w.stepFrames(1);
-  w.engine().input().pointerUp(point);
-  w.stepFrames(1);
-}
 
 // The object that takes taps on the talk window: the nearest tap handler at
 // or above the talk label.
@@ -451,15 +427,15 @@ StepResult expectView(Walkthrough& w, const WalkCommand& c) {
 }  // namespace
 
 void addStageCommands(Walkthrough& walkthrough) {
-  walkthrough.addCommand("start stage", startStage, takes(1, 1, "start stage CHAPTER-STAGE", false));
-  walkthrough.addCommand("start side", startSide, takes(1, 1, "start side NAME", false));
-  walkthrough.addCommand("hotspot", hotspot, takes(1, 1, "hotspot NAME", false));
-  walkthrough.addCommand("advance", advance, takes(0, 1, "advance [N]", false));
-  walkthrough.addCommand("talk-until-idle", talkUntilIdle, takes(0, 1, "talk-until-idle [MAX_SECONDS]", false));
-  walkthrough.addCommand("expect talk", expectTalk, takes(1, 1, "expect talk TAG", true));
-  walkthrough.addCommand("expect no-talk", expectNoTalk, takes(0, 0, "expect no-talk", true));
-  walkthrough.addCommand("expect row", expectRow, takes(1, 1, "expect row TAG", true));
-  walkthrough.addCommand("expect view", expectView, takes(1, 1, "expect view VIEW", true));
+  walkthrough.addCommand("start stage", startStage, takesBetween(1, 1, "start stage CHAPTER-STAGE", false));
+  walkthrough.addCommand("start side", startSide, takesBetween(1, 1, "start side NAME", false));
+  walkthrough.addCommand("hotspot", hotspot, takesBetween(1, 1, "hotspot NAME", false));
+  walkthrough.addCommand("advance", advance, takesBetween(0, 1, "advance [N]", false));
+  walkthrough.addCommand("talk-until-idle", talkUntilIdle, takesBetween(0, 1, "talk-until-idle [MAX_SECONDS]", false));
+  walkthrough.addCommand("expect talk", expectTalk, takesBetween(1, 1, "expect talk TAG", true));
+  walkthrough.addCommand("expect no-talk", expectNoTalk, takesBetween(0, 0, "expect no-talk", true));
+  walkthrough.addCommand("expect row", expectRow, takesBetween(1, 1, "expect row TAG", true));
+  walkthrough.addCommand("expect view", expectView, takesBetween(1, 1, "expect view VIEW", true));
 
   // Effect pictures are watched from the first game scene on, however it
   // was reached; `expect effect` looks at those made in its window.
@@ -475,7 +451,7 @@ void addStageCommands(Walkthrough& walkthrough) {
   walkthrough.onWindowStart(mark);
   walkthrough.addCommand(
       "expect effect", [window](Walkthrough& w, const WalkCommand& c) { return expectEffect(w, c, *window); },
-      takes(1, 1, "expect effect NAME", true));
+      takesBetween(1, 1, "expect effect NAME", true));
 }
 
 }  // namespace player

@@ -5,19 +5,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "game/app/CloneName.h"
 #include "game/audio/AudioManager.h"
 #include "game/items/ItemManager.h"
 
 namespace game {
 
 namespace {
-
-constexpr std::string_view kClone = "(Clone)";
-
-std::string withoutClone(std::string name) {
-  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
-  return name;
-}
 
 bool isShown(const engine::GameObject* mark) { return mark && mark->activeSelf(); }
 

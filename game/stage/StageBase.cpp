@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/app/AppManager.h"
+#include "game/app/CloneName.h"
 #include "game/app/FadeMng.h"
 #include "game/audio/AudioManager.h"
 #include "game/effects/EffectManager.h"
@@ -26,13 +27,6 @@
 namespace game {
 
 namespace {
-
-constexpr std::string_view kClone = "(Clone)";
-
-std::string withoutClone(std::string name) {
-  for (size_t at = name.find(kClone); at != std::string::npos; at = name.find(kClone)) name.erase(at, kClone.size());
-  return name;
-}
 
 void playSound(const std::string& name) {
   if (AudioManager* audio = AudioManager::instance()) audio->_Play(name);

@@ -2,61 +2,22 @@
 // hold-to-skip button, on the stage fixtures (stage 6-2, whose talk "s1"
 // has three lines and starts 4.5 s in).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/player/GameCommands.h"
-#include "apps/player/GameSession.h"
-#include "apps/player/Walkthrough.h"
-#include "game/app/GlobalData.h"
-#include "game/stage/StageBase.h"
-#include "game/stage/StageScriptRegistry.h"
-
-namespace fs = std::filesystem;
+#include "tests/apps/WalkCommandTest.h"
 
 namespace {
 
-class QuietStage : public game::StageBase {
- public:
-  std::string_view typeName() const override { return "QuietStage"; }
-};
-
-class AutoCommands : public ::testing::Test {
+// Each script runs on a session of its own.
+class AutoCommands : public player_testing::WalkCommandTest {
  protected:
-  void SetUp() override {
-    scratch_ = fs::temp_directory_path() / ("ashwood-autocmd-" + std::to_string(::getpid()));
-    fs::remove_all(scratch_);
-    game::StageScriptRegistry::instance().add<QuietStage>("Stg_6_2");
-  }
-  void TearDown() override {
-    session_.reset();
-    game::StageScriptRegistry::instance().remove("Stg_6_2");
-    game::GlobalData::ResetStatics();
-    fs::remove_all(scratch_);
-  }
-
+  AutoCommands() : WalkCommandTest("autocmd", {"Stg_6_2"}) {}
   int run(std::string_view script) {
-    session_.reset();
-    player::GameOptions options;
-    options.assets = fs::path(ASHWOOD_FIXTURES_DIR) / "stage";
-    options.prefs = scratch_ / "prefs.sqlite";
-    options.startScene = "Init";
-    session_ = std::make_unique<player::GameSession>(std::move(options));
-    output_.str("");
-    player::Walkthrough walkthrough(session_->engine(), session_->prefs(), output_, scratch_ / "shots");
-    player::addGameCommands(walkthrough);
-    return walkthrough.run(script);
+    start();
+    return WalkCommandTest::run(script);
   }
-  bool printed(std::string_view text) const { return output_.str().find(text) != std::string::npos; }
-
-  fs::path scratch_;
-  std::unique_ptr<player::GameSession> session_;
-  std::ostringstream output_;
 };
 
 const std::string kInTalk = "start stage 6-2\nwait 4.6\n";

@@ -2,64 +2,21 @@
 // "bg21", holding "item01" at start): taking items by hotspot, selecting
 // icons, and the one line each failure prints.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/player/GameCommands.h"
-#include "apps/player/GameSession.h"
-#include "apps/player/Walkthrough.h"
-#include "game/app/GlobalData.h"
-#include "game/stage/StageBase.h"
-#include "game/stage/StageScriptRegistry.h"
-
-namespace fs = std::filesystem;
+#include "tests/apps/WalkCommandTest.h"
 
 namespace {
 
-class PlainItemStage : public game::StageBase {
- public:
-  std::string_view typeName() const override { return "PlainItemStage"; }
-};
-
-class ItemCommands : public ::testing::Test {
+class ItemCommands : public player_testing::WalkCommandTest {
  protected:
+  ItemCommands() : WalkCommandTest("itemcmd", {"Stg_2_1"}) {}
   void SetUp() override {
-    scratch_ = fs::temp_directory_path() / ("ashwood-itemcmd-" + std::to_string(::getpid()));
-    fs::remove_all(scratch_);
-    game::StageScriptRegistry::instance().add<PlainItemStage>("Stg_2_1");
+    WalkCommandTest::SetUp();
     start();
   }
-  void TearDown() override {
-    session_.reset();
-    game::StageScriptRegistry::instance().remove("Stg_2_1");
-    game::GlobalData::ResetStatics();
-    fs::remove_all(scratch_);
-  }
-
-  void start() {
-    session_.reset();
-    player::GameOptions options;
-    options.assets = fs::path(ASHWOOD_FIXTURES_DIR) / "stage";
-    options.prefs = scratch_ / "prefs.sqlite";
-    options.startScene = "Init";
-    session_ = std::make_unique<player::GameSession>(std::move(options));
-  }
-  int run(std::string_view script) {
-    output_.str("");
-    player::Walkthrough walkthrough(session_->engine(), session_->prefs(), output_, scratch_ / "shots");
-    player::addGameCommands(walkthrough);
-    return walkthrough.run(script);
-  }
-  bool printed(std::string_view text) const { return output_.str().find(text) != std::string::npos; }
-
-  fs::path scratch_;
-  std::unique_ptr<player::GameSession> session_;
-  std::ostringstream output_;
 };
 
 constexpr std::string_view kExploring = "start stage 2-1\nwait 4.6\ntalk-until-idle\n";

@@ -3,61 +3,22 @@
 // question of three answers with the damage 0.1): a question answered
 // through the hit testing, and the one line each failure prints.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/player/GameCommands.h"
-#include "apps/player/GameSession.h"
-#include "apps/player/Walkthrough.h"
-#include "game/app/GlobalData.h"
-#include "game/stage/StageBase.h"
-#include "game/stage/StageScriptRegistry.h"
-
-namespace fs = std::filesystem;
+#include "tests/apps/WalkCommandTest.h"
 
 namespace {
 
-class PlainStage : public game::StageBase {
- public:
-  std::string_view typeName() const override { return "PlainStage"; }
-};
-
-class QuestionCommands : public ::testing::Test {
+// Each script runs on a session of its own.
+class QuestionCommands : public player_testing::WalkCommandTest {
  protected:
-  void SetUp() override {
-    scratch_ = fs::temp_directory_path() / ("ashwood-questioncmd-" + std::to_string(::getpid()));
-    fs::remove_all(scratch_);
-    game::StageScriptRegistry::instance().add<PlainStage>("Stg_5_1");
-  }
-  void TearDown() override {
-    session_.reset();
-    game::StageScriptRegistry::instance().remove("Stg_5_1");
-    game::GlobalData::ResetStatics();
-    fs::remove_all(scratch_);
-  }
-
+  QuestionCommands() : WalkCommandTest("questioncmd", {"Stg_5_1"}) {}
   int run(std::string_view script) {
-    session_.reset();
-    player::GameOptions options;
-    options.assets = fs::path(ASHWOOD_FIXTURES_DIR) / "stage";
-    options.prefs = scratch_ / "prefs.sqlite";
-    options.startScene = "Init";
-    session_ = std::make_unique<player::GameSession>(std::move(options));
-    output_.str("");
-    player::Walkthrough walkthrough(session_->engine(), session_->prefs(), output_, scratch_ / "shots");
-    player::addGameCommands(walkthrough);
-    return walkthrough.run(script);
+    start();
+    return WalkCommandTest::run(script);
   }
-  bool printed(std::string_view text) const { return output_.str().find(text) != std::string::npos; }
-
-  fs::path scratch_;
-  std::unique_ptr<player::GameSession> session_;
-  std::ostringstream output_;
 };
 
 // The stage's first talk played out and the question of "tap_door" asked.

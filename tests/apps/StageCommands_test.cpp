@@ -2,72 +2,26 @@
 // (tests/fixtures/stage, stage 1-4): what they pass on, and the one line each
 // failure prints.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "apps/player/GameCommands.h"
-#include "apps/player/GameSession.h"
-#include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/app/AppManager.h"
 #include "game/app/GlobalData.h"
-#include "game/stage/StageBase.h"
-#include "game/stage/StageScriptRegistry.h"
-
-namespace fs = std::filesystem;
+#include "tests/apps/WalkCommandTest.h"
 
 namespace {
 
-class PlainStage : public game::StageBase {
- public:
-  std::string_view typeName() const override { return "PlainStage"; }
-};
-
-class StageCommands : public ::testing::Test {
+class StageCommands : public player_testing::WalkCommandTest {
  protected:
+  StageCommands() : WalkCommandTest("stagecmd", {"Stg_1_4", "t-1"}) {}
   void SetUp() override {
-    scratch_ = fs::temp_directory_path() / ("ashwood-stagecmd-" + std::to_string(::getpid()));
-    fs::remove_all(scratch_);
-    game::StageScriptRegistry::instance().add<PlainStage>("Stg_1_4");
-    game::StageScriptRegistry::instance().add<PlainStage>("t-1");
+    WalkCommandTest::SetUp();
     start("Init");
   }
-  void TearDown() override {
-    session_.reset();
-    game::StageScriptRegistry::instance().remove("Stg_1_4");
-    game::StageScriptRegistry::instance().remove("t-1");
-    game::GlobalData::ResetStatics();
-    fs::remove_all(scratch_);
-  }
-
-  void start(const std::string& startScene) {
-    session_.reset();
-    player::GameOptions options;
-    options.assets = fs::path(ASHWOOD_FIXTURES_DIR) / "stage";
-    options.prefs = scratch_ / "prefs.sqlite";
-    options.startScene = startScene;
-    session_ = std::make_unique<player::GameSession>(std::move(options));
-  }
-
-  // Runs a script on the running game; what it printed lands in output_.
-  int run(std::string_view script) {
-    output_.str("");
-    player::Walkthrough walkthrough(session_->engine(), session_->prefs(), output_, scratch_ / "shots");
-    player::addGameCommands(walkthrough);
-    return walkthrough.run(script);
-  }
-  bool printed(std::string_view text) const { return output_.str().find(text) != std::string::npos; }
-
-  fs::path scratch_;
-  std::unique_ptr<player::GameSession> session_;
-  std::ostringstream output_;
 };
 
 TEST_F(StageCommands, EachFailureNamesWhatWasFound) {

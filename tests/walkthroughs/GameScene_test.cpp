@@ -17,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-#include "apps/player/HeadlessPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -307,13 +306,8 @@ TEST(GameSceneWalkthrough, TapsATalkWithPortraitsAndAStillAlong) {
             "wait 0.2\n"
             "expect missing /Canvas/Panel_GameUIlBottom/Menu(Clone)\n");
   engine::Log::clearHistory();
-  player::HeadlessRun run;
-  run.game.assets = pack.root();
-  run.game.prefs = pack.root() / "prefs.sqlite";
-  run.script = pack.root() / "talk.walk";
-  run.shots = pack.root() / "shots";
   std::ostringstream out;
-  EXPECT_EQ(player::runHeadless(std::move(run), out), 0) << out.str();
+  EXPECT_EQ(pack.play(pack.root() / "talk.walk", out), 0) << out.str();
   EXPECT_EQ(sceneFaults(), std::vector<std::string>{});
 }
 

@@ -6,10 +6,8 @@
 
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "apps/player/HeadlessPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Instantiate.h"
@@ -74,13 +72,8 @@ TEST(LoseAndContinueWalkthrough, WrongAnswersLoseTheAdvertContinuesAndTheRightAn
   QuestionPack pack;
   game::StageScriptRegistry::instance().add<OneQuestionStage>("Stg_2_4");
   engine::Log::setQuiet(true);
-  player::HeadlessRun run;
-  run.game.assets = pack.root();
-  run.game.prefs = pack.root() / "prefs.sqlite";
-  run.script = fs::path(ASHWOOD_SOURCE_DIR) / "tests/walkthroughs/losecontinue.walk";
-  run.shots = pack.root() / "shots";
   std::ostringstream out;
-  const int exitCode = player::runHeadless(std::move(run), out);
+  const int exitCode = pack.play(fs::path(ASHWOOD_SOURCE_DIR) / "tests/walkthroughs/losecontinue.walk", out);
   engine::Log::setQuiet(false);
   game::StageScriptRegistry::instance().remove("Stg_2_4");
   EXPECT_EQ(exitCode, 0) << out.str();

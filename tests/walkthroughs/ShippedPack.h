@@ -7,8 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <system_error>
+#include <utility>
+
+#include "apps/player/HeadlessPlayer.h"
 
 namespace walkthroughs {
 
@@ -50,6 +54,16 @@ class ShippedPack {
     const fs::path path = root_ / relative;
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
+  }
+  // Plays the walkthrough `script` headless on this pack, with its saved data
+  // and screenshots in the pack's folder; gives the run's exit code.
+  int play(const fs::path& script, std::ostream& out) const {
+    player::HeadlessRun run;
+    run.game.assets = root_;
+    run.game.prefs = root_ / "prefs.sqlite";
+    run.script = script;
+    run.shots = root_ / "shots";
+    return player::runHeadless(std::move(run), out);
   }
   // A plain rectangle picture.
   void writePicture(const fs::path& relative, int width, int height, const char* fill) const {

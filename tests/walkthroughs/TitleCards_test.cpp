@@ -6,10 +6,8 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "apps/player/HeadlessPlayer.h"
 #include "engine/core/Log.h"
 #include "game/talk/TalkManager.h"
 #include "tests/walkthroughs/ShippedPack.h"
@@ -70,13 +68,8 @@ TEST(TitleCards, AStageStartShowsTheShippedCardsWithoutFaults) {
   TitlePack pack;
   engine::Log::setQuiet(true);
   engine::Log::clearHistory();
-  player::HeadlessRun run;
-  run.game.assets = pack.root();
-  run.game.prefs = pack.root() / "prefs.sqlite";
-  run.script = fs::path(ASHWOOD_SOURCE_DIR) / "tests/walkthroughs/titlecards.walk";
-  run.shots = pack.root() / "shots";
   std::ostringstream out;
-  const int exitCode = player::runHeadless(std::move(run), out);
+  const int exitCode = pack.play(fs::path(ASHWOOD_SOURCE_DIR) / "tests/walkthroughs/titlecards.walk", out);
   engine::Log::setQuiet(false);
   EXPECT_EQ(exitCode, 0) << out.str();
   EXPECT_EQ(cardFaults(), std::vector<std::string>{});

@@ -11,6 +11,7 @@
 #include "game/stage/hints/TalkSpeedButtons.h"
 #include "game/stage/hints/skipManager.h"
 #include "tests/game/autoskip/AutoSkipSupport.h"
+#include "tests/game/stage/ShippedLayer.h"
 
 namespace game::stage_testing {
 namespace {
@@ -120,48 +121,39 @@ TEST_F(HintTest, AHintButtonOpensThePopUpThroughTheSceneController) {
 // The shipped pop-up, speed buttons and menu build without a fault and are
 // wired as the code expects.
 TEST(ShippedHintAndSpeedTemplates, BuildCleanlyAndAreWired) {
-  resetStageStatics();
-  engine::Log::setQuiet(true);
-  {
-    engine::EngineConfig config;
-    config.assetsRoot = std::string(ASHWOOD_SOURCE_DIR) + "/assets";
-    engine::Engine engine(std::move(config));
-    registerGameComponents(engine.registry());
-    engine::GameObject* layer = engine.createObject("Panel_GameUIlBottom");
-    engine::Log::clearHistory();
-    engine::GameObject* popup = engine::instantiate(engine, "Game/hintpop", layer);
-    engine::GameObject* speeds = engine::instantiate(engine, "Game/TalkControls", layer);
-    engine::GameObject* menu = engine::instantiate(engine, "Common/Menu", layer);
-    ASSERT_NE(popup, nullptr);
-    ASSERT_NE(speeds, nullptr);
-    ASSERT_NE(menu, nullptr);
-    engine.step(kFrame);
-    for (const engine::LogLine& line : engine::Log::history()) {
-      EXPECT_NE(line.level, engine::LogLevel::Error) << line.channel << ": " << line.text;
-    }
-    EXPECT_NE(popup->getComponent<HintManager>(), nullptr);
-    for (const char* child : {"moji_a", "moji_b", "btn/watch", "btn/kouryaku", "btn/close"}) {
-      EXPECT_NE(popup->find(child), nullptr) << child;
-    }
-    EXPECT_NE(speeds->getComponent<TalkSpeedButtons>(), nullptr);
-    for (int n : {0, 1, 2, 9}) {
-      engine::GameObject* b = speeds->find("speed" + std::to_string(n));
-      ASSERT_NE(b, nullptr) << n;
-      const auto& bindings = b->getComponent<engine::Button>()->clickBindings;
-      ASSERT_EQ(bindings.size(), 1u);
-      EXPECT_EQ(bindings[0].target.get(), speeds);
-      EXPECT_EQ(bindings[0].message, "Call_TextAuto");
-      EXPECT_EQ(std::get<int>(bindings[0].arg), n);
-    }
-    engine::GameObject* hint = menu->find("MenuOpenAllBtn/hint");
-    ASSERT_NE(hint, nullptr);
-    EXPECT_NE(hint->getComponent<HintButton>(), nullptr);
-    // Without a game scene the button only says so.
-    hint->getComponent<engine::Button>()->click();
-    EXPECT_TRUE(engine::Log::contains("no game scene controller on \"SceneManager\"; no hint opens"));
+  ShippedLayer shipped;
+  engine::Engine& engine = shipped.engine();
+  engine::GameObject* layer = shipped.layer();
+  engine::GameObject* popup = engine::instantiate(engine, "Game/hintpop", layer);
+  engine::GameObject* speeds = engine::instantiate(engine, "Game/TalkControls", layer);
+  engine::GameObject* menu = engine::instantiate(engine, "Common/Menu", layer);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_NE(speeds, nullptr);
+  ASSERT_NE(menu, nullptr);
+  engine.step(kFrame);
+  for (const engine::LogLine& line : engine::Log::history()) {
+    EXPECT_NE(line.level, engine::LogLevel::Error) << line.channel << ": " << line.text;
   }
-  resetStageStatics();
-  engine::Log::setQuiet(false);
+  EXPECT_NE(popup->getComponent<HintManager>(), nullptr);
+  for (const char* child : {"moji_a", "moji_b", "btn/watch", "btn/kouryaku", "btn/close"}) {
+    EXPECT_NE(popup->find(child), nullptr) << child;
+  }
+  EXPECT_NE(speeds->getComponent<TalkSpeedButtons>(), nullptr);
+  for (int n : {0, 1, 2, 9}) {
+    engine::GameObject* b = speeds->find("speed" + std::to_string(n));
+    ASSERT_NE(b, nullptr) << n;
+    const auto& bindings = b->getComponent<engine::Button>()->clickBindings;
+    ASSERT_EQ(bindings.size(), 1u);
+    EXPECT_EQ(bindings[0].target.get(), speeds);
+    EXPECT_EQ(bindings[0].message, "Call_TextAuto");
+    EXPECT_EQ(std::get<int>(bindings[0].arg), n);
+  }
+  engine::GameObject* hint = menu->find("MenuOpenAllBtn/hint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_NE(hint->getComponent<HintButton>(), nullptr);
+  // Without a game scene the button only says so.
+  hint->getComponent<engine::Button>()->click();
+  EXPECT_TRUE(engine::Log::contains("no game scene controller on \"SceneManager\"; no hint opens"));
 }
 
 class HoldSkipTest : public AutoSkipTest {
