@@ -127,6 +127,13 @@ def effects():
                      tone([note("C2")], 0.3, 0.4, release=0.25, glide=-0.3)),
         "knife": concat(noise(0.04, 0.5, release=0.03, smooth=0.1),
                         tone([note("E6"), note("A#6")], 0.9, 0.25, attack=0.002, release=0.85)),
+        # Fixed sound effects of every main-story stage: exploration begins,
+        # and a character's trust rising and full.
+        "tansaku_start": concat(tone([note("D5")], 0.12, 0.35, release=0.08, shape="soft"),
+                                tone([note("A5")], 0.3, 0.35, release=0.25, shape="soft")),
+        "koukando_up": tone([note("C6"), note("E6")], 0.35, 0.3, release=0.3, glide=0.2),
+        "koukando_max": concat(tone([note("C6"), note("E6")], 0.15, 0.3, release=0.08),
+                               tone([note("G6"), note("C7")], 0.5, 0.3, release=0.45)),
         # An item icon picked in the header.
         "itemselect": tone([note("G5"), note("D6")], 0.12, 0.35, release=0.08, shape="soft"),
         # The chapter title card.
