@@ -59,13 +59,7 @@ std::unique_ptr<GameObject> TemplateBuilder::buildNode(const TemplateNode& node,
 std::unique_ptr<GameObject> TemplateBuilder::buildObject(const TemplateNode& node, TemplateScope& scope, bool isRoot) {
   static const std::string kDefaultName = "GameObject";
   std::unique_ptr<GameObject> object = engine_.createDetached(node.nameOr(kDefaultName));
-  if (isRoot) {
-    scope.root = object.get();
-    scope.authoredRootName = object->name();
-  }
-  applyProperties(*object, node);
-  addComponents(*object, node.components, scope);
-  addChildren(*object, node.children, scope);
+  fillNode(*object, node, scope, isRoot);
   return object;
 }
 
@@ -105,15 +99,19 @@ std::unique_ptr<GameObject> TemplateBuilder::buildReference(const TemplateNode& 
   recordSource(*object, nested->path(), scope.holder, &node);
 
   if (node.name) object->setName(*node.name);
-  if (isRoot) {
-    scope.root = object.get();
-    scope.authoredRootName = object->name();
-  }
-  applyProperties(*object, node);
-  addComponents(*object, node.components, scope);
-  addChildren(*object, node.children, scope);
+  fillNode(*object, node, scope, isRoot);
   applyOverrides(*object, node, scope, firstBind);
   return object;
+}
+
+void TemplateBuilder::fillNode(GameObject& object, const TemplateNode& node, TemplateScope& scope, bool isRoot) {
+  if (isRoot) {
+    scope.root = &object;
+    scope.authoredRootName = object.name();
+  }
+  applyProperties(object, node);
+  addComponents(object, node.components, scope);
+  addChildren(object, node.children, scope);
 }
 
 void TemplateBuilder::applyProperties(GameObject& object, const TemplateNode& node) const {

@@ -57,6 +57,9 @@ class TemplateBuilder {
   std::unique_ptr<GameObject> buildObject(const TemplateNode& node, TemplateScope& scope, bool isRoot);
   std::unique_ptr<GameObject> buildReference(const TemplateNode& node, TemplateScope& scope, bool isRoot);
   std::shared_ptr<const Template> enterNested(const TemplateNode& node, const TemplateScope& scope);
+  // What every node gets once its object is made: the scope's root (for a
+  // file's root), the node's properties, components and children.
+  void fillNode(GameObject& object, const TemplateNode& node, TemplateScope& scope, bool isRoot);
   void applyProperties(GameObject& object, const TemplateNode& node) const;
   void addComponents(GameObject& object, const std::vector<TemplateComponent>& components, TemplateScope& scope);
   void addChildren(GameObject& object, const std::vector<TemplateNode>& children, TemplateScope& scope);

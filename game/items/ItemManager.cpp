@@ -59,12 +59,17 @@ bool ItemManager::receive(std::string_view name, const engine::MessageArg& arg) 
 // --- start ---
 
 void ItemManager::start() {
-  gameManager();
-  try {
-    ItemExplain = LoadCSV("ItemExplain", true);
-  } catch (const TableError&) {
-    // The reader has logged the table; the stage starts without items.
-    return;
+  // The scene controller has read the same table as it started; a copy of
+  // it saves a second read (and a second log line when it is missing).
+  if (SM_Game* game = gameManager(); game && game->ItemData.rows() > 0) {
+    ItemExplain = game->ItemData;
+  } else {
+    try {
+      ItemExplain = LoadCSV("ItemExplain", true);
+    } catch (const TableError&) {
+      // The reader has logged the table; the stage starts without items.
+      return;
+    }
   }
   AppManager* app = AppManager::instance();
   const bool otherStory =

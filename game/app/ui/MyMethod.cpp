@@ -18,13 +18,9 @@ namespace {
 
 engine::Engine* running() { return engine::Engine::current(); }
 
-}  // namespace
-
-void MyMethod::ReleaseUnused() {
-  if (engine::Engine* e = running()) e->resources().releaseUnused();
-}
-
-engine::GameObject* MyMethod::setInstantiate(std::string_view path) {
+// The template at `path` made under `parent` (none: the scene's top); a
+// missing template is one log line.
+engine::GameObject* instantiateLoaded(std::string_view path, engine::GameObject* parent) {
   engine::Engine* e = running();
   if (!e) return nullptr;
   std::shared_ptr<const engine::Template> source = MyDataLoad::ResourcesLoad(path);
@@ -32,8 +28,16 @@ engine::GameObject* MyMethod::setInstantiate(std::string_view path) {
     engine::Log::error("ui", "no template at \"" + std::string(path) + "\"");
     return nullptr;
   }
-  return engine::instantiate(*e, *source, nullptr);
+  return engine::instantiate(*e, *source, parent);
 }
+
+}  // namespace
+
+void MyMethod::ReleaseUnused() {
+  if (engine::Engine* e = running()) e->resources().releaseUnused();
+}
+
+engine::GameObject* MyMethod::setInstantiate(std::string_view path) { return instantiateLoaded(path, nullptr); }
 
 engine::GameObject* MyMethod::setInstantiate(const engine::Template& source) {
   engine::Engine* e = running();
@@ -70,14 +74,7 @@ engine::GameObject* MyMethod::setObj(std::string_view path, std::string_view tag
 void MyMethod::InstantiateObj(std::string_view path, engine::GameObject& parent) { InstantiateObjReturn(path, parent); }
 
 engine::GameObject* MyMethod::InstantiateObjReturn(std::string_view path, engine::GameObject& parent) {
-  engine::Engine* e = running();
-  if (!e) return nullptr;
-  std::shared_ptr<const engine::Template> source = MyDataLoad::ResourcesLoad(path);
-  if (!source) {
-    engine::Log::error("ui", "no template at \"" + std::string(path) + "\"");
-    return nullptr;
-  }
-  engine::GameObject* object = engine::instantiate(*e, *source, &parent);
+  engine::GameObject* object = instantiateLoaded(path, &parent);
   if (!object) return nullptr;
   object->setLocalPosition({0, 0, 0});
   object->setLocalScale({1, 1, 1});
