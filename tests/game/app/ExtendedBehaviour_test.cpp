@@ -26,14 +26,19 @@ class Behaviour : public ExtendedBehaviour {
   }
 };
 
-class ExtendedBehaviourTest : public game::testing_support::AppTest {
+// The log the behaviours write to on destroy. A base listed before the
+// engine's fixture outlives the engine, whose teardown destroys the objects.
+struct DestroyLog {
+  std::vector<std::string> log;
+};
+
+class ExtendedBehaviourTest : protected DestroyLog, public game::testing_support::AppTest {
  protected:
   Behaviour* make() {
     Behaviour* b = engine_.createObject("Owner")->addComponent<Behaviour>();
     b->log = &log;
     return b;
   }
-  std::vector<std::string> log;
 };
 
 TEST_F(ExtendedBehaviourTest, LoadCSVReadsTheFolderOfTheApplicationLanguage) {

@@ -29,6 +29,13 @@ class TalkManagerTest : public StageTest {
     tap();
     tap();
   }
+  // Completes the last line and taps the step that leaves the scene, without
+  // stepping a frame: the scene change destroys the talk manager at the end
+  // of the next frame, so the test reads it before calling frames().
+  void tapToLeave() {
+    tap();
+    talk->OnClickWindow();
+  }
   bool windowShown() { return talk->goTalkUI->activeSelf(); }
 };
 
@@ -225,14 +232,14 @@ TEST_F(TalkManagerTest, TheNextStageInsideAChapterSavesTheKeysAndReloadsTheGameS
   talk->ctrAdvTalk("s-go", -1);
   EXPECT_EQ(talk->NextType, enumTextNextType::StageEnd);
   SM_Game* oldGame = game;
-  tapThrough();
+  tapToLeave();
   EXPECT_EQ(prefsManager->GetInt(PPKey::ClearStg("1-2")), 1);
   EXPECT_EQ(prefsManager->GetString(PPKey::playedStage), "1-3");
   EXPECT_EQ(appManager->iPlayingStg, 3);
   EXPECT_TRUE(talk->flagOfVu);
   talk->nextScene("2-1");  // a second request is ignored
   EXPECT_EQ(appManager->iPlayingStg, 3);
-  frames(3);
+  frames(4);
   bind();
   EXPECT_NE(game, oldGame);
   // The new scene records the stage entered.
@@ -260,13 +267,13 @@ TEST_F(TalkManagerTest, AnAbackRowReturnsToTheTitleOnce) {
   talk->initTalk();
   talk->ctrAdvTalk("s-back", -1);
   EXPECT_EQ(talk->NextType, enumTextNextType::AfterEnd);
-  tapThrough();
+  tapToLeave();
   EXPECT_TRUE(talk->flagOfVu);
   EXPECT_EQ(appManager->appgamemode, enumGameMode::MainStory);
   // The next-stage step is one-shot with it.
   talk->nextScene("1-3");
   EXPECT_FALSE(prefsManager->HasKey(PPKey::ClearStg("1-2")));
-  frames(2);
+  frames(3);
   EXPECT_EQ(engine().activeScene().name(), "Title");
 }
 
