@@ -34,7 +34,7 @@ std::string noItemManager(engine::Engine& e) {
 
 // "item03" and "icon_item03" both name the item "item03".
 std::string itemId(const std::string& word) {
-  return word.rfind(kIconPrefix, 0) == 0 ? word.substr(kIconPrefix.size()) : word;
+  return word.starts_with(kIconPrefix) ? word.substr(kIconPrefix.size()) : word;
 }
 
 std::string listed(const std::vector<std::string>& names) {

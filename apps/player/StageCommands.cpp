@@ -116,7 +116,7 @@ class EffectPictureWatch : public engine::Component {
     for (engine::GameObject* child : panel->children()) {
       if (child->isDestroyed() || isSeen(child)) continue;
       auto* source = child->getComponent<engine::TemplateSource>();
-      if (!source || source->templatePath().rfind(kEffectFolder, 0) != 0) continue;
+      if (!source || !source->templatePath().starts_with(kEffectFolder)) continue;
       seen_.emplace_back(child);
       shown_.push_back(source->templatePath().substr(kEffectFolder.size()));
     }
@@ -331,7 +331,7 @@ IdleCheck checkIdle(Walkthrough& w, double& hiddenSince) {
   // too; the ray block only holds taps back while a step plays.
   engine::GameObject* rayBlock = scene.controller ? scene.controller->goRayBloack.get() : nullptr;
   bool byRayBlock = rayBlock && aim.problem.find(rayBlock->path()) != std::string::npos;
-  bool covered = !hidden && aim.problem.rfind("the pointer at ", 0) == 0 && !byRayBlock;
+  bool covered = !hidden && aim.problem.starts_with("the pointer at ") && !byRayBlock;
   if (!hidden && !covered) {
     hiddenSince = -1;
     return {std::nullopt, aim};

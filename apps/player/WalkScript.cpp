@@ -1,16 +1,12 @@
 #include "apps/player/WalkScript.h"
 
+#include "game/util/StringUtil.h"
+
 namespace player {
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 // Reads a quoted word starting after its opening quote at `pos`; leaves
 // `pos` after the closing quote. False when the line ends first.
@@ -67,17 +63,10 @@ std::optional<std::vector<WalkWord>> splitWalkLine(std::string_view line, std::s
 WalkScript parseWalkScript(std::string_view text, const CommandNameLookup& isCommand) {
   WalkScript script;
   int number = 0;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t end = text.find('\n', start);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = trimmed(text.substr(start, end - start));
-    start = end + 1;
+  for (std::string_view raw : game::util::split(text, '\n')) {
+    const std::string_view line = game::util::trim(raw);
     ++number;
-    if (line.empty() || line.front() == '#') {
-      if (end == text.size()) break;
-      continue;
-    }
+    if (line.empty() || line.front() == '#') continue;
 
     std::string error;
     auto words = splitWalkLine(line, error);
@@ -108,7 +97,6 @@ WalkScript parseWalkScript(std::string_view text, const CommandNameLookup& isCom
     command.name = std::move(name);
     command.args.assign(words->begin() + static_cast<std::ptrdiff_t>(nameWords), words->end());
     script.commands.push_back(std::move(command));
-    if (end == text.size()) break;
   }
   return script;
 }

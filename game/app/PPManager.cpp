@@ -13,7 +13,6 @@ namespace game {
 namespace {
 constexpr const char* kChannel = "prefs";
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 }  // namespace
 
 void PPManager::awake() {
@@ -120,7 +119,7 @@ std::string PPManager::getStringArrayData(std::string_view key, int index) const
 std::vector<std::string> PPManager::GET_MULTIPLE_KEY(std::string_view target, bool matchStart) const {
   std::vector<std::string> keys;
   for (const std::string& name : PPKey::Names()) {
-    bool matches = matchStart ? startsWith(name, target) : name.find(target) != std::string::npos;
+    bool matches = matchStart ? name.starts_with(target) : name.find(target) != std::string::npos;
     bool present = HasKey(name);
     engine::Log::debug(kChannel, name + " HasKey == " + (present ? "True" : "False"));
     if (matches && present) keys.push_back(name);
@@ -133,11 +132,11 @@ std::vector<std::string> PPManager::GET_MULTIPLE_KEY_DATA(const std::vector<std:
   std::vector<std::string> entries;
   for (const std::string& key : keys) {
     std::string value;
-    if (startsWith(key, "string")) {
+    if (key.starts_with("string")) {
       value = GetString(key, "");
-    } else if (startsWith(key, "int")) {
+    } else if (key.starts_with("int")) {
       value = std::to_string(GetInt(key, 0));
-    } else if (startsWith(key, "float")) {
+    } else if (key.starts_with("float")) {
       value = std::to_string(GetFloat(key, 0));
     } else {
       value = GetString(key, "");
@@ -153,11 +152,11 @@ std::string PPManager::GET_ALL_KEY_DATA() const {
   std::vector<std::string> candidates = GET_MULTIPLE_KEY("", true);
   std::vector<std::string> groups[4];
   for (const std::string& key : candidates) {
-    if (startsWith(key, "int_")) {
+    if (key.starts_with("int_")) {
       groups[0].push_back(key);
-    } else if (startsWith(key, "float_")) {
+    } else if (key.starts_with("float_")) {
       groups[1].push_back(key);
-    } else if (startsWith(key, "string_")) {
+    } else if (key.starts_with("string_")) {
       groups[2].push_back(key);
     } else if (key.find("assetbundleversioncache") == std::string::npos) {
       groups[3].push_back(key);

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/audio/AudioManager.h"
 #include "game/effects/EffectTag.h"
+#include "game/util/StringUtil.h"
 
 namespace game {
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr std::string_view kChannel = "effects";
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 std::optional<float> ParseNumber(std::string_view text) {
@@ -73,15 +73,15 @@ FadeMng* EffectManager::Layer(const engine::Ref<FadeMng>& layer, std::string_vie
 // --- tags ---
 
 std::string EffectManager::EffectTagName(const std::string& tag) {
-  if (tag.empty() || StartsWith(tag, "lz")) return {};
-  if (StartsWith(tag, "nemuru") || StartsWith(tag, "okiru")) {
+  if (tag.empty() || tag.starts_with("lz")) return {};
+  if (tag.starts_with("nemuru") || tag.starts_with("okiru")) {
     if (!Contains(tag, "-")) return tag;
-    strArrEffectFadeTime = SplitEffectTag(tag);
+    strArrEffectFadeTime = util::split<std::string>(tag, '-');
     strEffectFadeTime = strArrEffectFadeTime[1];
     return strArrEffectFadeTime[0];
   }
-  if (StartsWith(tag, "fadein") || StartsWith(tag, "fadeout")) {
-    std::vector<std::string> parts = SplitEffectTag(tag);
+  if (tag.starts_with("fadein") || tag.starts_with("fadeout")) {
+    std::vector<std::string> parts = util::split<std::string>(tag, '-');
     // name-seconds-colour; anything less, or seconds that are no number,
     // is a fault of the cell and does nothing.
     if (parts.size() < 3 || !ParseEffectSeconds(parts[1])) {
@@ -93,8 +93,8 @@ std::string EffectManager::EffectTagName(const std::string& tag) {
     strEffectColor = parts[2];
     return parts[0];
   }
-  if ((StartsWith(tag, "flame") || StartsWith(tag, "back")) && Contains(tag, "-")) {
-    strArrEffectColor = SplitEffectTag(tag);
+  if ((tag.starts_with("flame") || tag.starts_with("back")) && Contains(tag, "-")) {
+    strArrEffectColor = util::split<std::string>(tag, '-');
     strEffectColor = strArrEffectColor[1];
     return strArrEffectColor[0];
   }
@@ -195,7 +195,7 @@ void EffectManager::JisinView_1(bool flag) {
 
 std::string EffectManager::chkFadeColor(const std::string& text) {
   for (const char* letter : {"b", "w", "r"}) {
-    if (StartsWith(text, letter)) return letter;
+    if (text.starts_with(letter)) return letter;
   }
   return text;
 }

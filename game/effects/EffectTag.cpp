@@ -5,20 +5,6 @@
 
 namespace game {
 
-std::vector<std::string> SplitEffectTag(std::string_view tag) {
-  std::vector<std::string> parts;
-  size_t begin = 0;
-  while (true) {
-    size_t dash = tag.find('-', begin);
-    if (dash == std::string_view::npos) {
-      parts.emplace_back(tag.substr(begin));
-      return parts;
-    }
-    parts.emplace_back(tag.substr(begin, dash - begin));
-    begin = dash + 1;
-  }
-}
-
 std::optional<float> ParseEffectSeconds(std::string_view text) {
   float value = 0;
   const char* first = text.data();

@@ -10,10 +10,6 @@
 
 namespace game {
 
-// Every part between "-" ("fadein-1.5-w" -> "fadein", "1.5", "w";
-// "okiru-" -> "okiru", "").
-std::vector<std::string> SplitEffectTag(std::string_view tag);
-
 // A whole text read as seconds: a finite number, not negative.
 std::optional<float> ParseEffectSeconds(std::string_view text);
 

@@ -26,7 +26,7 @@ constexpr std::string_view kTakeCommand = "ig-";
 constexpr std::string_view kIconPrefix = "icon_";
 
 std::string withoutPrefix(const std::string& text, std::string_view prefix) {
-  return text.rfind(prefix, 0) == 0 ? text.substr(prefix.size()) : text;
+  return text.starts_with(prefix) ? text.substr(prefix.size()) : text;
 }
 
 bool isItemId(const std::string& id) { return id.find("item") != std::string::npos; }

@@ -5,6 +5,7 @@
 #include "game/app/GlobalData.h"
 #include "game/scenario/CSVMethod.h"
 #include "game/scenario/CsvGridBuilder.h"
+#include "game/util/StringUtil.h"
 
 namespace game {
 
@@ -28,14 +29,7 @@ std::vector<std::string_view> CSVExtensions::SplitLines(std::string_view text) {
 }
 
 std::vector<std::string_view> CSVExtensions::SplitCells(std::string_view line, char separator) {
-  std::vector<std::string_view> cells;
-  for (size_t from = 0;;) {
-    size_t to = line.find(separator, from);
-    cells.push_back(line.substr(from, to == std::string_view::npos ? std::string_view::npos : to - from));
-    if (to == std::string_view::npos) break;
-    from = to + 1;
-  }
-  return cells;
+  return util::split(line, separator);
 }
 
 std::string CSVExtensions::LanguageTablePath(std::string_view tableName) {

@@ -2,18 +2,18 @@
 
 #include <charconv>
 
+#include "game/util/StringUtil.h"
+
 namespace game {
 
 namespace {
-
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The pieces of `text` at `separator` as strings; nothing when one is empty.
 std::optional<std::vector<std::string>> nonEmptyPieces(std::string_view text, char separator) {
   std::vector<std::string> pieces;
-  for (std::string_view piece : splitCell(text, separator)) {
+  for (std::string_view piece : util::split(text, separator)) {
     if (piece.empty()) return std::nullopt;
     pieces.emplace_back(piece);
   }
@@ -37,21 +37,8 @@ std::string removeAll(std::string_view text, char marker) {
 
 }  // namespace
 
-std::vector<std::string_view> splitCell(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  for (size_t from = 0;;) {
-    const size_t to = text.find(separator, from);
-    if (to == std::string_view::npos) {
-      pieces.push_back(text.substr(from));
-      return pieces;
-    }
-    pieces.push_back(text.substr(from, to - from));
-    from = to + 1;
-  }
-}
-
 std::optional<float> parseDecimal(std::string_view text) {
-  if (startsWith(text, "+")) text.remove_prefix(1);
+  if (text.starts_with("+")) text.remove_prefix(1);
   float value = 0.0f;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -61,7 +48,7 @@ std::optional<float> parseDecimal(std::string_view text) {
 // ---- next tag --------------------------------------------------------------
 
 CellParse<StageCode> parseStageCode(std::string_view code) {
-  const std::vector<std::string_view> parts = splitCell(code, '-');
+  const std::vector<std::string_view> parts = util::split(code, '-');
   std::optional<int> chapter = parts.size() == 2 ? parseWholeInt(parts[0]) : std::nullopt;
   std::optional<int> stage = parts.size() == 2 ? parseWholeInt(parts[1]) : std::nullopt;
   if (!chapter || !stage) return CellParse<StageCode>::fail("stage code " + quoted(code) + " is not chapter-stage");
@@ -91,21 +78,21 @@ CellParse<NextTag> parseNextTag(std::string_view cell, bool rowHasQuestion) {
   tag.text = std::string(cell);
   if (cell.empty()) {
     tag.kind = NextTagKind::NextRow;
-  } else if (startsWith(cell, "l")) {
+  } else if (cell.starts_with("l")) {
     tag.kind = NextTagKind::Lime;
-  } else if (startsWith(cell, "csv")) {
+  } else if (cell.starts_with("csv")) {
     tag.kind = NextTagKind::StageEnd;
     tag.stageCode = std::string(cell.substr(3));
     CellParse<StageCode> code = parseStageCode(tag.stageCode);
     if (!code) return CellParse<NextTag>::fail(code.reason());
-  } else if (startsWith(cell, "ig")) {
+  } else if (cell.starts_with("ig")) {
     tag.kind = NextTagKind::ItemGet;
-  } else if (startsWith(cell, "chaptitle")) {
+  } else if (cell.starts_with("chaptitle")) {
     tag.kind = NextTagKind::ChapTitle;
-    for (std::string_view piece : splitCell(cell, '@')) tag.chapterTitle.emplace_back(piece);
-  } else if (startsWith(cell, "aback")) {
+    for (std::string_view piece : util::split(cell, '@')) tag.chapterTitle.emplace_back(piece);
+  } else if (cell.starts_with("aback")) {
     tag.kind = NextTagKind::BackToTitle;
-  } else if (startsWith(cell, "q") && rowHasQuestion) {
+  } else if (cell.starts_with("q") && rowHasQuestion) {
     tag.kind = NextTagKind::Question;
     return parseQuestionNext(std::move(tag));
   } else {
@@ -150,7 +137,7 @@ CellParse<FadeSpec> parseFadeSpec(std::string_view cell) {
   std::string_view rest = cell.substr(1);
   spec.wipe = takeWipe(rest);
 
-  const std::vector<std::string_view> parts = splitCell(rest, '-');
+  const std::vector<std::string_view> parts = util::split(rest, '-');
   if (parts.size() > 3) return Result::fail("more than three parts in " + quoted(cell));
   // Without a "-" the whole rest is the time, and a wipe letter there
   // leaves no number to read.
@@ -183,7 +170,7 @@ CellParse<FadeSpec> parseFadeSpec(std::string_view cell) {
 CellParse<BgOption> parseBgOption(std::string_view cell) {
   BgOption option;
   if (cell.empty()) return CellParse<BgOption>::ok(std::move(option));
-  if (startsWith(cell, "off-")) {
+  if (cell.starts_with("off-")) {
     option.hide = true;
     cell.remove_prefix(4);
   }
@@ -245,11 +232,11 @@ CellParse<QuestionCell> parseQuestion(std::string_view cell) {
   using Result = CellParse<QuestionCell>;
   QuestionCell question;
   if (cell.empty()) return Result::ok(std::move(question));
-  std::vector<std::string_view> pieces = splitCell(cell, '-');
+  std::vector<std::string_view> pieces = util::split(cell, '-');
   if (pieces.size() > static_cast<size_t>(kMaxAnswers)) {
     return Result::fail(std::to_string(pieces.size()) + " answers, at most " + std::to_string(kMaxAnswers));
   }
-  if (startsWith(pieces[0], "sg")) {
+  if (pieces[0].starts_with("sg")) {
     if (pieces[0].size() < kMergePrefixLength) return Result::fail("merge answer " + quoted(pieces[0]) + " has no text");
     question.mergeTag = std::string(pieces[0].substr(0, kMergeTagLength));
     pieces[0].remove_prefix(kMergePrefixLength);

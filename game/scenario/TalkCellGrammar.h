@@ -108,8 +108,6 @@ CellParse<QuestionCell> parseQuestion(std::string_view cell);
 CellParse<float> parseDamage(std::string_view cell);
 
 // ---- shared helpers -------------------------------------------------------
-// Splits at every `separator`; "" gives one empty piece.
-std::vector<std::string_view> splitCell(std::string_view text, char separator);
 // A decimal number with "." whatever the locale; the whole text must parse.
 std::optional<float> parseDecimal(std::string_view text);
 

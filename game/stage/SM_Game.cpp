@@ -83,9 +83,9 @@ void SM_Game::AddSideStoryScript() {
     engine::Log::error("stage", "ERROR: AddSideStoryScript LengthCsvName 0 [CsvName>>" + name + "]");
     return;
   }
-  if (name.rfind("a-", 0) == 0) {
+  if (name.starts_with("a-")) {
     attachScript("gojitudan_script");
-  } else if (name.rfind("m-", 0) == 0) {
+  } else if (name.starts_with("m-")) {
     attachScript("mizugi_script");
   } else {
     attachScript(name);

@@ -22,7 +22,7 @@
 #include "game/stage/HouseTable.h"
 #include "game/stage/SM_Game.h"
 #include "game/talk/TalkManager.h"
-#include "game/stage/StageText.h"
+#include "game/util/StringUtil.h"
 
 namespace game {
 
@@ -130,7 +130,7 @@ void StageBase::tansakuEffectAfter() {
 
 void StageBase::TapItemGet(const std::string& command) {
   // A copy: taking the item resets the talk state the command may live in.
-  const std::string itemId = command.rfind("ig-", 0) == 0 ? command.substr(3) : command;
+  const std::string itemId = command.starts_with("ig-") ? command.substr(3) : command;
   if (ItemManager* items = GC_ItemManager.get()) items->ctrlItemGet(std::string(command));
   vir_TapItemGet(itemId);
 }
@@ -144,7 +144,7 @@ void StageBase::setTansakuUIOff() {
 // --- taps ---
 
 std::string StageBase::chkCharaTalkMember(const std::string& name) {
-  std::vector<std::string> parts = StageText::Split(name, '_');
+  std::vector<std::string> parts = util::split<std::string>(name, '_');
   if (parts.size() < 3) return "";
   const std::string& last = parts.back();
   return last == "vodaz" || last == "vurizi" || last == "sample" ? last : "";
@@ -158,7 +158,7 @@ void StageBase::bgTap(engine::GameObject* hotspot) {
   chkTapSE(name, chara);
   if (name.find("item") != std::string::npos) {
     if (TalkManager* t = talk()) t->initTalk();
-    if (ItemManager* items = GC_ItemManager.get()) items->ctrlItemGet(StageText::Split(name, '_').back());
+    if (ItemManager* items = GC_ItemManager.get()) items->ctrlItemGet(util::split<std::string>(name, '_').back());
     makeBgOverWrite(name, false, false, 0.5f);
     return;
   }
@@ -166,7 +166,7 @@ void StageBase::bgTap(engine::GameObject* hotspot) {
 }
 
 void StageBase::chkTapSE(const std::string& name, const std::string& chara) {
-  bool tapName = name.rfind("tap_", 0) == 0 || name.rfind("bg", 0) == 0;
+  bool tapName = name.starts_with("tap_") || name.starts_with("bg");
   if (tapName && chara.empty() && !vir_chkTapSE(name)) playSound("button");
 }
 
@@ -267,7 +267,7 @@ std::vector<std::string> StageBase::activationNames(const std::string& view) {
     for (int row = 0; row < grid.rows(); ++row) {
       if (grid.text(row, 0) != stage) continue;
       if (!grid.hasText(row, 1)) return {};
-      return StageText::Split(std::string(grid.text(row, 1)), '-');
+      return util::split<std::string>(std::string(grid.text(row, 1)), '-');
     }
     engine::Log::warning("stage", grid.where(-1, 0) + ": no row for the stage " + stage +
                                       "; the view shows no overwrite objects");
@@ -349,7 +349,7 @@ void StageBase::makeBgOverWrite(const std::string& name, bool shown, bool animat
 }
 
 void StageBase::setONBgObj(const std::string& names) {
-  for (const std::string& name : StageText::Split(names, '-')) {
+  for (const std::string& name : util::split<std::string>(names, '-')) {
     if (engine::GameObject* child = backgroundChild(name)) child->setActive(true);
   }
 }
@@ -357,7 +357,7 @@ void StageBase::setONBgObj(const std::string& names) {
 void StageBase::setOFFBgObj(const std::string& names) {
   std::string text = names;
   for (size_t at = text.find("off-"); at != std::string::npos; at = text.find("off-")) text.erase(at, 4);
-  for (const std::string& name : StageText::Split(text, '-')) {
+  for (const std::string& name : util::split<std::string>(text, '-')) {
     if (engine::GameObject* child = backgroundChild(name)) child->setActive(false);
   }
 }

@@ -9,8 +9,8 @@
 #include "game/effects/EffectManager.h"
 #include "game/scenario/TalkCellGrammar.h"
 #include "game/stage/StageBase.h"
-#include "game/stage/StageText.h"
 #include "game/talk/TalkManager.h"
+#include "game/util/StringUtil.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ std::string missingOptionObjects(const StageBase& stage, std::string value) {
   if (!view) return "";
   for (size_t at = value.find("off-"); at != std::string::npos; at = value.find("off-")) value.erase(at, 4);
   std::string missing;
-  for (const std::string& name : StageText::Split(value, '-')) {
+  for (const std::string& name : util::split<std::string>(value, '-')) {
     if (!name.empty() && !view->find(name)) missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
   }
   return missing;
@@ -43,7 +43,7 @@ void applyBgOption(StageBase& stage, const std::string& value, const std::string
   if (!missing.empty()) {
     engine::Log::error("talk", where + ": the view " + stage.currentViewName() + " has no object " + missing);
   }
-  if (value.rfind("off", 0) == 0) {
+  if (value.starts_with("off")) {
     stage.setOFFBgObj(value);
   } else {
     stage.setONBgObj(value);

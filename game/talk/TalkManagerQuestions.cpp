@@ -18,6 +18,7 @@
 #include "game/stage/SM_Game.h"
 #include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
+#include "game/util/StringUtil.h"
 
 namespace game {
 
@@ -121,7 +122,7 @@ void TalkManager::CreateAnswerText(const std::string& answers, const std::string
     AnswerParameter[i] = parsed[i].parameter;
   }
   strAnserFlg = initAnserFlg(strAnserFlg);
-  std::vector<std::string_view> tags = splitCell(nextCommands, '-');
+  std::vector<std::string_view> tags = util::split(nextCommands, '-');
   for (size_t i = 0; i < tags.size() && i < AnswerNextCommond.size(); ++i) AnswerNextCommond[i] = std::string(tags[i]);
 }
 

@@ -10,17 +10,9 @@
 #include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
 #include "game/talk/TypeTextComponentUtility.h"
+#include "game/util/StringUtil.h"
 
 namespace game {
-
-namespace {
-
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-bool endsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-}  // namespace
 
 void TalkManager::setChildShown(engine::GameObject* root, std::string_view path, bool shown) {
   if (!root) return;
@@ -94,7 +86,7 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
       if (StageBase* s = stage()) s->setTansakuUIOff();
     }
   }
-  if (startsWith(stNextCommand, "ig")) {
+  if (stNextCommand.starts_with("ig")) {
     if (StageBase* s = stage()) s->TapItemGet(stNextCommand);
     bTalkingFlg = false;
     return;
@@ -185,30 +177,24 @@ void TalkManager::CheckTextNextType(int row) {
     return;
   }
   if (!stCommand.empty() && !stNextCommand.empty()) {
-    if (startsWith(stNextCommand, "l")) {
+    if (stNextCommand.starts_with("l")) {
       NextType = enumTextNextType::Lime;
-    } else if (startsWith(stNextCommand, "csv")) {
+    } else if (stNextCommand.starts_with("csv")) {
       NextType = enumTextNextType::StageEnd;
-    } else if (startsWith(stNextCommand, "ig") && stCommand.find("-e") != std::string::npos) {
+    } else if (stNextCommand.starts_with("ig") && stCommand.find("-e") != std::string::npos) {
       NextType = enumTextNextType::End;
-    } else if (startsWith(stNextCommand, "chaptitle")) {
+    } else if (stNextCommand.starts_with("chaptitle")) {
       NextType = enumTextNextType::End;
       bChapTitle = true;
-      strChapTitleAfter.clear();
-      size_t begin = 0;
-      for (size_t at = stNextCommand.find('@'); ; at = stNextCommand.find('@', begin)) {
-        strChapTitleAfter.push_back(stNextCommand.substr(begin, at - begin));
-        if (at == std::string::npos) break;
-        begin = at + 1;
-      }
-    } else if (startsWith(stNextCommand, "aback")) {
+      strChapTitleAfter = util::split<std::string>(stNextCommand, '@');
+    } else if (stNextCommand.starts_with("aback")) {
       NextType = enumTextNextType::AfterEnd;
-    } else if (endsWith(stCommand, "-e") || endsWith(stCommand, "e")) {
+    } else if (stCommand.ends_with("-e") || stCommand.ends_with("e")) {
       NextType = enumTextNextType::End;
     }
     return;
   }
-  if (stCommand == "e" || endsWith(stCommand, "-e")) NextType = enumTextNextType::End;
+  if (stCommand == "e" || stCommand.ends_with("-e")) NextType = enumTextNextType::End;
 }
 
 }  // namespace game

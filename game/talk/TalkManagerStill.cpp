@@ -12,9 +12,9 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "game/stage/SM_Game.h"
-#include "game/stage/StageText.h"
 #include "game/talk/EventImageManager.h"
 #include "game/talk/TalkManager.h"
+#include "game/util/StringUtil.h"
 
 namespace game {
 
@@ -107,7 +107,7 @@ void TalkManager::ChangeViewStill(std::string cue) {
       main->setLocalPosition({0, 0, 0});
     }
   }
-  viewer->OpenStill(StageText::Split(cue, '-'));
+  viewer->OpenStill(util::split<std::string>(cue, '-'));
 }
 
 void TalkManager::resetEventImage() {

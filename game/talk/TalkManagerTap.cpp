@@ -122,7 +122,7 @@ void TalkManager::finishTalk() {
 }
 
 void TalkManager::ctrNextTalk(const std::string& tag) {
-  if (stNextCommand.rfind("ig", 0) == 0) {
+  if (stNextCommand.starts_with("ig")) {
     if (StageBase* s = stage()) s->TapItemGet(stNextCommand);
     return;
   }
@@ -185,7 +185,7 @@ void TalkManager::endTalk() {
 
 void TalkManager::nextScene() {
   std::string code = stNextCommand;
-  if (code.rfind("csv", 0) == 0) code.erase(0, 3);
+  if (code.starts_with("csv")) code.erase(0, 3);
   nextScene(code);
 }
 

@@ -10,6 +10,7 @@
 #include "game/scenario/TalkColumns.h"
 #include "game/scenario/TalkScenario.h"
 #include "game/scenario/TalkTable.h"
+#include "game/util/StringUtil.h"
 
 namespace game {
 
@@ -40,18 +41,6 @@ std::optional<std::string_view> cueCell(const TalkTable& table, int row, int col
   }
 }
 
-std::vector<std::string> splitAtDash(std::string_view text) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t dash = text.find('-', start);
-    if (dash == std::string_view::npos) dash = text.size();
-    parts.emplace_back(text.substr(start, dash - start));
-    start = dash + 1;
-  }
-  return parts;
-}
-
 }  // namespace
 
 bool TalkSoundCues::chkLoopBGM(std::string_view name) { return name == "otome" || name == "robot"; }
@@ -74,7 +63,7 @@ void TalkSoundCues::AddSoundDataName(std::string_view musicCue, std::string_view
   if (!music.empty() && music != kSilence && !contains(listSoundBGM, music)) {
     std::vector<std::string> parts;
     if (chkLoopBGM(music)) {
-      for (std::string& part : splitAtDash(changeBGMName(music))) {
+      for (std::string& part : util::split<std::string>(changeBGMName(music), '-')) {
         if (!part.empty()) parts.push_back(std::move(part));
       }
     }

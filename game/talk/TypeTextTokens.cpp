@@ -13,10 +13,6 @@ namespace {
 constexpr std::u32string_view kSpeedTag = U"[speed=";
 constexpr size_t kBracketCodeLength = 8;
 
-bool startsWith(std::u32string_view text, size_t at, std::u32string_view prefix) {
-  return text.substr(at, prefix.size()) == prefix;
-}
-
 std::optional<double> parseWholeNumber(std::u32string_view value) {
   std::string bytes = engine::encodeUtf8(value);
   double number = 0;
@@ -56,7 +52,7 @@ std::optional<TypeTextToken> readValueTag(std::u32string_view text, size_t at) {
   };
   static constexpr Named kTags[] = {{U"<size=", TypeTextTagKind::Size}, {U"<color=", TypeTextTagKind::Color}};
   for (const Named& tag : kTags) {
-    if (!startsWith(text, at, tag.prefix)) continue;
+    if (!text.substr(at).starts_with(tag.prefix)) continue;
     size_t valueStart = at + tag.prefix.size();
     size_t close = text.find(U'>', valueStart);
     if (close == std::u32string_view::npos) return std::nullopt;
@@ -79,7 +75,7 @@ TypeTextTagKind kindOf(std::u32string_view name) {
 
 // "<" + name + ">" or "</" + name + ">" at `at`.
 bool tagAt(std::u32string_view text, size_t at, std::u32string_view opening, std::u32string_view name) {
-  return startsWith(text, at, opening) && startsWith(text, at + opening.size(), name) &&
+  return text.substr(at).starts_with(opening) && text.substr(at + opening.size()).starts_with(name) &&
          at + opening.size() + name.size() < text.size() && text[at + opening.size() + name.size()] == U'>';
 }
 
@@ -107,7 +103,7 @@ std::optional<TypeTextToken> readPlainTag(std::u32string_view text, size_t at) {
 }
 
 std::optional<TypeTextToken> readToken(std::u32string_view text, size_t at, const TypeTextTokenOptions& options) {
-  if (options.speedTags && startsWith(text, at, kSpeedTag)) return readSpeedTag(text, at);
+  if (options.speedTags && text.substr(at).starts_with(kSpeedTag)) return readSpeedTag(text, at);
   if (options.bracketCodes && text[at] == U'[' && at + kBracketCodeLength <= text.size() &&
       text[at + kBracketCodeLength - 1] == U']') {
     TypeTextToken token;
@@ -146,7 +142,7 @@ std::string removeSpeedTags(std::string_view text) {
   std::u32string kept;
   size_t at = 0;
   while (at < codePoints.size()) {
-    if (startsWith(codePoints, at, kSpeedTag)) {
+    if (codePoints.substr(at).starts_with(kSpeedTag)) {
       at += readSpeedTag(codePoints, at).text.size();
       continue;
     }
