@@ -31,6 +31,8 @@
 #include "game/gameover/GameOverComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/stage/SM_Game.h"
+#include "game/stage/StageScriptRegistry.h"
+#include "game/stage/scripts/StageScripts.h"
 #include "game/stage/components/StageComponents.h"
 #include "game/stage/hints/HintSkipComponents.h"
 #include "game/talk/CircleOutline.h"
@@ -310,6 +312,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerHintSkipComponents(registry);
   registerAdComponents(registry);
   registerGameOverComponents(registry);
+  registerStageScripts(StageScriptRegistry::instance());
 }
 
 }  // namespace game

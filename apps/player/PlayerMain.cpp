@@ -6,6 +6,7 @@
 #include "apps/player/CommandLine.h"
 #include "apps/player/DesktopPlayer.h"
 #include "apps/player/HeadlessPlayer.h"
+#include "apps/player/LanguageChoice.h"
 
 namespace player {
 
@@ -21,7 +22,7 @@ GameOptions gameOptions(const PlayerOptions& options) {
   GameOptions game;
   game.assets = resolveAssetsFolder(options, executableFolder(), std::getenv("ASHWOOD_ASSETS"));
   game.prefs = resolvePrefsFile(options, std::getenv("ASHWOOD_PREFS"));
-  game.language = options.language;
+  game.language = chooseLanguage(options.language, LanguageEnvironment::fromProcess(), game.assets);
   return game;
 }
 

@@ -12,8 +12,33 @@ StageScriptRegistry& StageScriptRegistry::instance() {
 }
 
 void StageScriptRegistry::remove(std::string_view name) {
-  auto found = factories_.find(name);
-  if (found != factories_.end()) factories_.erase(found);
+  if (auto found = factories_.find(name); found != factories_.end()) factories_.erase(found);
+  if (auto found = needs_.find(name); found != needs_.end()) needs_.erase(found);
+}
+
+const StageScriptNeeds* StageScriptRegistry::needs(std::string_view name) const {
+  auto found = needs_.find(name);
+  return found == needs_.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> StageScriptRegistry::shippedNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, needs] : needs_) names.push_back(name);
+  return names;
+}
+
+std::string StageScriptRegistry::talkTableOf(std::string_view name) const {
+  if (const StageScriptNeeds* declared = needs(name); declared && !declared->talkTable.empty()) {
+    return declared->talkTable;
+  }
+  // "Stg_4_2" plays "MainStory/4-2".
+  constexpr std::string_view kPrefix = "Stg_";
+  if (name.substr(0, kPrefix.size()) != kPrefix) return {};
+  std::string code(name.substr(kPrefix.size()));
+  size_t separator = code.find('_');
+  if (separator == std::string::npos) return {};
+  code[separator] = '-';
+  return "MainStory/" + code;
 }
 
 StageBase* StageScriptRegistry::attach(engine::GameObject& target, std::string_view name) const {
