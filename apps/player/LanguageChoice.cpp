@@ -14,8 +14,6 @@ constexpr int kDefaultLanguage = static_cast<int>(game::enumLanguage::Japanese);
 
 bool isSet(const char* variable) { return variable && *variable; }
 
-bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
-
 const char* firstSetLocale(const LanguageEnvironment& environment) {
   for (const char* value : {environment.lcAll, environment.lcMessages, environment.lang}) {
     if (isSet(value)) return value;
@@ -48,10 +46,10 @@ LanguageEnvironment LanguageEnvironment::fromProcess() {
 }
 
 int languageFromLocale(std::string_view locale) {
-  if (locale.empty() || locale == "C" || locale == "POSIX" || startsWith(locale, "C.")) return kDefaultLanguage;
-  if (startsWith(locale, "ja")) return static_cast<int>(game::enumLanguage::Japanese);
+  if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.")) return kDefaultLanguage;
+  if (locale.starts_with("ja")) return static_cast<int>(game::enumLanguage::Japanese);
   for (std::string_view traditional : {"zh_TW", "zh_HK", "zh_Hant"}) {
-    if (startsWith(locale, traditional)) return static_cast<int>(game::enumLanguage::ChineseTraditional);
+    if (locale.starts_with(traditional)) return static_cast<int>(game::enumLanguage::ChineseTraditional);
   }
   return static_cast<int>(game::enumLanguage::English);
 }

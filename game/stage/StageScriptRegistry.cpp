@@ -33,7 +33,7 @@ std::string StageScriptRegistry::talkTableOf(std::string_view name) const {
   }
   // "Stg_4_2" plays "MainStory/4-2".
   constexpr std::string_view kPrefix = "Stg_";
-  if (name.substr(0, kPrefix.size()) != kPrefix) return {};
+  if (!name.starts_with(kPrefix)) return {};
   std::string code(name.substr(kPrefix.size()));
   size_t separator = code.find('_');
   if (separator == std::string::npos) return {};
