@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Instantiate.h"
-#include "game/gameover/gameOverManager.h"
+#include "game/stage/gameover/gameOverManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/StageBase.h"
 #include "game/stage/StageScriptRegistry.h"

@@ -1,11 +1,11 @@
-#include "game/gameover/GameOverComponents.h"
+#include "game/stage/gameover/GameOverComponents.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/ComponentRefField.h"
 #include "game/effects/EffectManager.h"
-#include "game/gameover/gameOverManager.h"
+#include "game/stage/gameover/gameOverManager.h"
 
 namespace game {
 

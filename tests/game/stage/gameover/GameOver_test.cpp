@@ -20,7 +20,7 @@
 #include "game/ads/HouseAdKit.h"
 #include "game/audio/AudioManager.h"
 #include "game/effects/EffectManager.h"
-#include "game/gameover/gameOverManager.h"
+#include "game/stage/gameover/gameOverManager.h"
 #include "tests/engine/audio/AudioTestFiles.h"
 #include "tests/game/stage/StageTestSupport.h"
 

@@ -1,4 +1,4 @@
-#include "game/gameover/gameOverManager.h"
+#include "game/stage/gameover/gameOverManager.h"
 
 #include <string>
 
