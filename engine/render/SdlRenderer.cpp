@@ -4,13 +4,16 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/RectCopy.h"
 #include "engine/render/SdlTextureCache.h"
 #include "engine/ui/CanvasWalk.h"
 
@@ -141,48 +144,242 @@ void SdlRenderer::draw(const DrawList& list) {
   textures_->endFrame();
 }
 
+// A draw item made ready for SDL: one copy of a texture, one filled
+// rectangle, or triangles (a radial fill, a sheared picture).
+struct PreparedItem {
+  enum class Kind { Copy, Fill, Triangles };
+  Kind kind = Kind::Triangles;
+  SDL_Texture* texture = nullptr;
+  SDL_Rect src{};   // a copy's texture pixels
+  SDL_FRect dst{};  // a copy's or a fill's output pixels, before turning
+  double angle = 0;
+  int flip = SDL_FLIP_NONE;
+  SDL_Color color{};
+  bool blend = true;   // false: the copy replaces what lies under it
+  bool covers = false; // every pixel of dst (within clip) is drawn opaque
+  SDL_Rect bounds{};   // output pixels it can touch
+  SDL_Rect clip{};
+  size_t firstVertex = 0, vertexCount = 0;
+};
+
+namespace {
+
+SDL_Rect boundsOf(const Vec2* points, size_t count) {
+  float x0 = points[0].x, y0 = points[0].y, x1 = x0, y1 = y0;
+  for (size_t i = 1; i < count; ++i) {
+    x0 = std::min(x0, points[i].x), y0 = std::min(y0, points[i].y);
+    x1 = std::max(x1, points[i].x), y1 = std::max(y1, points[i].y);
+  }
+  return toPixels({x0, y0, x1 - x0, y1 - y0});
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+int area(const SDL_Rect& r) { return r.w * r.h; }
+
+// Two triangles (a, b, c), (a, c, d) of one colour: the quadrilateral
+// a b c d (see DrawList.h).
+bool asQuad(const std::vector<DrawVertex>& t, std::array<Vec2, 4>& corners, std::array<Vec2, 4>& uvs) {
+  if (t.size() != 6) return false;
+  if (!(t[3].position == t[0].position && t[3].uv == t[0].uv && t[4].position == t[2].position &&
+        t[4].uv == t[2].uv)) {
+    return false;
+  }
+  for (const DrawVertex& v : t) {
+    if (!(v.color == t[0].color)) return false;
+  }
+  const size_t order[4] = {0, 1, 2, 5};
+  for (size_t k = 0; k < 4; ++k) {
+    corners[k] = t[order[k]].position;
+    uvs[k] = t[order[k]].uv;
+  }
+  return true;
+}
+
+// Sets `item` up as a copy of `texture` when the corners make a rectangle.
+bool prepareCopy(PreparedItem& item, SDL_Texture* texture, int textureW, int textureH,
+                 const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs) {
+  std::optional<RectCopy> fit = fitRectCopy(corners, uvs);
+  if (!fit) return false;
+  Rect dst = fit->angle == 0 ? snapToPixels(fit->dst) : fit->dst;
+  const auto tw = static_cast<float>(textureW), th = static_cast<float>(textureH);
+  const long sx0 = std::lround(fit->src.x * tw), sy0 = std::lround(fit->src.y * th);
+  const long sx1 = std::lround((fit->src.x + fit->src.w) * tw), sy1 = std::lround((fit->src.y + fit->src.h) * th);
+  item.kind = texture ? PreparedItem::Kind::Copy : PreparedItem::Kind::Fill;
+  item.texture = texture;
+  item.src = {static_cast<int>(sx0), static_cast<int>(sy0), static_cast<int>(sx1 - sx0), static_cast<int>(sy1 - sy0)};
+  item.dst = {dst.x, dst.y, dst.w, dst.h};
+  item.angle = fit->angle;
+  item.flip = (fit->flipHorizontal ? SDL_FLIP_HORIZONTAL : 0) | (fit->flipVertical ? SDL_FLIP_VERTICAL : 0);
+  // A plain colour turned off the axes has no fill of its own: triangles.
+  if (!texture && item.angle != 0) return false;
+  return true;
+}
+
+}  // namespace
+
 void SdlRenderer::drawList(const DrawList& list, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   const SDL_Rect canvas = toPixels(box.canvasArea());
-  SDL_Rect currentClip = canvas;
-  SDL_RenderSetClipRect(renderer_, &currentClip);
 
+  // Make every item ready, then drop those that a later opaque rectangle
+  // hides, then draw the rest in order.
+  std::vector<PreparedItem> items;
+  items.reserve(list.size());
   std::vector<SDL_Vertex> vertices;
   for (const DrawItem& item : list) {
-    SDL_Rect clip = item.clip ? intersect(canvas, toPixels(box.toOutput(*item.clip))) : canvas;
-    if (clip.w <= 0 || clip.h <= 0) continue;
-    if (!sameRect(clip, currentClip)) {
-      currentClip = clip;
+    PreparedItem prepared;
+    prepared.clip = item.clip ? intersect(canvas, toPixels(box.toOutput(*item.clip))) : canvas;
+    if (prepared.clip.w <= 0 || prepared.clip.h <= 0) continue;
+    if (prepareItem(item, box, prepared, vertices)) items.push_back(prepared);
+  }
+  stats_ = {};
+  stats_.hidden = cullHidden(items);
+
+  SDL_Rect currentClip = canvas;
+  SDL_RenderSetClipRect(renderer_, &currentClip);
+  for (const PreparedItem& item : items) {
+    if (item.bounds.w <= 0) continue;  // culled
+    if (!sameRect(item.clip, currentClip)) {
+      currentClip = item.clip;
       SDL_RenderSetClipRect(renderer_, &currentClip);
     }
-    vertices.clear();
-    if (item.text) {
-      const TextDraw& run = *item.text;
-      SdlTextureCache::TextTexture t = textures_->text(run);
-      if (!t.texture) continue;
-      auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
-      const Vec2 corners[4] = {run.topLeft, run.topLeft + Vec2{w, 0}, run.topLeft + Vec2{w, -h},
-                               run.topLeft + Vec2{0, -h}};
-      const Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-      SDL_Color color = toSdl(run.color);
-      for (int k : {0, 1, 2, 0, 2, 3}) {
-        Vec2 p = box.canvasToOutput(run.toCanvas.apply(corners[k]));
-        vertices.push_back({{p.x, p.y}, color, {uvs[k].x, uvs[k].y}});
-      }
-      SDL_RenderGeometry(renderer_, t.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
-      continue;
+    drawPrepared(item, vertices);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SdlRenderer::prepareItem(const DrawItem& item, const Letterbox& box, PreparedItem& out,
+                              std::vector<SDL_Vertex>& vertices) {
+  std::array<Vec2, 4> corners{}, uvs{};
+  bool quad = true;
+  SDL_Texture* texture = nullptr;
+  int textureW = 1, textureH = 1;
+  bool opaqueTexture = true;
+  if (item.text) {
+    const TextDraw& run = *item.text;
+    SdlTextureCache::TextTexture t = textures_->text(run);
+    if (!t.texture) return false;
+    auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+    const Vec2 local[4] = {run.topLeft, run.topLeft + Vec2{w, 0}, run.topLeft + Vec2{w, -h}, run.topLeft + Vec2{0, -h}};
+    for (size_t k = 0; k < 4; ++k) corners[k] = box.canvasToOutput(run.toCanvas.apply(local[k]));
+    uvs = {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
+    texture = t.texture;
+    textureW = t.width;
+    textureH = t.height;
+    opaqueTexture = false;
+    out.color = toSdl(run.color);
+  } else {
+    if (item.triangles.empty()) return false;
+    SdlTextureCache::PictureTexture t = textures_->picture(item.picture);
+    if (t.invisible) return false;
+    texture = t.texture;
+    if (texture) {
+      textureW = t.width;
+      textureH = t.height;
+      opaqueTexture = t.opaque;
     }
-    if (item.triangles.empty()) continue;
-    SDL_Texture* texture = textures_->picture(item.picture);
+    out.color = toSdl(item.triangles.front().color);
+    quad = asQuad(item.triangles, corners, uvs);
+    for (Vec2& c : corners) c = box.canvasToOutput(c);
+  }
+  if (out.color.a == 0) return false;
+
+  if (quad && prepareCopy(out, texture, textureW, textureH, corners, uvs)) {
+    if (out.kind == PreparedItem::Kind::Copy && (out.src.w <= 0 || out.src.h <= 0)) return false;
+    const bool opaque = opaqueTexture && out.color.a == 255;
+    out.blend = !opaque;
+    out.covers = opaque && out.angle == 0;
+    out.bounds = boundsOf(corners.data(), corners.size());
+    if (out.angle == 0) out.bounds = toPixels({out.dst.x, out.dst.y, out.dst.w, out.dst.h});
+    return true;
+  }
+
+  // Triangles: the text's two, or the item's own.
+  out.kind = PreparedItem::Kind::Triangles;
+  out.texture = texture;
+  out.firstVertex = vertices.size();
+  std::vector<Vec2> points;
+  if (item.text) {
+    for (int k : {0, 1, 2, 0, 2, 3}) {
+      vertices.push_back({{corners[k].x, corners[k].y}, out.color, {uvs[k].x, uvs[k].y}});
+      points.push_back(corners[k]);
+    }
+  } else {
     for (const DrawVertex& v : item.triangles) {
       Vec2 p = box.canvasToOutput(v.position);
       vertices.push_back({{p.x, p.y}, toSdl(v.color), {v.uv.x, v.uv.y}});
+      points.push_back(p);
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  out.vertexCount = vertices.size() - out.firstVertex;
+  out.bounds = boundsOf(points.data(), points.size());
+  return true;
+}
+
+int SdlRenderer::cullHidden(std::vector<PreparedItem>& items) {
+  // The largest opaque rectangles met so far, walking from the top down;
+  // a few suffice for the full-screen pictures that hide most of a frame.
+  constexpr size_t kCovers = 4;
+  std::vector<SDL_Rect> covers;
+  int culled = 0;
+  for (size_t i = items.size(); i-- > 0;) {
+    PreparedItem& item = items[i];
+    const SDL_Rect shown = intersect(item.bounds, item.clip);
+    bool hidden = shown.w <= 0 || shown.h <= 0;
+    for (const SDL_Rect& cover : covers) hidden = hidden || contains(cover, shown);
+    if (hidden) {
+      item.bounds.w = 0;
+      ++culled;
+      continue;
+    }
+    if (!item.covers) continue;
+    covers.push_back(shown);
+    std::sort(covers.begin(), covers.end(), [](const SDL_Rect& a, const SDL_Rect& b) { return area(a) > area(b); });
+    if (covers.size() > kCovers) covers.pop_back();
+  }
+  return culled;
+}
+
+void SdlRenderer::drawPrepared(const PreparedItem& item, const std::vector<SDL_Vertex>& vertices) {
+  switch (item.kind) {
+    case PreparedItem::Kind::Fill:
+      ++stats_.fills;
+      // An opaque fill writes its colour as it is: no blending per pixel.
+      SDL_SetRenderDrawBlendMode(renderer_, item.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, item.color.r, item.color.g, item.color.b, item.color.a);
+      SDL_RenderFillRectF(renderer_, &item.dst);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      break;
+    case PreparedItem::Kind::Copy:
+      ++stats_.copies;
+      SDL_SetTextureColorMod(item.texture, item.color.r, item.color.g, item.color.b);
+      SDL_SetTextureAlphaMod(item.texture, item.color.a);
+      SDL_SetTextureBlendMode(item.texture, item.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      if (item.angle == 0 && item.flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, item.texture, &item.src, &item.dst);
+      } else {
+        SDL_RenderCopyExF(renderer_, item.texture, &item.src, &item.dst, item.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(item.flip));
+      }
+      break;
+    case PreparedItem::Kind::Triangles:
+      ++stats_.triangles;
+      if (item.texture) {
+        // Geometry carries its colour in the vertices.
+        SDL_SetTextureColorMod(item.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(item.texture, 255);
+        SDL_SetTextureBlendMode(item.texture, SDL_BLENDMODE_BLEND);
+      }
+      SDL_RenderGeometry(renderer_, item.texture, vertices.data() + item.firstVertex,
+                         static_cast<int>(item.vertexCount), nullptr, 0);
+      break;
+  }
 }
 
 // --- capture ---

@@ -2,12 +2,16 @@
 // The SDL2 renderer: draws the canvas (see Renderer.h) to a resizable
 // window, scaled to fit with letterbox bars, or to an offscreen 1280 x 720
 // surface (a software renderer; no vsync) for headless screenshots.
-// Pictures are textured triangles (rotation, scale, mirroring and fills
-// come through SDL_RenderGeometry), text runs are SDL_ttf textures, and
-// colours with every alpha multiply into the vertices.
+// A picture or text run whose quadrilateral is a rectangle of the output
+// (turned, scaled and mirrored ones too) is one texture copy
+// (SDL_RenderCopy, SDL_RenderCopyEx) with its colour as the texture's
+// modulation; a plain rectangle is a fill; only radial fills and sheared
+// pictures go to SDL_RenderGeometry as triangles. Whatever a later opaque
+// rectangle hides entirely, and whatever would show no pixel, is not drawn.
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/Letterbox.h"
@@ -17,10 +21,12 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Vertex;
 
 namespace engine {
 
 class SdlTextureCache;
+struct PreparedItem;
 
 class SdlRenderer : public Renderer {
  public:
@@ -32,6 +38,15 @@ class SdlRenderer : public Renderer {
   bool capture(Engine& engine, const std::filesystem::path& png) override;
   // Draws a prepared list (tests and tools).
   void draw(const DrawList& list);
+
+  // What the last frame sent to SDL.
+  struct FrameStats {
+    int copies = 0;     // texture copies
+    int fills = 0;      // plain rectangles
+    int triangles = 0;  // items drawn as triangles
+    int hidden = 0;     // items skipped because a later opaque rectangle hides them
+  };
+  const FrameStats& lastFrame() const { return stats_; }
 
   bool hasWindow() const { return window_ != nullptr; }
   bool fullscreen() const;
@@ -53,6 +68,11 @@ class SdlRenderer : public Renderer {
 
   Vec2 outputSize() const;
   void drawList(const DrawList& list, const Letterbox& box);
+  // False when the item draws nothing.
+  bool prepareItem(const DrawItem& item, const Letterbox& box, PreparedItem& out, std::vector<SDL_Vertex>& vertices);
+  // Marks the items that later opaque rectangles hide; returns how many.
+  static int cullHidden(std::vector<PreparedItem>& items);
+  void drawPrepared(const PreparedItem& item, const std::vector<SDL_Vertex>& vertices);
   bool saveSurface(SDL_Surface* surface, const std::filesystem::path& png);
   bool captureWindow(Engine& engine, const std::filesystem::path& png);
 
@@ -61,6 +81,7 @@ class SdlRenderer : public Renderer {
   SDL_Surface* surface_ = nullptr;  // offscreen target
   bool videoStarted_ = false;
   std::unique_ptr<SdlTextureCache> textures_;
+  FrameStats stats_;
 };
 
 // A window of `width` x `height` (resizable); null, with a log line, when

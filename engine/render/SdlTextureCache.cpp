@@ -23,13 +23,33 @@ std::string textKey(const TextDraw& run) {
   return key;
 }
 
+enum class AlphaCoverage { Opaque, Invisible, Mixed };
+
+// One pass over the alpha of an RGBA32 surface (the decoder's format).
+AlphaCoverage alphaCoverage(SDL_Surface* surface) {
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->w <= 0 || surface->h <= 0) {
+    return AlphaCoverage::Mixed;
+  }
+  bool anyShown = false, anyThrough = false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < surface->w; ++x) {
+      const uint8_t alpha = row[x * 4 + 3];
+      anyShown = anyShown || alpha != 0;
+      anyThrough = anyThrough || alpha != 255;
+    }
+    if (anyShown && anyThrough) return AlphaCoverage::Mixed;
+  }
+  return anyThrough ? AlphaCoverage::Invisible : AlphaCoverage::Opaque;
+}
+
 }  // namespace
 
 SdlTextureCache::~SdlTextureCache() { clear(); }
 
 void SdlTextureCache::clear() {
   for (auto& [key, entry] : pictures_) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
   }
   pictures_.clear();
   for (auto& [key, entry] : texts_) {
@@ -38,13 +58,13 @@ void SdlTextureCache::clear() {
   texts_.clear();
 }
 
-SDL_Texture* SdlTextureCache::picture(const std::shared_ptr<PictureData>& picture) {
-  if (!picture) return nullptr;
+SdlTextureCache::PictureTexture SdlTextureCache::picture(const std::shared_ptr<PictureData>& picture) {
+  if (!picture) return {};
   auto it = pictures_.find(picture.get());
   if (it != pictures_.end()) {
     // The same address may belong to a newer picture after a release.
     if (it->second.picture.lock() == picture) return it->second.texture;
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
     pictures_.erase(it);
   }
   auto* sdl = dynamic_cast<SdlPicture*>(picture.get());
@@ -53,17 +73,23 @@ SDL_Texture* SdlTextureCache::picture(const std::shared_ptr<PictureData>& pictur
       Log::warning("render", "a picture not decoded by SDL_image is drawn as a plain rectangle");
       reportedForeignPicture_ = true;
     }
-    pictures_[picture.get()] = {picture, nullptr};
-    return nullptr;
+    pictures_[picture.get()] = {picture, {}};
+    return {};
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sdl->surface());
-  if (!texture) {
+  PictureTexture made;
+  made.texture = SDL_CreateTextureFromSurface(renderer_, sdl->surface());
+  if (!made.texture) {
     Log::warning("render", std::string("a picture could not become a texture: ") + SDL_GetError());
   } else {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+    made.width = sdl->surface()->w;
+    made.height = sdl->surface()->h;
+    AlphaCoverage coverage = alphaCoverage(sdl->surface());
+    made.opaque = coverage == AlphaCoverage::Opaque;
+    made.invisible = coverage == AlphaCoverage::Invisible;
   }
-  pictures_[picture.get()] = {picture, texture};
-  return texture;
+  pictures_[picture.get()] = {picture, made};
+  return made;
 }
 
 SdlTextureCache::TextTexture SdlTextureCache::text(const TextDraw& run) {
@@ -93,7 +119,7 @@ void SdlTextureCache::endFrame() {
   ++frame_;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (it->second.picture.expired()) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
       it = pictures_.erase(it);
     } else {
       ++it;

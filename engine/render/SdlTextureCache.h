@@ -2,7 +2,9 @@
 // The textures a renderer keeps: one per decoded picture (until the picture
 // is released) and one per run of text in a font style (drawn in white and
 // tinted when drawn, so colour changes reuse it; dropped after a while
-// unused).
+// unused). A picture's texture is made once, with a note of whether every
+// pixel is opaque (it hides what lies under it) or transparent (drawing it
+// changes nothing).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,14 +26,21 @@ class SdlTextureCache {
     int width = 0;
     int height = 0;
   };
+  struct PictureTexture {
+    SDL_Texture* texture = nullptr;
+    int width = 0;
+    int height = 0;
+    bool opaque = false;     // no pixel lets anything through
+    bool invisible = false;  // no pixel shows
+  };
 
   explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
   ~SdlTextureCache();
   SdlTextureCache(const SdlTextureCache&) = delete;
   SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-  // Null for pictures this backend did not decode.
-  SDL_Texture* picture(const std::shared_ptr<PictureData>& picture);
+  // A null texture for pictures this backend did not decode.
+  PictureTexture picture(const std::shared_ptr<PictureData>& picture);
   // Null texture when there is no font or the text draws nothing.
   TextTexture text(const TextDraw& run);
   // Drops textures of released pictures and text unused for a while.
@@ -41,7 +50,7 @@ class SdlTextureCache {
  private:
   struct PictureEntry {
     std::weak_ptr<PictureData> picture;
-    SDL_Texture* texture = nullptr;
+    PictureTexture texture;
   };
   struct TextEntry {
     TextTexture texture;

@@ -38,7 +38,10 @@ struct TextDraw {
 struct DrawItem {
   const GameObject* source = nullptr;  // valid while the frame is drawn
   std::shared_ptr<PictureData> picture;  // null: plain colour
-  std::vector<DrawVertex> triangles;     // three vertices per triangle
+  // Three vertices per triangle. Two triangles (a, b, c), (a, c, d) of one
+  // colour are the quadrilateral a b c d, with the picture's u along a-b
+  // and v along a-d: the renderer draws it as one rectangle when it is one.
+  std::vector<DrawVertex> triangles;
   std::optional<TextDraw> text;
   std::optional<Rect> clip;  // canvas rectangle outside which nothing shows
 };

@@ -45,16 +45,40 @@ SurfacePtr loadRgba(const std::filesystem::path& png) {
   return SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 
-// PNG bytes of a w x h picture of one colour, made with SDL itself.
-std::vector<uint8_t> solidPng(int w, int h, Uint8 r, Uint8 g, Uint8 b) {
+// PNG bytes of a picture whose pixels come from `colour(x, y)`, made with
+// SDL itself.
+template <typename ColourOf>
+std::vector<uint8_t> patternPng(int w, int h, ColourOf colour) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-  SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, r, g, b, 255));
+  for (int y = 0; y < h; ++y) {
+    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < w; ++x) {
+      Pixel p = colour(x, y);
+      row[x * 4] = static_cast<uint8_t>(p.r);
+      row[x * 4 + 1] = static_cast<uint8_t>(p.g);
+      row[x * 4 + 2] = static_cast<uint8_t>(p.b);
+      row[x * 4 + 3] = static_cast<uint8_t>(p.a);
+    }
+  }
   std::vector<uint8_t> bytes(static_cast<size_t>(w * h * 4 + 4096));
   SDL_RWops* rw = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
   IMG_SavePNG_RW(s.get(), rw, 0);
   bytes.resize(static_cast<size_t>(SDL_RWtell(rw)));
   SDL_RWclose(rw);
   return bytes;
+}
+
+// PNG bytes of a w x h picture of one colour.
+std::vector<uint8_t> solidPng(int w, int h, int r, int g, int b) {
+  return patternPng(w, h, [=](int, int) { return Pixel{r, g, b, 255}; });
+}
+
+std::shared_ptr<Sprite> spriteFromPng(const std::vector<uint8_t>& png, const char* name) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->picture = makeSdlPictureDecoder()(name, png, "png");
+  if (!sprite->picture) return nullptr;
+  sprite->region = {0, 0, static_cast<float>(sprite->picture->width()), static_cast<float>(sprite->picture->height())};
+  return sprite;
 }
 
 class OffscreenTest : public ::testing::Test {
@@ -117,6 +141,103 @@ TEST_F(OffscreenTest, CaptureWritesTheCanvasWithEachImageInItsColour) {
   EXPECT_NEAR(v.g, 128, 3);
   Pixel empty = pixelAt(picture.get(), {10, 10});
   EXPECT_EQ(empty.r + empty.g + empty.b, 0);
+}
+
+TEST_F(OffscreenTest, AFullScreenPictureIsDrawnPixelForPixelWithoutASeam) {
+  // Every pixel differs from its neighbours, so a shift anywhere (along the
+  // diagonal of two triangles, say) shows.
+  auto colour = [](int x, int y) { return Pixel{(x * 7) & 255, (y * 5) & 255, ((x + y) * 3) & 255, 255}; };
+  auto sprite = spriteFromPng(patternPng(1280, 720, colour), "pattern");
+  ASSERT_NE(sprite, nullptr);
+  GameObject* view = engine.createObject("View");
+  view->addComponent<Image>()->setSprite(sprite);
+  view->getComponent<Image>()->setNativeSize();
+
+  std::filesystem::path file = shot("seam.png");
+  ASSERT_TRUE(engine.renderer()->capture(engine, file));
+  SurfacePtr picture = loadRgba(file);
+  ASSERT_NE(picture, nullptr);
+  int wrong = 0;
+  for (int y = 0; y < 720; ++y) {
+    const auto* row = static_cast<const uint8_t*>(picture->pixels) + y * picture->pitch;
+    for (int x = 0; x < 1280; ++x) {
+      Pixel want = colour(x, y);
+      const uint8_t* got = row + x * 4;
+      if (got[0] != want.r || got[1] != want.g || got[2] != want.b) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  auto* sdl = dynamic_cast<SdlRenderer*>(engine.renderer());
+  ASSERT_NE(sdl, nullptr);
+  EXPECT_EQ(sdl->lastFrame().copies, 1);
+  EXPECT_EQ(sdl->lastFrame().triangles, 0);
+}
+
+TEST_F(OffscreenTest, TurnedAndMirroredPicturesShowTheirHalvesWhereTheyBelong) {
+  // Left half red, right half blue; the picture is 200 x 100 around (640, 360).
+  auto colour = [](int x, int) { return x < 100 ? Pixel{255, 0, 0, 255} : Pixel{0, 0, 255, 255}; };
+  auto sprite = spriteFromPng(patternPng(200, 100, colour), "halves");
+  ASSERT_NE(sprite, nullptr);
+  GameObject* pic = engine.createObject("Pic");
+  pic->setSize({200, 100});
+  pic->setPosition({640, 360, 0});
+  pic->addComponent<Image>()->setSprite(sprite);
+  struct Case {
+    float degrees;
+    Vec3 scale;
+    Vec2 redAt, blueAt;  // canvas points
+  };
+  const Case cases[] = {
+      {0, {1, 1, 1}, {590, 360}, {690, 360}},
+      {0, {-1, 1, 1}, {690, 360}, {590, 360}},
+      {180, {1, 1, 1}, {690, 360}, {590, 360}},
+      {90, {1, 1, 1}, {640, 310}, {640, 410}},  // counter-clockwise: the left half goes down
+      {-90, {1, 1, 1}, {640, 410}, {640, 310}},
+      {90, {-1, 1, 1}, {640, 410}, {640, 310}},
+  };
+  auto* sdl = dynamic_cast<SdlRenderer*>(engine.renderer());
+  ASSERT_NE(sdl, nullptr);
+  for (const Case& c : cases) {
+    pic->setLocalRotation({0, 0, c.degrees});
+    pic->setLocalScale(c.scale);
+    std::filesystem::path file = shot("turned.png");
+    ASSERT_TRUE(sdl->capture(engine, file));
+    SurfacePtr picture = loadRgba(file);
+    ASSERT_NE(picture, nullptr);
+    Pixel red = pixelAt(picture.get(), c.redAt), blue = pixelAt(picture.get(), c.blueAt);
+    EXPECT_TRUE(red.r > 250 && red.b < 5) << c.degrees << " scale x " << c.scale.x;
+    EXPECT_TRUE(blue.b > 250 && blue.r < 5) << c.degrees << " scale x " << c.scale.x;
+    EXPECT_EQ(sdl->lastFrame().copies, 1) << c.degrees << " scale x " << c.scale.x;
+  }
+}
+
+TEST_F(OffscreenTest, WhatAnOpaquePictureHidesAndWhatShowsNothingIsNotDrawn) {
+  auto opaque = spriteFromPng(solidPng(64, 64, 0, 255, 0), "opaque");
+  auto clear = spriteFromPng(patternPng(64, 64, [](int, int) { return Pixel{255, 255, 255, 0}; }), "clear");
+  ASSERT_TRUE(opaque && clear);
+  auto add = [&](const char* name, Vec2 size, Vec2 at) {
+    GameObject* o = engine.createObject(name);
+    o->setSize(size);
+    o->setPosition({at.x, at.y, 0});
+    return o->addComponent<Image>();
+  };
+  add("Under", {100, 100}, {640, 360})->setColor(Color(1, 0, 0));        // hidden by Cover
+  add("Beside", {100, 100}, {100, 100})->setColor(Color(1, 0, 0));       // not under it
+  add("Cover", {400, 400}, {640, 360})->setSprite(opaque);
+  add("Nothing", {100, 100}, {900, 100})->setSprite(clear);              // no pixel shows
+  add("Veil", {50, 50}, {640, 360})->setColor(Color(0, 0, 1, 0.5f));    // drawn over the cover
+  auto* sdl = dynamic_cast<SdlRenderer*>(engine.renderer());
+  ASSERT_NE(sdl, nullptr);
+  sdl->render(engine);
+  EXPECT_EQ(sdl->lastFrame().hidden, 1);
+  EXPECT_EQ(sdl->lastFrame().copies, 1);
+  EXPECT_EQ(sdl->lastFrame().fills, 2);
+
+  // Half transparent, the cover hides nothing.
+  engine.find("Cover")->getComponent<Image>()->setColor(Color(1, 1, 1, 0.5f));
+  sdl->render(engine);
+  EXPECT_EQ(sdl->lastFrame().hidden, 0);
+  EXPECT_EQ(sdl->lastFrame().fills, 3);
 }
 
 TEST_F(OffscreenTest, LabelsDrawTheirText) {
