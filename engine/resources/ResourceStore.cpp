@@ -1,6 +1,6 @@
 #include "engine/resources/ResourceStore.h"
 
-#include <fstream>
+#include <algorithm>
 #include <iterator>
 #include <system_error>
 
@@ -20,24 +20,22 @@ std::string suffix(std::string_view referencedFrom) {
   return referencedFrom.empty() ? std::string() : " (referenced from " + std::string(referencedFrom) + ")";
 }
 
-std::string_view asText(std::span<const uint8_t> bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
-
-// Tables saved by spreadsheet programs often start with a UTF-8 byte order
-// mark; it is not part of the first cell.
-std::string withoutByteOrderMark(std::string_view text) {
-  if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  return std::string(text);
+// The path with every link and "." or ".." resolved; as far as it exists
+// when the rest does not.
+std::filesystem::path resolved(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path out = std::filesystem::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : out;
 }
 
 }  // namespace
 
-ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)) {}
+ResourceStore::ResourceStore(std::filesystem::path root) : root_(std::move(root)), canonicalRoot_(resolved(root_)) {}
 ResourceStore::~ResourceStore() = default;
 
 void ResourceStore::setRoot(std::filesystem::path root) {
   root_ = std::move(root);
+  canonicalRoot_ = resolved(root_);
   texts_.clear();
   sprites_.clear();
   atlases_.clear();
@@ -53,7 +51,14 @@ bool ResourceStore::acceptPath(std::string_view path, ResourceKind kind) const {
   return false;
 }
 
-std::optional<ResourceStore::FoundFile> ResourceStore::find(std::string_view path, ResourceKind kind) {
+bool ResourceStore::insideRoot(const std::filesystem::path& file) const {
+  const std::filesystem::path target = resolved(file);
+  auto [rootEnd, targetEnd] = std::mismatch(canonicalRoot_.begin(), canonicalRoot_.end(), target.begin(), target.end());
+  // A root ending in "/" has an empty last element that the target lacks.
+  return rootEnd == canonicalRoot_.end() || (std::next(rootEnd) == canonicalRoot_.end() && rootEnd->empty());
+}
+
+std::optional<ResourceStore::FoundFile> ResourceStore::find(std::string_view path, ResourceKind kind, bool* refused) {
   for (std::string_view extension : resourceExtensions(kind)) {
     FoundFile found;
     found.relative = std::string(path) + std::string(extension);
@@ -61,15 +66,24 @@ std::optional<ResourceStore::FoundFile> ResourceStore::find(std::string_view pat
     found.extension = std::string(extension.substr(extension.rfind('.') + 1));
     ++fileSystemAccesses_;
     std::error_code error;
-    if (std::filesystem::is_regular_file(found.file, error)) return found;
+    if (!std::filesystem::is_regular_file(found.file, error)) continue;
+    if (!insideRoot(found.file)) {
+      Log::error(kChannel, "refused " + std::string(resourceKindName(kind)) + " path " + quoteResourcePath(path) +
+                               ": the file " + found.relative + " is a link that leads out of the assets root");
+      if (refused) *refused = true;
+      return std::nullopt;
+    }
+    return found;
   }
   return std::nullopt;
 }
 
-std::optional<std::vector<uint8_t>> ResourceStore::read(std::string_view path, ResourceKind kind, FoundFile& found,
-                                                        std::string_view referencedFrom) {
-  auto located = find(path, kind);
+std::optional<TextBuffer> ResourceStore::read(std::string_view path, ResourceKind kind, FoundFile& found,
+                                              std::string_view referencedFrom) {
+  bool refused = false;
+  auto located = find(path, kind, &refused);
   if (!located) {
+    if (refused) return std::nullopt;
     Log::error(kChannel, "missing " + std::string(resourceKindName(kind)) + " \"" + std::string(path) +
                              "\" (no " + std::string(resourceExtensionList(kind)) + " file below " +
                              root_.string() + ")" + suffix(referencedFrom));
@@ -77,12 +91,11 @@ std::optional<std::vector<uint8_t>> ResourceStore::read(std::string_view path, R
   }
   found = std::move(*located);
   ++fileSystemAccesses_;
-  std::ifstream in(found.file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || (!in.eof() && in.fail())) {
+  std::string why;
+  auto bytes = TextBuffer::readFile(found.file, why);
+  if (!bytes) {
     Log::error(kChannel, "cannot read " + std::string(resourceKindName(kind)) + " \"" + std::string(path) +
-                             "\" from " + found.relative + suffix(referencedFrom));
-    return std::nullopt;
+                             "\" from " + found.relative + ": " + why + suffix(referencedFrom));
   }
   return bytes;
 }
@@ -107,7 +120,7 @@ std::shared_ptr<const TextResource> ResourceStore::loadText(std::string_view pat
   auto text = std::make_shared<TextResource>();
   text->path = std::string(path);
   text->file = found.relative;
-  text->text = withoutByteOrderMark(asText(*bytes));
+  text->buffer = bytes->withoutByteOrderMark();
   texts_.insert(path, text);
   return text;
 }
@@ -131,7 +144,7 @@ std::shared_ptr<const Sprite> ResourceStore::loadSprite(std::string_view path, s
   FoundFile found;
   auto bytes = read(path, ResourceKind::Sprite, found, referencedFrom);
   if (!bytes) return nullptr;
-  auto picture = decodePicture(path, found, *bytes, referencedFrom);
+  auto picture = decodePicture(path, found, bytes->bytes(), referencedFrom);
   if (!picture) return nullptr;
   auto sprite = std::make_shared<Sprite>();
   sprite->path = std::string(path);
@@ -148,7 +161,7 @@ std::shared_ptr<const SpriteAtlas> ResourceStore::loadAtlas(std::string_view pat
   FoundFile found;
   auto bytes = read(path, ResourceKind::Atlas, found);
   if (!bytes) return nullptr;
-  auto atlas = AtlasReader(*this, std::string(path), found.relative).read(asText(*bytes));
+  auto atlas = AtlasReader(*this, std::string(path), found.relative).read(bytes->text());
   if (!atlas) return nullptr;
   atlases_.insert(path, atlas);
   return atlas;
@@ -174,7 +187,7 @@ std::shared_ptr<const Template> ResourceStore::loadTemplate(std::string_view pat
   FoundFile found;
   auto bytes = read(path, ResourceKind::Template, found, referencedFrom);
   if (!bytes) return nullptr;
-  auto parsed = Template::parse(std::string(path), found.relative, asText(*bytes));
+  auto parsed = Template::parse(std::string(path), found.relative, bytes->text());
   if (!parsed) return nullptr;
   templates_.insert(path, parsed);
   return parsed;
@@ -191,7 +204,7 @@ std::shared_ptr<AudioClip> ResourceStore::loadClip(std::string_view path) {
   auto bytes = read(path, ResourceKind::Clip, found);
   if (!bytes) return nullptr;
   // The backend logs its own line when the bytes do not decode.
-  auto clip = audio_->decode(std::string(path), *bytes);
+  auto clip = audio_->decode(std::string(path), bytes->bytes());
   if (!clip) return nullptr;
   clips_.insert(path, clip);
   return clip;

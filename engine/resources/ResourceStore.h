@@ -81,14 +81,18 @@ class ResourceStore {
   };
 
   bool acceptPath(std::string_view path, ResourceKind kind) const;
-  std::optional<FoundFile> find(std::string_view path, ResourceKind kind);
+  // The first file of the kind's extensions that exists. `refused` is set
+  // (and logged) when that file leads out of the assets root.
+  std::optional<FoundFile> find(std::string_view path, ResourceKind kind, bool* refused = nullptr);
+  bool insideRoot(const std::filesystem::path& file) const;
   // Finds and reads the file, logging a missing or unreadable one.
-  std::optional<std::vector<uint8_t>> read(std::string_view path, ResourceKind kind, FoundFile& found,
+  std::optional<TextBuffer> read(std::string_view path, ResourceKind kind, FoundFile& found,
                                            std::string_view referencedFrom = {});
   std::shared_ptr<PictureData> decodePicture(std::string_view path, const FoundFile& found,
                                              std::span<const uint8_t> bytes, std::string_view referencedFrom);
 
   std::filesystem::path root_;
+  std::filesystem::path canonicalRoot_;  // the root with every link resolved
   AudioBackend* audio_ = nullptr;
   PictureDecoder decoder_;
   size_t fileSystemAccesses_ = 0;

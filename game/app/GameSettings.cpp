@@ -11,7 +11,7 @@ std::string GameSettings::walkthroughPageKey(int page) { return "walkthroughPage
 GameSettings GameSettings::load(engine::ResourceStore& resources) {
   auto text = resources.loadText(kResourcePath);
   if (!text) return {};
-  return parse(text->text, text->file);
+  return parse(text->text(), text->file);
 }
 
 GameSettings GameSettings::parse(std::string_view text, std::string_view file) {

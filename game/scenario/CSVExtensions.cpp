@@ -36,7 +36,7 @@ std::string CSVExtensions::LanguageTablePath(std::string_view tableName) {
   return std::string(GlobalData::GetCSVResource()) + std::string(tableName);
 }
 
-std::string CSVExtensions::LoadText(std::string_view path) { return CSVMethod::LoadTextFromPath(path); }
+engine::TextBuffer CSVExtensions::LoadText(std::string_view path) { return CSVMethod::LoadTextFromPath(path); }
 
 char CSVExtensions::ChooseSeparator(std::string_view firstLine) { return CsvGridBuilder::chooseSeparator(firstLine); }
 

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/resources/TextBuffer.h"
 #include "game/scenario/TableError.h"
 
 namespace game {
@@ -57,7 +58,7 @@ class CSVExtensions {
   // The language folder followed by the table name.
   static std::string LanguageTablePath(std::string_view tableName);
   // Reads the whole text of a table (CSVMethod.LoadTextFromPath).
-  static std::string LoadText(std::string_view path);
+  static engine::TextBuffer LoadText(std::string_view path);
   static char ChooseSeparator(std::string_view firstLine);
 };
 
@@ -74,8 +75,8 @@ void CSVExtensions::BindIndexToCsvDescriptors(const std::vector<std::string_view
 template <class T>
 std::vector<T> CSVExtensions::ParseFromResource(std::string_view tableName, bool skipHeader) {
   const std::string path = LanguageTablePath(tableName);
-  const std::string text = LoadText(path);
-  const std::vector<std::string_view> lines = SplitLines(text);
+  const engine::TextBuffer text = LoadText(path);
+  const std::vector<std::string_view> lines = SplitLines(text.text());
   if (lines.size() <= 1) return {};
   const char separator = ChooseSeparator(lines[0]);
 

@@ -14,24 +14,25 @@ CsvGrid CSVMethod::CSVLoad(std::string_view name, bool skipFirstLine, bool /*deb
   return SplitCsvGrid(ReadFile_Main(name), skipFirstLine, name);
 }
 
-std::string CSVMethod::LoadTextFromPath(std::string_view name) { return ReadFile_Main(name); }
+engine::TextBuffer CSVMethod::LoadTextFromPath(std::string_view name) { return ReadFile_Main(name); }
 
-std::string CSVMethod::ReadFile_Main(std::string_view name) { return ReadFile_Resources(name); }
+engine::TextBuffer CSVMethod::ReadFile_Main(std::string_view name) { return ReadFile_Resources(name); }
 
-std::string CSVMethod::ReadFile_Resources(std::string_view name) {
+engine::TextBuffer CSVMethod::ReadFile_Resources(std::string_view name) {
   engine::Engine* engine = engine::Engine::current();
   if (!engine) throw TableError("table " + std::string(name) + ": no engine to read resources from");
   engine::ResourceStore& store = engine->resources();
   std::shared_ptr<const engine::TextResource> resource = store.loadText(name);
   engine::Log::debug("scenario", "ReadFile_Resources" + std::string(name));
-  if (!resource) throw TableError("table " + std::string(name) + ": no text resource of that name");
-  std::string text = resource->text;
+  // The store has written the line of a missing, refused or unreadable file.
+  if (!resource) throw TableError("table " + std::string(name) + ": no text resource of that name", true);
+  engine::TextBuffer text = resource->buffer;
   resource.reset();
   store.releaseUnused();
   return text;
 }
 
-CsvGrid CSVMethod::SplitCsvGrid(std::string text, bool skipFirstLine, std::string_view tableName) {
+CsvGrid CSVMethod::SplitCsvGrid(engine::TextBuffer text, bool skipFirstLine, std::string_view tableName) {
   return CsvGridBuilder::split(std::move(text), skipFirstLine, tableName);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/resources/TextBuffer.h"
 #include "game/scenario/CsvGrid.h"
 
 namespace game {
@@ -13,13 +14,18 @@ class CSVMethod {
   // The grid of the text resource `name` ("CsvEng/TalkCommon"). `debug` has
   // no effect; it is kept for callers that pass it.
   static CsvGrid CSVLoad(std::string_view name, bool skipFirstLine, bool debug = false);
-  static std::string LoadTextFromPath(std::string_view name);
-  static std::string ReadFile_Main(std::string_view name);
+  // The texts are the resource's bytes as read (shared, not copied).
+  static engine::TextBuffer LoadTextFromPath(std::string_view name);
+  static engine::TextBuffer ReadFile_Main(std::string_view name);
   // Loads the text, logs "ReadFile_Resources" + name and releases the
-  // resources no longer referenced, so that the text does not stay loaded.
-  static std::string ReadFile_Resources(std::string_view name);
+  // resources no longer referenced, so that the text does not stay loaded
+  // beyond what the caller keeps of it.
+  static engine::TextBuffer ReadFile_Resources(std::string_view name);
   // `tableName` names the grid in error texts.
-  static CsvGrid SplitCsvGrid(std::string text, bool skipFirstLine, std::string_view tableName = {});
+  static CsvGrid SplitCsvGrid(engine::TextBuffer text, bool skipFirstLine, std::string_view tableName = {});
+  static CsvGrid SplitCsvGrid(std::string text, bool skipFirstLine, std::string_view tableName = {}) {
+    return SplitCsvGrid(engine::TextBuffer(std::move(text)), skipFirstLine, tableName);
+  }
 
   // The first row whose cell in `column` equals `search` (absent cells never
   // match), or -1.

@@ -49,7 +49,7 @@ TalkScenario TalkScenario::load(const TalkScriptSource& source) {
     std::string line = "table " + source.languagePrefix + " ::: no talk script for game mode " +
                        std::to_string(static_cast<int>(source.mode)) + " and script name \"" + source.scriptName + "\"";
     engine::Log::error("scenario", line);
-    throw TableError(line);
+    throw TableError(line, true);
   }
   return loadResources(resource, commonResource(source.languagePrefix));
 }

@@ -21,7 +21,7 @@ std::string placeOf(const CsvGrid& grid, int row, int column) {
 void raiseTableFault(const CsvGrid& grid, int row, int column, std::string_view what) {
   std::string line = placeOf(grid, row, column) + " ::: " + std::string(what);
   engine::Log::error("scenario", line);
-  throw TableError(line);
+  throw TableError(line, true);
 }
 
 TalkTable::TalkTable(CsvGrid grid) : grid_(std::move(grid)) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,9 +43,9 @@ TEST_F(ResourceStoreTest, LoadsTextInExtensionOrderAndSharesIt) {
   // .tsv comes before .csv; the byte order mark is not part of the text.
   EXPECT_EQ(text->file, "CsvEng/TalkCommon.tsv");
   EXPECT_EQ(text->path, "CsvEng/TalkCommon");
-  EXPECT_EQ(text->text, "key\tvalue\nhello\tHi@there\n");
+  EXPECT_EQ(text->text(), "key\tvalue\nhello\tHi@there\n");
   EXPECT_EQ(store.loadText("CsvEng/TalkCommon"), text);
-  EXPECT_EQ(store.loadText("notes/readme")->text, "a note\n");
+  EXPECT_EQ(store.loadText("notes/readme")->text(), "a note\n");
   EXPECT_EQ(store.cachedCount(), 2u);
   EXPECT_TRUE(errorLines().empty());
 }
@@ -224,8 +226,81 @@ TEST_F(ResourceStoreTest, SetRootEmptiesTheCache) {
   auto text = store.loadText("notes/readme");
   store.setRoot(kRoot / "CsvEng");
   EXPECT_EQ(store.cachedCount(), 0u);
-  EXPECT_EQ(text->text, "a note\n");  // holders keep what they had
+  EXPECT_EQ(text->text(), "a note\n");  // holders keep what they had
   EXPECT_NE(store.loadText("TalkCommon"), nullptr);
 }
 
 }  // namespace
+
+// A scratch pack whose files are links: into the pack, out of it, and a
+// folder link out of it. Removed when the test ends.
+class LinkedPackTest : public ResourceStoreTest {
+ protected:
+  void SetUp() override {
+    ResourceStoreTest::SetUp();
+    namespace fs = std::filesystem;
+    fs::remove_all(scratch);
+    fs::create_directories(scratch / "pack" / "notes");
+    fs::create_directories(scratch / "elsewhere" / "pic");
+    fs::copy_file(kRoot / "notes" / "readme.txt", scratch / "pack" / "notes" / "readme.txt");
+    fs::copy_file(kRoot / "pic" / "square.png", scratch / "elsewhere" / "pic" / "square.png");
+    fs::copy_file(kRoot / "notes" / "readme.txt", scratch / "elsewhere" / "secret.txt");
+    fs::create_symlink(scratch / "pack" / "notes" / "readme.txt", scratch / "pack" / "notes" / "inside.txt");
+    fs::create_symlink(scratch / "elsewhere" / "secret.txt", scratch / "pack" / "notes" / "outside.txt");
+    fs::create_directory_symlink(scratch / "elsewhere" / "pic", scratch / "pack" / "pic");
+    // The pack reached through a link of its own, as the build's assets are.
+    fs::create_directory_symlink(scratch / "pack", scratch / "linked");
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(scratch);
+    ResourceStoreTest::TearDown();
+  }
+
+  const std::filesystem::path scratch =
+      std::filesystem::temp_directory_path() / ("ashwood-links-" + std::to_string(::getpid()));
+};
+
+TEST_F(LinkedPackTest, LinksInsideThePackLoadAndLinksOutOfItAreRefused) {
+  for (const char* root : {"pack", "linked"}) {
+    SCOPED_TRACE(root);
+    ResourceStore linked(scratch / root);
+    Log::clearHistory();
+    auto inside = linked.loadText("notes/inside");
+    ASSERT_NE(inside, nullptr);
+    EXPECT_EQ(inside->text(), "a note\n");
+    EXPECT_TRUE(errorLines().empty());
+
+    EXPECT_EQ(linked.loadText("notes/outside"), nullptr);
+    EXPECT_EQ(linked.loadSprite("pic/square"), nullptr);
+    EXPECT_FALSE(linked.exists("notes/outside", ResourceKind::Text));
+    auto lines = errorLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("refused text path \"notes/outside\": the file notes/outside.txt is a link that leads "
+                            "out of the assets root"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("refused sprite path \"pic/square\""), std::string::npos) << lines[1];
+  }
+}
+
+// Large files are mapped rather than copied; the text is the same either
+// way, byte order mark skipped, and it outlives the store's cache entry.
+TEST_F(ResourceStoreTest, ALargeTextReadsWholeWithoutItsByteOrderMark) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("ashwood-large-" + std::to_string(::getpid()));
+  fs::create_directories(root);
+  std::string text = "\xEF\xBB\xBF";
+  while (text.size() < (size_t{17} << 20)) text += "row\t" + std::to_string(text.size()) + "\n";
+  std::ofstream(root / "big.tsv", std::ios::binary) << text;
+  {
+    ResourceStore large(root);
+    auto loaded = large.loadText("big");
+    ASSERT_NE(loaded, nullptr);
+    TextBuffer kept = loaded->buffer;
+    loaded.reset();
+    EXPECT_EQ(large.releaseUnused(), 1u);
+    EXPECT_EQ(kept.size(), text.size() - 3);
+    EXPECT_TRUE(kept.text() == std::string_view(text).substr(3));
+  }
+  fs::remove_all(root);
+}

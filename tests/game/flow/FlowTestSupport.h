@@ -50,9 +50,10 @@ inline fs::path makeFlowPack() {
   fs::remove_all(root);
   fs::create_directories(root);
   const fs::path assets = fs::path(ASHWOOD_SOURCE_DIR) / "assets";
-  fs::create_directory_symlink(assets / "scenes", root / "scenes");
-  fs::create_directory_symlink(assets / "Common", root / "Common");
-  fs::create_directory_symlink(fs::path(ASHWOOD_FIXTURES_DIR) / "flow" / "CsvJP", root / "CsvJP");
+  // Copied, not linked: the resource store refuses links out of the pack.
+  fs::copy(assets / "scenes", root / "scenes", fs::copy_options::recursive);
+  fs::copy(assets / "Common", root / "Common", fs::copy_options::recursive);
+  fs::copy(fs::path(ASHWOOD_FIXTURES_DIR) / "flow" / "CsvJP", root / "CsvJP", fs::copy_options::recursive);
   for (std::string_view name : AudioName::All) writeSilentWav(root / "SE" / (std::string(name) + ".wav"), 4000);
   writeSilentWav(root / "SE" / "door.wav", 8000);
   writeSilentWav(root / "BGM" / "bgm_title.wav", 80000);

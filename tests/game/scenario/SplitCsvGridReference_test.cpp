@@ -64,10 +64,11 @@ std::string generateTable(std::mt19937& random) {
                                                " ", "\"", "é", "テキスト", ",,", "\n\n"};
   std::uniform_int_distribution<size_t> pick(0, pieces.size() - 1);
   std::uniform_int_distribution<int> length(0, 200);
-  // A first line of 1 to 24 cells: narrow ones make long lines common.
+  // A first line of 1 to 48 cells: narrow ones make long lines common, wide
+  // ones rows whose cells are indexed.
   const char sep = random() % 2 ? ',' : '\t';
   std::string text = "h";
-  for (int c = static_cast<int>(random() % 24); c > 0; --c) text += std::string(1, sep) + "h";
+  for (int c = static_cast<int>(random() % 48); c > 0; --c) text += std::string(1, sep) + "h";
   text += random() % 2 ? "\n" : "\r\n";
   for (int n = length(random); n > 0; --n) text += pieces[pick(random)];
   return text;

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "game/scenario/CSVMethod.h"
+#include "game/scenario/CsvGridBuilder.h"
 #include "game/scenario/TableError.h"
 
 using game::CsvCell;
@@ -126,6 +127,56 @@ TEST(SplitCsvGrid, ALineLongerThanTheFirstLogsItsCellsAndFails) {
     if (line.channel == "scenario") lines.push_back(line.text);
   }
   EXPECT_EQ(lines, (std::vector<std::string>{"x:0", "y:2", "st[j]:alpha", "st[j]:beta", "st[j]:gamma"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A header of 20,000 cells over short rows used to cost a cell slot for
+// every column of every row (gigabytes for a 60 KB table); rows now cost
+// what they hold, and a wide row still reads each of its cells.
+TEST(SplitCsvGrid, AWideHeaderCostsNoMoreThanItsText) {
+  std::string text = "h";
+  for (int c = 1; c < 20000; ++c) text += ",h" + std::to_string(c);
+  text += '\n';
+  for (int r = 0; r < 3000; ++r) text += "a" + std::to_string(r) + ",b\n";
+  const size_t size = text.size();
+  CsvGrid grid = CSVMethod::SplitCsvGrid(std::move(text), false, "CsvEng/Wide");
+  EXPECT_EQ(grid.columns(), 20000);
+  EXPECT_EQ(grid.rows(), 3001);
+  EXPECT_LT(grid.indexBytes(), size);
+  EXPECT_EQ(grid.text(0, 0), "h");
+  EXPECT_EQ(grid.text(0, 19999), "h19999");
+  EXPECT_EQ(grid.text(0, 12345), "h12345");
+  EXPECT_EQ(grid.text(3000, 1), "b");
+  EXPECT_TRUE(grid.isAbsent(3000, 19999));
+}
+
+TEST(SplitCsvGrid, ATableBeyondItsBoundFailsNamingTheTableAndTheBound) {
+  using game::CsvGridBuilder;
+  struct Case {
+    const char* name;
+    std::string text;
+    CsvGridBuilder::Limits limits;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"bytes", "a,b\n1,2\n", {.bytes = 7, .cells = 100}, "table CsvEng/Big: 8 bytes of text, beyond the 7"},
+      {"cells in rows", "a,b\n1,2\n3,4\n", {.bytes = 100, .cells = 5}, "table CsvEng/Big: more than 5 cells"},
+      {"cells in the header", "a,b,c,d,e,f\n", {.bytes = 100, .cells = 5}, "table CsvEng/Big: more than 5 cells"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      CsvGridBuilder::split(c.text, true, "CsvEng/Big", c.limits);
+      FAIL() << "expected a TableError";
+    } catch (const game::TableError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+  // Exactly at the bound is allowed.
+  EXPECT_EQ(CsvGridBuilder::split("a,b\n1,2\n3,4\n", true, "CsvEng/Big", {.bytes = 12, .cells = 6}).rows(), 2);
 }
 
 }  // namespace

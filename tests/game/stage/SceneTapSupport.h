@@ -33,9 +33,9 @@
 namespace game::stage_testing {
 
 // The stage fixtures in a scratch folder "ashwood-NAME-PID", with "SE/"
-// holding the named sounds as silent files. Sounds the fixtures may gain
-// later are linked one by one, so that the files written here never land in
-// the source tree.
+// holding the named sounds as silent files. The fixtures are copied, not
+// linked: the resource store refuses links that lead out of the pack, and
+// the files written here must never land in the source tree.
 inline std::filesystem::path makeSoundPack(const std::string& name, std::initializer_list<const char*> sounds) {
   namespace fs = std::filesystem;
   fs::path root = fs::temp_directory_path() / ("ashwood-" + name + "-" + std::to_string(::getpid()));
@@ -43,14 +43,7 @@ inline std::filesystem::path makeSoundPack(const std::string& name, std::initial
   fs::create_directories(root);
   const fs::path fixtures = fs::path(ASHWOOD_FIXTURES_DIR) / "stage";
   for (const auto& entry : fs::directory_iterator(fixtures)) {
-    if (entry.path().filename() == "SE") {
-      fs::create_directories(root / "SE");
-      for (const auto& sound : fs::directory_iterator(entry.path())) {
-        fs::create_symlink(sound.path(), root / "SE" / sound.path().filename());
-      }
-      continue;
-    }
-    fs::create_directory_symlink(entry.path(), root / entry.path().filename());
+    fs::copy(entry.path(), root / entry.path().filename(), fs::copy_options::recursive);
   }
   for (const char* sound : sounds) {
     fs::path file = root / "SE" / (std::string(sound) + ".wav");

@@ -41,14 +41,15 @@ fs::path makeGameOverPack() {
   for (const fs::directory_entry& entry : fs::directory_iterator(fixture)) {
     const std::string name = entry.path().filename().string();
     if (name == "Effect" || name == "Common") continue;
-    fs::create_directory_symlink(entry.path(), root / name);
+    // Copied, not linked: the resource store refuses links out of the pack.
+    fs::copy(entry.path(), root / name, fs::copy_options::recursive);
   }
   for (const char* folder : {"Effect", "Common"}) {
     fs::create_directories(root / folder);
     for (const fs::path& source : {fixture / folder, shipped / folder}) {
       for (const fs::directory_entry& entry : fs::directory_iterator(source)) {
         const fs::path target = root / folder / entry.path().filename();
-        if (!fs::exists(fs::symlink_status(target))) fs::create_symlink(entry.path(), target);
+        if (!fs::exists(target)) fs::copy(entry.path(), target, fs::copy_options::recursive);
       }
     }
   }
