@@ -14,12 +14,9 @@ namespace engine {
 
 class SqliteDatabase {
  public:
-  enum class Mode { ReadWriteCreate, ReadOnly };
-
-  // Opens the file for reading and writing, creating it when absent, or
-  // only for reading (never creating or changing it). isOpen() tells
-  // whether that worked; errorMessage() says why not.
-  explicit SqliteDatabase(const std::filesystem::path& file, Mode mode = Mode::ReadWriteCreate);
+  // Opens the file for reading and writing, creating it when absent.
+  // isOpen() tells whether that worked; errorMessage() says why not.
+  explicit SqliteDatabase(const std::filesystem::path& file);
 
   bool isOpen() const { return db_ != nullptr; }
   SqliteStatement prepare(std::string_view sql);
