@@ -19,6 +19,7 @@
 #include "game/app/SceneLoadManager.h"
 #include "game/app/SceneMainManager.h"
 #include "game/app/ui/BtnMng.h"
+#include "game/app/ui/ControlComponents.h"
 #include "game/app/ui/MainEventSystem.h"
 #include "game/app/ui/NotificationCenter.h"
 #include "game/audio/AudioManager.h"
@@ -29,6 +30,7 @@
 #include "game/effects/uGUI_Alpha.h"
 #include "game/effects/uGUI_EffectCanvas.h"
 #include "game/items/ItemComponents.h"
+#include "game/screens/ScreenComponents.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/StageScriptRegistry.h"
 #include "game/stage/scripts/StageScripts.h"
@@ -178,6 +180,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<NotificationCenter>("NotificationCenter");
   registerAppFlow(registry);
   registerButtonSounds(registry);
+  registerControlComponents(registry);
+  registerScreenComponents(registry);
 
   // Typewriter and text helpers.
   registry.add<TypeTextComponent>("TypeTextComponent", [](engine::Fields<TypeTextComponent>& f) {

@@ -8,6 +8,7 @@
 #include "apps/player/MoveCommands.h"
 #include "apps/player/QuestionCommands.h"
 #include "apps/player/StageCommands.h"
+#include "apps/player/TitleCommands.h"
 #include "apps/player/WalkHelpers.h"
 #include "apps/player/WalkNumbers.h"
 #include "apps/player/Walkthrough.h"
@@ -135,6 +136,7 @@ void addGameCommands(Walkthrough& walkthrough) {
   addQuestionCommands(walkthrough);
   addItemCommands(walkthrough);
   addAdCommands(walkthrough);
+  addTitleCommands(walkthrough);
 }
 
 }  // namespace player

@@ -39,6 +39,10 @@ std::string GlobalText::Get_Common(std::string_view key) {
   return CSVMethodExtensions::BreakLineReplacement(*text, '@');
 }
 
+bool GlobalText::Has(std::string_view key) {
+  return Lookup(DictText_Common_Popup, key) || Lookup(DictText_Common_Button, key);
+}
+
 void GlobalText::ResetStatics() {
   DictText_Common_Popup.reset();
   DictText_Common_Button.reset();

@@ -31,6 +31,8 @@ class GlobalText {
   // The text for the key from the pop-up map, else from the button map,
   // with "@" turned into line breaks; "None" when neither holds the key.
   static std::string Get_Common(std::string_view key);
+  // Whether either map holds the key.
+  static bool Has(std::string_view key);
 
   // Forgets both maps (tests start each case afresh).
   static void ResetStatics();

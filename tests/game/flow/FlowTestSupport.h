@@ -88,10 +88,15 @@ inline void resetFlowStatics() {
 
 class FlowTest : public ::testing::Test {
  protected:
-  FlowTest() {
+  FlowTest() : FlowTest(flowPack()) {}
+  // The same on another content pack.
+  explicit FlowTest(const fs::path& pack) { makeEngine(pack); }
+  // A fresh engine on `pack`, with every static of the flow reset.
+  void makeEngine(const fs::path& pack) {
+    engine_.reset();
     resetFlowStatics();
     engine::EngineConfig config;
-    config.assetsRoot = flowPack();
+    config.assetsRoot = pack;
     engine_ = std::make_unique<engine::Engine>(std::move(config));
     registerGameComponents(engine_->registry());
     engine::Log::clearHistory();

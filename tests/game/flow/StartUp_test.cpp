@@ -108,7 +108,8 @@ TEST_F(StartUp, LoadingTheStartUpSceneAgainDuplicatesNoLongLivedObject) {
     for (engine::GameObject* o : engine().rootsInDrawOrder()) copies += o->name() == root;
     EXPECT_EQ(copies, 1) << root;
   }
-  EXPECT_EQ(audio().C_SoundClass.size(), AudioName::All.size());
+  // The common sounds, and the title's music, which survives the change.
+  EXPECT_EQ(audio().C_SoundClass.size(), AudioName::All.size() + 1);
   EXPECT_TRUE(stepUntil([&] { return active() == "Title"; }, 2));
 }
 
