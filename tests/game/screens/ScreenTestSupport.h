@@ -25,26 +25,12 @@ namespace game::screens_testing {
 
 namespace fs = std::filesystem;
 
-// A pack made of the shipped folders with `tables` (a folder holding the
-// "CsvJP" tables) in place of the shipped Japanese tables.
+// A copy of the shipped pack (the resource store refuses links out of a
+// pack); `tables` may then change its Japanese tables in "CsvJP".
 inline fs::path makeScreensPack(const std::string& name, const std::function<void(const fs::path&)>& tables) {
   fs::path root = fs::temp_directory_path() / ("ashwood-screens-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(root);
-  fs::create_directories(root);
-  const fs::path assets = fs::path(ASHWOOD_SOURCE_DIR) / "assets";
-  for (const fs::directory_entry& entry : fs::directory_iterator(assets)) {
-    const std::string leaf = entry.path().filename().string();
-    if (leaf == "CsvJP") continue;
-    if (entry.is_directory()) {
-      fs::create_directory_symlink(entry.path(), root / leaf);
-    } else {
-      fs::create_symlink(entry.path(), root / leaf);
-    }
-  }
-  fs::create_directories(root / "CsvJP");
-  for (const fs::directory_entry& entry : fs::directory_iterator(assets / "CsvJP")) {
-    fs::create_symlink(entry.path(), root / "CsvJP" / entry.path().filename());
-  }
+  fs::copy(fs::path(ASHWOOD_SOURCE_DIR) / "assets", root, fs::copy_options::recursive);
   if (tables) tables(root / "CsvJP");
   return root;
 }
