@@ -1,0 +1,490 @@
+#!/usr/bin/env python3
+"""Draws the still pictures of the prologue and chapter 1 into assets/Event
+and assets/event as SVG pictures. Run from anywhere:
+
+    python3 tools/make_stills.py
+
+Stills fill the screen (1280 x 720). Pictures whose names end in "_child",
+"_figure" or "_mist" are overlays: mostly transparent, drawn in the
+coordinates of the still they lie on, so that the talk engine can fade them
+in and out over it on the second or third layer of the still viewer.
+"""
+import math
+import random
+from pathlib import Path
+import sys
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from svgkit import circle, ellipse, group, linear, path, polygon, radial, rect, svg, write
+
+ROOT = Path(__file__).resolve().parent.parent / "assets"
+W, H = 1280, 720
+
+SOOT = "#15120F"
+
+
+# --- shared pieces --------------------------------------------------------------
+
+def dusk_sky(gid, top="#3A3550", mid="#8C6A78", low="#D49A6A", horizon=430):
+    return linear(gid, 0, 0, 0, horizon, [(0, top), (0.6, mid), (1, low)])
+
+
+def glow(gid, cx, cy, r, colour, strength=0.6):
+    return radial(gid, cx, cy, r, [(0, colour, strength), (0.45, colour, strength * 0.35), (1, colour, 0)])
+
+
+def ash_tree(x, base, height, colour, lean=0.0, seed=0):
+    """A tall ash: a slim trunk, a few branches and leaf masses."""
+    rnd = random.Random(seed)
+    out = [path(f"M{x - 7},{base} C{x - 5},{base - height * 0.5} {x + lean * 0.5 - 3},{base - height * 0.8} "
+                f"{x + lean},{base - height} L{x + lean + 4},{base - height} C{x + lean * 0.5 + 4},{base - height * 0.8} "
+                f"{x + 6},{base - height * 0.5} {x + 8},{base} Z", fill=colour)]
+    for i in range(5):
+        t = 0.45 + i * 0.12
+        bx, by = x + lean * t, base - height * t
+        side = -1 if i % 2 else 1
+        out.append(path(f"M{bx},{by} Q{bx + side * 30},{by - 20} {bx + side * 60},{by - 34}", fill="none",
+                        stroke=colour, stroke_width=4, stroke_linecap="round"))
+    for i in range(7):
+        cx = x + lean + rnd.uniform(-70, 70)
+        cy = base - height + rnd.uniform(-20, 110)
+        out.append(ellipse(cx, cy, rnd.uniform(40, 70), rnd.uniform(26, 44), fill=colour, fill_opacity=0.92))
+    return out
+
+
+def child(x, feet, size, colour=SOOT, opacity=1.0, facing=0, obi=None, yukata=None):
+    """A small girl in a yukata, seen from behind or in half profile: two
+    short bunches of hair, wide sleeves, bare feet. size is her height."""
+    s = size / 100.0
+    def P(dx, dy):
+        return f"{x + dx * s:.1f},{feet - dy * s:.1f}"
+    body_colour = yukata or colour
+    out = []
+    # yukata: narrow at the hem, wide sleeves from the shoulders
+    out.append(path(f"M{P(-11, 4)} L{P(-13, 40)} L{P(-25, 50)} L{P(-24, 70)} L{P(-10, 74)} L{P(10, 74)} "
+                    f"L{P(24, 70)} L{P(25, 50)} L{P(13, 40)} L{P(11, 4)} Z", fill=body_colour, fill_opacity=opacity))
+    if obi:
+        out.append(path(f"M{P(-13, 42)} L{P(13, 42)} L{P(13, 52)} L{P(-13, 52)} Z", fill=obi, fill_opacity=opacity))
+        out.append(path(f"M{P(-4, 44)} L{P(8, 36)} L{P(10, 40)} L{P(2, 48)} Z", fill=obi, fill_opacity=opacity))
+    # hands out of the sleeves, feet
+    out.append(ellipse(x - 21 * s, feet - 44 * s, 3.2 * s, 4 * s, fill=colour, fill_opacity=opacity))
+    out.append(ellipse(x + 21 * s, feet - 44 * s, 3.2 * s, 4 * s, fill=colour, fill_opacity=opacity))
+    out.append(ellipse(x - 5 * s, feet - 1.5 * s, 4.5 * s, 2.2 * s, fill=colour, fill_opacity=opacity))
+    out.append(ellipse(x + 5 * s, feet - 1.5 * s, 4.5 * s, 2.2 * s, fill=colour, fill_opacity=opacity))
+    # neck, head and the two bunches
+    out.append(rect(x - 3.5 * s, feet - 79 * s, 7 * s, 7 * s, fill=colour, fill_opacity=opacity))
+    out.append(ellipse(x + facing * 2 * s, feet - 88 * s, 10.5 * s, 11.5 * s, fill=colour, fill_opacity=opacity))
+    out.append(ellipse(x - 11 * s, feet - 86 * s, 4.5 * s, 6 * s, fill=colour, fill_opacity=opacity))
+    out.append(ellipse(x + 11 * s, feet - 86 * s, 4.5 * s, 6 * s, fill=colour, fill_opacity=opacity))
+    return out
+
+
+def soot_child(x, feet, size, opacity=0.92):
+    """The Ash Child: a soot-black girl with a faint ember edge."""
+    return (child(x, feet, size * 1.04, colour="#6B3A22", opacity=opacity * 0.35)
+            + child(x, feet, size, colour=SOOT, opacity=opacity))
+
+
+def cuckoo_clock(x, y, scale, open_door=False, hands=(8, 5)):
+    """A carved cuckoo clock, its face centred at (x, y)."""
+    s = scale
+    wood, dark, light = "#6B4A30", "#4A3220", "#8C6544"
+    out = [path(f"M{x - 70 * s},{y - 40 * s} L{x},{y - 110 * s} L{x + 70 * s},{y - 40 * s} Z", fill=dark),
+           rect(x - 58 * s, y - 50 * s, 116 * s, 120 * s, fill=wood),
+           rect(x - 58 * s, y + 62 * s, 116 * s, 10 * s, fill=dark)]
+    # carved leaves along the roof
+    for i in range(-3, 4):
+        out.append(ellipse(x + i * 18 * s, y - 46 * s - (3 - abs(i)) * 16 * s, 11 * s, 6 * s, fill=light,
+                           transform=None))
+    out.append(rect(x - 12 * s, y - 82 * s, 24 * s, 22 * s, fill="#2A1C12" if open_door else dark))
+    if open_door:
+        out.append(ellipse(x, y - 70 * s, 9 * s, 7 * s, fill="#C9A35A"))
+        out.append(polygon([(x + 8 * s, y - 72 * s), (x + 16 * s, y - 70 * s), (x + 8 * s, y - 67 * s)], fill="#D08040"))
+    out.append(circle(x, y + 6 * s, 40 * s, fill="#E8DEC6", stroke="#C9A35A", stroke_width=4 * s))
+    for i in range(12):
+        a = i * math.pi / 6
+        out.append(circle(x + 32 * s * math.sin(a), y + 6 * s - 32 * s * math.cos(a), 2.2 * s, fill="#4A3A2A"))
+    hour, minute = hands
+    ha = (hour % 12 + minute / 60) * math.pi / 6
+    ma = minute * math.pi / 30
+    out.append(path(f"M{x},{y + 6 * s} L{x + 20 * s * math.sin(ha):.1f},{y + 6 * s - 20 * s * math.cos(ha):.1f}",
+                    stroke="#2A2018", stroke_width=4 * s, stroke_linecap="round"))
+    out.append(path(f"M{x},{y + 6 * s} L{x + 30 * s * math.sin(ma):.1f},{y + 6 * s - 30 * s * math.cos(ma):.1f}",
+                    stroke="#2A2018", stroke_width=2.6 * s, stroke_linecap="round"))
+    # chains and pine-cone weights
+    for dx in (-20, 20):
+        out.append(path(f"M{x + dx * s},{y + 72 * s} L{x + dx * s},{y + 150 * s}", stroke="#8C7A50",
+                        stroke_width=2 * s, stroke_dasharray=f"{3 * s} {2 * s}"))
+        out.append(ellipse(x + dx * s, y + 166 * s, 8 * s, 18 * s, fill="#5A4028"))
+    out.append(path(f"M{x},{y + 72 * s} L{x},{y + 130 * s}", stroke="#B89A5A", stroke_width=2.5 * s))
+    out.append(circle(x, y + 136 * s, 10 * s, fill="#C9A35A"))
+    return out
+
+
+def lanterns(y0, x0, x1, count, sag, seed=1):
+    """A string of red paper lanterns with their glow."""
+    out = [path(f"M{x0},{y0} Q{(x0 + x1) / 2},{y0 + sag * 2} {x1},{y0}", fill="none", stroke="#2A2026", stroke_width=2)]
+    for i in range(count):
+        t = (i + 0.5) / count
+        x = x0 + (x1 - x0) * t
+        y = y0 + sag * 4 * t * (1 - t)
+        out.append(circle(x, y + 22, 30, fill="#FFB070", fill_opacity=0.12))
+        out.append(circle(x, y + 22, 21, fill="#FFB070", fill_opacity=0.16))
+        out.append(ellipse(x, y + 22, 13, 17, fill="#C4473A"))
+        out.append(ellipse(x - 3, y + 18, 5, 9, fill="#E88A5A", fill_opacity=0.8))
+        out.append(rect(x - 7, y + 3, 14, 4, fill="#2A2026"))
+        out.append(rect(x - 7, y + 38, 14, 4, fill="#2A2026"))
+    return out
+
+
+def wall_clock(x, y, r, seed):
+    rnd = random.Random(seed)
+    h, m = rnd.uniform(0, 12), rnd.uniform(0, 60)
+    ha, ma = h * math.pi / 6, m * math.pi / 30
+    rim = rnd.choice(["#6B5440", "#7A6A50", "#4F4A48", "#8A6A3A"])
+    return [circle(x + 3, y + 5, r, fill="#0C0E14", fill_opacity=0.35),
+            circle(x, y, r, fill=rim), circle(x, y, r * 0.82, fill="#D9D0BA"),
+            path(f"M{x},{y} L{x + r * 0.45 * math.sin(ha):.1f},{y - r * 0.45 * math.cos(ha):.1f}", stroke="#2A2420",
+                 stroke_width=max(1.5, r * 0.08), stroke_linecap="round"),
+            path(f"M{x},{y} L{x + r * 0.68 * math.sin(ma):.1f},{y - r * 0.68 * math.cos(ma):.1f}", stroke="#2A2420",
+                 stroke_width=max(1.2, r * 0.05), stroke_linecap="round")]
+
+
+def vignette(gid):
+    return radial(gid, W / 2, H / 2, 820, [(0, "#000000", 0), (0.6, "#000000", 0.05), (1, "#000000", 0.55)])
+
+
+# --- chapter 0: the workshop --------------------------------------------------------
+
+def event00_workshop():
+    defs = [linear("wall", 0, 0, 0, 520, [(0, "#232733"), (1, "#333443")]),
+            glow("lamp", 700, 470, 520, "#F2C27A", 0.55),
+            linear("bench", 0, 500, 0, 720, [(0, "#6A4A32"), (1, "#3E2A1C")]),
+            vignette("vig")]
+    b = [rect(0, 0, W, H, fill="url(#wall)")]
+    for i, (x, y, r) in enumerate([(120, 120, 46), (260, 90, 30), (380, 170, 54), (140, 300, 36), (990, 110, 40),
+                                   (1120, 200, 58), (1180, 80, 26), (900, 250, 32), (520, 80, 24), (1040, 360, 30),
+                                   (260, 400, 26), (60, 440, 22)]):
+        b += wall_clock(x, y, r, i)
+    b.append(rect(0, 500, W, 220, fill="url(#bench)"))
+    b.append(rect(0, 500, W, 10, fill="#7E5A3E"))
+    # the desk lamp on its arm, and its pool of light
+    b.append(rect(0, 0, W, H, fill="url(#lamp)"))
+    b.append(path("M980,500 L1000,500 L960,330 L940,336 Z", fill="#3A3A40"))
+    b.append(path("M960,330 L830,250 L822,262 L950,344 Z", fill="#3A3A40"))
+    b.append(path("M780,230 L860,240 L840,300 L770,290 Z", fill="#2E2E34"))
+    b.append(ellipse(805, 295, 36, 8, fill="#FFE2A8"))
+    b.append(ellipse(990, 502, 40, 8, fill="#2A2A30"))
+    # the cuckoo clock opened on the bench: case on its back, gears beside it
+    b += cuckoo_clock(640, 380, 1.0, open_door=True, hands=(11, 58))
+    for gx, gy, gr in ((470, 540, 26), (512, 560, 16), (430, 575, 12), (800, 560, 20)):
+        teeth = [(gx + (gr + (3 if k % 2 else 0)) * math.cos(k * math.pi / 10),
+                  gy + (gr + (3 if k % 2 else 0)) * math.sin(k * math.pi / 10) * 0.45) for k in range(20)]
+        b.append(polygon(teeth, fill="#B8934A", stroke="#8A6A30", stroke_width=1.5))
+        b.append(ellipse(gx, gy, gr * 0.3, gr * 0.14, fill="#6A4A2A"))
+    # tools laid out
+    b.append(path("M300,600 L420,585", stroke="#9AA0A8", stroke_width=5, stroke_linecap="round"))
+    b.append(path("M290,602 L320,598", stroke="#5A3A2A", stroke_width=12, stroke_linecap="round"))
+    b.append(path("M860,620 L980,640 M860,628 L980,640", stroke="#A8AEB4", stroke_width=3, stroke_linecap="round"))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+# The glass of the clock case, close: Nagi's reflection, the pendulum behind.
+GLASS = (340, 60, 600, 600)
+
+
+def event00_clockglass():
+    gx, gy, gw, gh = GLASS
+    defs = [linear("glass", gx, gy, gx + gw, gy + gh, [(0, "#1C2430"), (0.5, "#27303C"), (1, "#141A22")]),
+            linear("frame", 0, 0, W, 0, [(0, "#3A2618"), (0.5, "#5E3E28"), (1, "#3A2618")]),
+            glow("pend", 640, 470, 120, "#E0B860", 0.5), vignette("vig")]
+    b = [rect(0, 0, W, H, fill="url(#frame)")]
+    for i in range(9):
+        b.append(path(f"M{i * 160 - 40},0 Q{i * 160 + 30},360 {i * 160 - 20},720", fill="none", stroke="#2E1E12",
+                      stroke_width=3, stroke_opacity=0.5))
+    b.append(rect(gx - 24, gy - 24, gw + 48, gh + 48, fill="#2A1A10"))
+    b.append(rect(gx, gy, gw, gh, fill="url(#glass)"))
+    # the pendulum behind the glass
+    b.append(path("M640,60 L640,440", stroke="#8C7440", stroke_width=5))
+    b.append(circle(640, 470, 120, fill="url(#pend)"))
+    b.append(circle(640, 470, 44, fill="#B8934A"))
+    b.append(circle(628, 458, 14, fill="#E6C98A", fill_opacity=0.7))
+    # Nagi's reflection: a faint head and shoulders, turned to the glass
+    refl = "#9AA8B8"
+    b.append(path("M560,660 C560,560 600,520 650,516 C700,520 760,560 770,660 Z", fill=refl, fill_opacity=0.12))
+    b.append(path("M600,470 C590,400 610,330 660,326 C712,330 730,400 716,470 C704,500 690,520 660,522 "
+                  "C630,520 612,500 600,470 Z", fill=refl, fill_opacity=0.14))
+    b.append(path("M596,420 C590,350 620,318 664,318 C712,318 730,350 724,420 L708,430 C710,380 700,350 664,348 "
+                  "C628,350 616,380 614,430 Z", fill="#0E1218", fill_opacity=0.45))
+    # streaks of light across the glass
+    b.append(polygon([(gx + 40, gy), (gx + 150, gy), (gx + 20, gy + gh), (gx - 90 + 40, gy + gh)], fill="#FFFFFF",
+                     fill_opacity=0.05))
+    b.append(polygon([(gx + 430, gy), (gx + 470, gy), (gx + 360, gy + gh), (gx + 320, gy + gh)], fill="#FFFFFF",
+                     fill_opacity=0.06))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+def event00_clockglass_child():
+    gx, gy, gw, gh = GLASS
+    # behind Nagi's reflected shoulder, small and half lost in the dark glass
+    return svg(W, H, soot_child(818, 600, 250, opacity=0.85)
+               + [ellipse(818, 600, 60, 10, fill=SOOT, fill_opacity=0.3)])
+
+
+# --- chapter 0: festival night, twenty years ago -------------------------------------
+
+def event01_festival():
+    defs = [dusk_sky("sky", "#2E2A48", "#7A5470", "#D88A5A", 420),
+            linear("stone", 0, 420, 0, 720, [(0, "#5A5060"), (1, "#2E2A34")]), vignette("vig")]
+    b = [rect(0, 0, W, H, fill="url(#sky)")]
+    b.append(path("M0,360 C200,320 420,340 640,330 C880,320 1080,300 1280,330 L1280,720 L0,720 Z", fill="#2A2434"))
+    for i, x in enumerate((80, 230, 1060, 1200)):
+        b += ash_tree(x, 430, 300, "#1C1824", lean=(-20 if i % 2 else 25), seed=i)
+    # the stone stair going down to the town
+    for i in range(9):
+        y = 420 + i * 34
+        inset = 330 - i * 30
+        b.append(polygon([(inset, y), (W - inset, y), (W - inset + 30, y + 34), (inset - 30, y + 34)],
+                         fill="#4A4252" if i % 2 else "#544C5C"))
+        b.append(rect(inset - 30, y + 30, W - 2 * inset + 60, 4, fill="#2A2430", fill_opacity=0.6))
+    # the bearers with the shrine on their shoulders, going down
+    for i in range(6):
+        x = 470 + i * 62
+        b.append(ellipse(x, 520, 16, 18, fill="#1E1A26"))
+        b.append(path(f"M{x - 24},{640} L{x - 20},{540} L{x + 20},{540} L{x + 24},{640} Z", fill="#1E1A26"))
+        b.append(path(f"M{x - 22},{552} L{x + 22},{552} L{x + 18},{562} L{x - 18},{562} Z", fill="#E8E0D0"))
+    b.append(rect(430, 494, 420, 10, fill="#8A2E22"))
+    b.append(polygon([(560, 494), (720, 494), (700, 430), (580, 430)], fill="#1A1418"))
+    b.append(polygon([(540, 436), (740, 436), (640, 380)], fill="#201A1E"))
+    b.append(path("M640,380 L640,350 M624,362 L656,362", stroke="#D6B060", stroke_width=5, stroke_linecap="round"))
+    b.append(path("M540,436 L740,436", stroke="#D6B060", stroke_width=4))
+    b.append(path("M590,494 L590,440 M690,494 L690,440", stroke="#D6B060", stroke_width=3))
+    b += lanterns(90, -20, 1300, 12, 60)
+    b += lanterns(230, 140, 1140, 8, 40)
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+def living_wall(defs):
+    defs.append(linear("wall", 0, 0, 0, 600, [(0, "#3E4A3C"), (1, "#2C3630")]))
+    defs.append(linear("floor", 0, 600, 0, 720, [(0, "#4A3626"), (1, "#2E2118")]))
+    b = [rect(0, 0, W, 600, fill="url(#wall)"), rect(0, 600, W, 120, fill="url(#floor)"),
+         rect(0, 592, W, 12, fill="#231A12")]
+    for i in range(0, W, 80):
+        b.append(path(f"M{i},0 L{i},592", stroke="#46524A", stroke_width=2, stroke_opacity=0.35))
+    return b
+
+
+def event01_girls():
+    defs = [glow("warm", 640, 200, 560, "#E8B070", 0.35), vignette("vig")]
+    b = living_wall(defs)
+    b.append(rect(0, 0, W, H, fill="url(#warm)"))
+    b += cuckoo_clock(640, 210, 1.2, hands=(7, 40))
+    # Nagi in indigo with white dragonflies, Sayo in pale blue with a red obi,
+    # both looking up at the clock, their backs to us
+    nagi = child(530, 700, 330, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0")
+    b += nagi
+    s = 3.3
+    for dx, dy in ((-12, 24), (10, 34), (-6, 60), (14, 14)):
+        cx, cy = 530 + dx * s, 700 - dy * s
+        b.append(path(f"M{cx - 10},{cy} L{cx + 10},{cy} M{cx},{cy - 3} L{cx},{cy + 12}", stroke="#E8E4DA",
+                      stroke_width=2.5, stroke_linecap="round"))
+        b.append(ellipse(cx - 5, cy - 2, 5, 2, fill="#E8E4DA"))
+        b.append(ellipse(cx + 5, cy - 2, 5, 2, fill="#E8E4DA"))
+    sayo = child(760, 706, 310, colour="#2A2020", yukata="#9CC0D8", obi="#B8362E")
+    b += sayo
+    for cx, cy in ((760 - 11 * 3.1, 706 - 86 * 3.1), (760 + 11 * 3.1, 706 - 86 * 3.1)):
+        b.append(ellipse(cx, cy + 10, 6, 3, fill="#B8362E"))
+    # skin of the necks and hands, lit warm
+    for x, feet, size in ((530, 700, 330), (760, 706, 310)):
+        k = size / 100
+        b.append(rect(x - 3 * k, feet - 78 * k, 6 * k, 5 * k, fill="#D9A888"))
+        b.append(ellipse(x - 21 * k, feet - 44 * k, 3 * k, 3.6 * k, fill="#D9A888"))
+        b.append(ellipse(x + 21 * k, feet - 44 * k, 3 * k, 3.6 * k, fill="#D9A888"))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+def event01_counting():
+    defs = [glow("warm", 560, 260, 520, "#E0A868", 0.3), vignette("vig")]
+    b = living_wall(defs)
+    b.append(rect(0, 0, W, H, fill="url(#warm)"))
+    b += cuckoo_clock(820, 170, 1.0, hands=(8, 5))
+    # young Nagi, face to the wall, her arms folded over her eyes
+    x, feet, size = 560, 760, 520
+    k = size / 100
+    b.append(ellipse(x + 40, 330, 120, 190, fill="#101410", fill_opacity=0.12))
+    b.append(ellipse(x + 40, 340, 90, 150, fill="#101410", fill_opacity=0.12))
+    b += child(x, feet, size, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0")
+    b.append(path(f"M{x - 25 * k},{feet - 70 * k} C{x - 20 * k},{feet - 92 * k} {x + 20 * k},{feet - 92 * k} "
+                  f"{x + 25 * k},{feet - 70 * k} L{x + 14 * k},{feet - 66 * k} L{x - 14 * k},{feet - 66 * k} Z",
+                  fill="#2E3A66"))
+    b.append(ellipse(x - 14 * k, feet - 86 * k, 5 * k, 4 * k, fill="#D9A888"))
+    b.append(ellipse(x + 14 * k, feet - 86 * k, 5 * k, 4 * k, fill="#D9A888"))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+def event01_hall():
+    defs = [linear("dark", 0, 0, 0, H, [(0, "#0E1016"), (1, "#1A1C24")]),
+            linear("moon", 0, 380, 0, 720, [(0, "#8C9AB8", 0.0), (1, "#8C9AB8", 0.35)]), vignette("vig")]
+    b = [rect(0, 0, W, H, fill="url(#dark)")]
+    # a corridor going away into the dark: walls, floor boards, doors
+    vx, vy = 640, 330
+    b.append(polygon([(0, 0), (vx - 90, vy - 110), (vx - 90, vy + 90), (0, H)], fill="#1C1E26"))
+    b.append(polygon([(W, 0), (vx + 90, vy - 110), (vx + 90, vy + 90), (W, H)], fill="#181A22"))
+    b.append(polygon([(0, H), (vx - 90, vy + 90), (vx + 90, vy + 90), (W, H)], fill="#22201E"))
+    for i in range(1, 9):
+        far_x = vx - 90 + i * 20
+        b.append(path(f"M{far_x},{vy + 90} L{i * 160 - 80},{H}", stroke="#161412", stroke_width=2, stroke_opacity=0.6))
+    b.append(rect(vx - 90, vy - 110, 180, 200, fill="#08090C"))
+    for side in (-1, 1):
+        for j, t in enumerate((0.3, 0.62)):
+            x_out = vx + side * (90 + (640 - 90) * t)
+            top = vy - 110 - (330 - 110) * t * 0.9
+            bot = vy + 90 + (H - vy - 90) * t * 0.8
+            w = 70 * (0.4 + t)
+            b.append(polygon([(x_out, top + 60 * t), (x_out + side * w, top + 40 * t), (x_out + side * w, bot - 20 * t),
+                              (x_out, bot)], fill="#2A2420"))
+            b.append(circle(x_out + side * w * 0.8, (top + bot) / 2, 4 * (0.5 + t), fill="#8A7A50"))
+    # moonlight falling through a window on the floor
+    b.append(polygon([(420, 720), (560, 520), (660, 520), (640, 720)], fill="url(#moon)"))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+# --- chapter 0: Kasumibuchi -----------------------------------------------------------
+
+def lake_land(defs, horizon=380):
+    defs.append(dusk_sky("sky", "#3A3652", "#8A6C7E", "#D8A070", horizon))
+    defs.append(linear("lake", 0, horizon, 0, H, [(0, "#8A8C96"), (1, "#4A4E5A")]))
+    b = [rect(0, 0, W, H, fill="url(#sky)")]
+    b.append(path(f"M0,{horizon - 60} C180,{horizon - 120} 360,{horizon - 90} 520,{horizon - 130} "
+                  f"C700,{horizon - 170} 900,{horizon - 100} 1080,{horizon - 140} C1180,{horizon - 160} 1240,{horizon - 120} "
+                  f"1280,{horizon - 110} L1280,{horizon} L0,{horizon} Z", fill="#4A4258"))
+    b.append(path(f"M0,{horizon - 20} C220,{horizon - 60} 480,{horizon - 30} 700,{horizon - 50} C900,{horizon - 70} "
+                  f"1100,{horizon - 30} 1280,{horizon - 40} L1280,{horizon} L0,{horizon} Z", fill="#3A3448"))
+    b.append(rect(0, horizon, W, H - horizon, fill="url(#lake)"))
+    for i in range(14):
+        y = horizon + 12 + i * i * 1.8
+        b.append(path(f"M{(i * 97) % 900},{y:.0f} l{120 + i * 10},0", stroke="#C8C4C8", stroke_width=1.5,
+                      stroke_opacity=0.25))
+    return b
+
+
+def car_window(b):
+    """The frame of a car's side window, dark, around the picture."""
+    b.append(path("M0,0 L1280,0 L1280,720 L0,720 Z M90,130 C90,100 110,84 150,84 L1090,84 C1160,84 1200,120 1220,180 "
+                  "L1230,560 C1230,600 1210,620 1170,620 L130,620 C100,620 90,600 90,570 Z", fill="#17161A",
+                  fill_rule="evenodd"))
+    b.append(path("M90,130 C90,100 110,84 150,84 L1090,84 C1160,84 1200,120 1220,180 L1230,560 C1230,600 1210,620 "
+                  "1170,620 L130,620 C100,620 90,600 90,570 Z", fill="none", stroke="#2C2A30", stroke_width=10))
+    b.append(polygon([(200, 84), (360, 84), (150, 620), (40, 620)], fill="#FFFFFF", fill_opacity=0.05))
+    b.append(rect(0, 640, W, 80, fill="#232126"))
+    b.append(rect(0, 640, W, 6, fill="#38363C"))
+
+
+def event02_road():
+    defs = [vignette("vig")]
+    b = lake_land(defs, 400)
+    # the roadside ash trees rushing past and the verge
+    b.append(path("M0,520 C300,500 700,510 1280,490 L1280,720 L0,720 Z", fill="#2E3228"))
+    for i, x in enumerate((180, 420, 860, 1120)):
+        b += ash_tree(x, 530, 360, "#22261E", lean=10, seed=10 + i)
+    car_window(b)
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+def event02_road_figure():
+    return svg(W, H, soot_child(680, 528, 120, opacity=0.95) + [ellipse(680, 528, 28, 5, fill=SOOT, fill_opacity=0.4)])
+
+
+def event02_shore():
+    defs = [vignette("vig")]
+    b = lake_land(defs, 360)
+    # the house on its hill above the far shore, one lit window
+    b.append(path("M880,300 L880,262 L920,240 L960,262 L960,300 Z", fill="#231E2A"))
+    b.append(rect(900, 268, 8, 10, fill="#E8B070", fill_opacity=0.7))
+    # reeds of the near shore
+    b.append(path("M0,640 C200,600 420,620 560,660 L560,720 L0,720 Z", fill="#2A2C26"))
+    for i in range(26):
+        x = 10 + i * 21
+        b.append(path(f"M{x},{700} Q{x + 6},{640 - (i % 5) * 12} {x + 14},{600 - (i % 7) * 10}", fill="none",
+                      stroke="#3A3C30", stroke_width=3, stroke_linecap="round"))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+def event02_shore_mist():
+    defs = [linear("mist", 0, 300, 0, 470, [(0, "#E8E4EC", 0), (0.5, "#E8E4EC", 0.4), (1, "#E8E4EC", 0)])]
+    b = []
+    for i, (y, amp) in enumerate(((330, 14), (370, 20), (410, 12))):
+        b.append(path(f"M-40,{y} C220,{y - amp} 420,{y + amp} 680,{y} C900,{y - amp} 1100,{y + amp} 1320,{y} "
+                      f"L1320,{y + 60} C1100,{y + 60 + amp} 900,{y + 40} 680,{y + 60} C420,{y + 80} 220,{y + 40} -40,{y + 60} Z",
+                      fill="url(#mist)"))
+    return svg(W, H, b, defs)
+
+
+def event02_shore_figure():
+    # ankle-deep in the water on the far shore, below the house
+    b = soot_child(900, 372, 58, opacity=0.95)
+    b.append(ellipse(900, 372, 16, 3, fill="#C8C4C8", fill_opacity=0.5))
+    b.append(path("M884,378 l32,0", stroke="#C8C4C8", stroke_width=1.5, stroke_opacity=0.4))
+    return svg(W, H, b)
+
+
+def event02_stair():
+    defs = [dusk_sky("sky", "#2C2844", "#6E5270", "#C07E5E", 360), glow("lamp", 640, 150, 180, "#F2B86A", 0.8),
+            vignette("vig")]
+    b = [rect(0, 0, W, H, fill="url(#sky)")]
+    for i, x in enumerate((90, 260, 380, 900, 1030, 1190)):
+        b += ash_tree(x, 700, 560 - (i % 3) * 60, "#1A1622", lean=(-30 if x > 640 else 30), seed=20 + i)
+    # the house at the top, its porch lamp
+    b.append(polygon([(480, 210), (640, 90), (800, 210)], fill="#1C1620"))
+    b.append(rect(500, 200, 280, 120, fill="#241E28"))
+    b.append(rect(610, 220, 60, 100, fill="#120E12"))
+    b.append(circle(640, 150, 180, fill="url(#lamp)"))
+    b.append(rect(632, 184, 16, 20, fill="#F6D08A"))
+    # a hundred steps climbing to it, narrowing with the distance
+    steps = 22
+    for i in range(steps):
+        t = i / steps
+        y = 720 - t * 400
+        half = 330 - t * 250
+        nxt = 330 - (i + 1) / steps * 250
+        rise = 400 / steps
+        b.append(polygon([(640 - half, y), (640 + half, y), (640 + nxt, y - rise), (640 - nxt, y - rise)],
+                         fill="#5A5260" if i % 2 else "#4E4656"))
+        b.append(rect(640 - half, y - 3, 2 * half, 3, fill="#2A2430", fill_opacity=0.7))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+STILLS = {
+    "Event/event00_workshop": event00_workshop,
+    "Event/event00_clockglass": event00_clockglass,
+    "Event/event00_clockglass_child": event00_clockglass_child,
+    "Event/event01_festival": event01_festival,
+    "Event/event01_girls": event01_girls,
+    "Event/event01_counting": event01_counting,
+    "Event/event01_hall": event01_hall,
+    "Event/event02_road": event02_road,
+    "Event/event02_road_figure": event02_road_figure,
+    "Event/event02_shore": event02_shore,
+    "Event/event02_shore_mist": event02_shore_mist,
+    "Event/event02_shore_figure": event02_shore_figure,
+    "Event/event02_stair": event02_stair,
+}
+
+
+def main():
+    for name, draw in STILLS.items():
+        write(ROOT / (name + ".svg"), draw())
+    print(f"{len(STILLS)} stills written below {ROOT}")
+
+
+if __name__ == "__main__":
+    main()
