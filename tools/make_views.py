@@ -1,0 +1,1479 @@
+#!/usr/bin/env python3
+"""Draws the house's views and writes their templates.
+
+For every view below it writes, into assets/bg/<view>/:
+  <view>.svg          the view's picture, 1280 x 720
+  <object>.svg        the picture of each overwrite object (an open door, a
+                      drawer pulled out), cut to the object's own rectangle
+  <view>.json         the template "bg/<view>/<view>": the picture and, as
+                      its children, every hotspot and overwrite object
+
+Pictures are SVG read by the engine at run time (see tools/art_svg.py for
+what the picture loader draws); every picture of the game follows that
+route, so there is no build step. Run from anywhere:
+
+    python3 tools/make_views.py             # writes the views
+    python3 tools/make_views.py --preview D # also a preview pack in D
+
+The preview pack (D/assets) holds one scene per view, "Preview_<view>" with
+the view as the template makes it and "PreviewAll_<view>" with every object
+shown and the tap areas tinted, for checking placement with the headless
+player's `load scene` and `screenshot`.
+
+Conventions of the templates (the stage scripts and activation tables rely
+on them):
+- A child whose name starts with "tap_" is a tap area over something drawn
+  in the view; other children are pictures, tappable unless noted.
+- Tap areas over furniture that is always there are on (active) in the
+  template; everything that comes and goes with the story (overwrite
+  pictures, item hotspots, tap areas that a script switches) is off, and an
+  activation table or a stage script shows it.
+- Rectangles are given here in picture pixels (x, y from the top left) and
+  converted to the canvas's anchored positions (centre origin, y up).
+"""
+import json
+import math
+import random
+import re
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_svg import Svg, lerp, mix, shade  # noqa: E402
+
+ROOT = Path(__file__).resolve().parent.parent / "assets"
+W, H = 1280, 720
+
+# --- the palette -------------------------------------------------------------
+WALNUT = "#4b3324"
+WALNUT_D = "#2a1c14"
+WALNUT_L = "#6e4d34"
+CREAM = "#c9bd9c"
+PLASTER = "#7f8672"     # grey-green plaster
+DUSK_HI = "#6b5a8e"     # violet sky
+DUSK_LO = "#d0875a"     # orange at the horizon
+BRASS = "#c49a4a"       # entrance accent
+DEEP_RED = "#8e2c2a"    # living room accent
+AMBER = "#e8a440"       # east room accent
+BLUE = "#3f5f9a"        # kitchen accent
+DUST = "#d8d2c4"        # stair accent
+TEAL = "#3f8580"        # bathroom accent
+VERMILION = "#c2452d"   # north-west room accent
+GOLD = "#cfa54a"
+INK = "#120d0b"
+
+random.seed(1931)
+
+
+# --- templates ---------------------------------------------------------------
+def anchored(rect):
+    """Picture rectangle (x, y, w, h) -> canvas pos and size."""
+    x, y, w, h = rect
+    return [round(x + w / 2 - W / 2, 1), round(H / 2 - (y + h / 2), 1)], [w, h]
+
+
+def tap_button():
+    return {"type": "BtnMng", "BtnTarget": "FindObject", "stFindPath": "SceneManager", "strFuncName": "bgTap",
+            "DataType": "SceneObject", "goFuncTartget": "."}
+
+
+class Obj:
+    """One child of a view: a tap area or a picture."""
+
+    def __init__(self, name, rect, draw=None, active=None, tappable=True, note=None, components=(), children=(),
+                 pivot=None, glows=False):
+        self.name = name
+        self.glows = glows
+        self.pivot = pivot
+        self.rect = rect
+        self.draw = draw
+        self.tappable = tappable
+        self.note = note
+        self.components = list(components)
+        self.children = list(children)
+        self.active = (name.startswith("tap_") and draw is None) if active is None else active
+
+    def node(self, view, parent_rect=None):
+        pos, size = anchored(self.rect)
+        if parent_rect:
+            ppos, _ = anchored(parent_rect)
+            pos = [round(pos[0] - ppos[0], 1), round(pos[1] - ppos[1], 1)]
+        node = {"name": self.name}
+        if self.note:
+            node["_note"] = self.note
+        if not self.active:
+            node["active"] = False
+        node["rect"] = {"pos": pos, "size": size}
+        if self.pivot:
+            # The rectangle stays where it is drawn; only the point that
+            # the position names moves to the pivot.
+            px, py = self.pivot
+            pos[0] = round(pos[0] + (px - 0.5) * size[0], 1)
+            pos[1] = round(pos[1] + (py - 0.5) * size[1], 1)
+            node["rect"]["pivot"] = [px, py]
+        image = {"type": "Image"}
+        if self.draw:
+            image["sprite"] = f"bg/{view}/{self.name}"
+        else:
+            image["color"] = "#FFFFFF00"
+        if not self.tappable:
+            image["raycastTarget"] = False
+        node["components"] = [image] + ([tap_button()] if self.tappable else []) + self.components
+        if self.children:
+            node["children"] = [c.node(view, self.rect) for c in self.children]
+        return node
+
+
+class View:
+    def __init__(self, name, note, draw, objects, components=()):
+        self.name = name
+        self.note = note
+        self.draw = draw
+        self.objects = objects
+        self.components = list(components)
+
+    def template(self):
+        return {
+            "_note": self.note,
+            "name": self.name,
+            "rect": {"stretch": True},
+            "components": [{"type": "Image", "sprite": f"bg/{self.name}/{self.name}", "raycastTarget": False}]
+            + self.components,
+            "children": [o.node(self.name) for o in self.objects],
+        }
+
+    def write(self):
+        folder = ROOT / "bg" / self.name
+        folder.mkdir(parents=True, exist_ok=True)
+        s = Svg()
+        self.draw(s)
+        # No power in the house: the light is dusk from the windows, so
+        # the ceiling and the floor fall off into the dark.
+        s.rect(0, 0, W, H, s.linear(0, 0, 0, H, [(o, INK, a) for o, a in AMBIENT]))
+        s.vignette(VIGNETTE)
+        (folder / f"{self.name}.svg").write_text(s.text())
+        for obj in self.all_objects():
+            if obj.draw:
+                x, y, w, h = obj.rect
+                piece = Svg(w, h, window=obj.rect)
+                obj.draw(piece)
+                # A light source (a flame) is not dimmed.
+                darkness = 0 if obj.glows else darkness_at(x + w / 2, y + h / 2)
+                text = re.sub(r"#[0-9a-fA-F]{6}\b", lambda m: mix(m.group(0), INK, darkness), piece.text())
+                (folder / f"{obj.name}.svg").write_text(text)
+        (folder / f"{self.name}.json").write_text(json.dumps(self.template(), indent=1, ensure_ascii=False) + "\n")
+
+    def all_objects(self):
+        out = []
+        stack = list(self.objects)
+        while stack:
+            o = stack.pop(0)
+            out.append(o)
+            stack = list(o.children) + stack
+        return out
+
+
+# The darkening laid over every whole view: a fall-off towards the ceiling
+# and the floor (offset, opacity) and the vignette's strength at the corners.
+AMBIENT = [(0, 0.45), (0.35, 0.12), (0.7, 0.1), (1, 0.4)]
+VIGNETTE = 0.8
+
+
+def darkness_at(x, y):
+    """How much the view's darkening dims a point: an overwrite picture
+    gets the same dimming baked into its colours, so that it matches the
+    view it is laid on."""
+    v = y / H
+    ambient = AMBIENT[-1][1]
+    for (o1, a1), (o2, a2) in zip(AMBIENT, AMBIENT[1:]):
+        if o1 <= v <= o2:
+            ambient = lerp(a1, a2, (v - o1) / (o2 - o1))
+            break
+    d = math.hypot(x - W / 2, y - H / 2) / (math.hypot(W, H) / 2)
+    vignette = 0 if d < 0.62 else VIGNETTE * (d - 0.62) / 0.38
+    return 1 - (1 - ambient) * (1 - vignette)
+
+
+def doorshake():
+    return {"type": "TweenAnimation", "id": "doorshake", "tween": "shakePosition", "duration": 0.5,
+            "strength": [10, 3], "vibrato": 14, "autoplay": False}
+
+
+# --- the room kit ------------------------------------------------------------
+class Room:
+    """A one-point perspective room: the back wall is the rectangle `back`
+    (x0, y0, x1, y1); ceiling, floor and side walls run from it to the
+    picture's edges."""
+
+    def __init__(self, back):
+        self.x0, self.y0, self.x1, self.y1 = back
+        # The vanishing point: where the floor's two corner lines meet.
+        ax, ay, bx, by = 0, H, self.x0, self.y1
+        cx, cy, dx, dy = W, H, self.x1, self.y1
+        denom = (ax - bx) * (cy - dy) - (ay - by) * (cx - dx)
+        if abs(denom) < 1e-6:
+            self.vx, self.vy = (self.x0 + self.x1) / 2, (self.y0 + self.y1) / 2
+        else:
+            t = ((ax - cx) * (cy - dy) - (ay - cy) * (cx - dx)) / denom
+            self.vx, self.vy = ax + t * (bx - ax), ay + t * (by - ay)
+
+    def left(self, t, v):
+        """A point on the left wall: t from the front edge (0) to the back
+        wall (1), v from the ceiling (0) to the floor (1)."""
+        top = (lerp(0, self.x0, t), lerp(0, self.y0, t))
+        bottom = (lerp(0, self.x0, t), lerp(H, self.y1, t))
+        return (top[0], lerp(top[1], bottom[1], v))
+
+    def right(self, t, v):
+        top = (lerp(W, self.x1, t), lerp(0, self.y0, t))
+        bottom = (lerp(W, self.x1, t), lerp(H, self.y1, t))
+        return (top[0], lerp(top[1], bottom[1], v))
+
+    def floor_at(self, x_back, y):
+        """The floor point at height y on the line from the vanishing point
+        through (x_back, y1)."""
+        k = (y - self.vy) / (self.y1 - self.vy)
+        return (self.vx + (x_back - self.vx) * k, y)
+
+    def shell(self, s, wall, floor, ceiling, side=None, boards=WALNUT_D, board_count=14):
+        x0, y0, x1, y1 = self.x0, self.y0, self.x1, self.y1
+        side = side or shade(wall, -0.18)
+        s.poly([(0, 0), (W, 0), (x1, y0), (x0, y0)],
+               s.linear(0, 0, 0, y0, [(0, shade(ceiling, -0.55)), (1, ceiling)]))
+        s.poly([(0, 0), (x0, y0), (x0, y1), (0, H)], s.linear(0, 0, x0, 0, [(0, shade(side, -0.45)), (1, side)]))
+        s.poly([(W, 0), (x1, y0), (x1, y1), (W, H)], s.linear(W, 0, x1, 0, [(0, shade(side, -0.45)), (1, side)]))
+        s.poly([(0, H), (x0, y1), (x1, y1), (W, H)], s.linear(0, y1, 0, H, [(0, shade(floor, -0.35)), (1, floor)]))
+        s.rect(x0, y0, x1 - x0, y1 - y0, s.linear(0, y0, 0, y1, [(0, shade(wall, -0.25)), (0.6, wall), (1, shade(wall, -0.1))]))
+        # Floorboards converge on the vanishing point.
+        for i in range(1, board_count):
+            bx = lerp(x0 - (x1 - x0) * 0.9, x1 + (x1 - x0) * 0.9, i / board_count)
+            fx, fy = self.floor_at(bx, H)
+            s.line(bx, y1, fx, fy, boards, 2, 0.55)
+        # The corners of the room.
+        for a, b in (((0, 0), (x0, y0)), ((W, 0), (x1, y0)), ((x0, y0), (x0, y1)), ((x1, y0), (x1, y1)),
+                     ((x0, y1), (0, H)), ((x1, y1), (W, H))):
+            s.line(a[0], a[1], b[0], b[1], INK, 2, 0.35)
+
+    def wainscot(self, s, v_top, colour, rail=None):
+        """Wood panelling from height v_top (fraction of the wall) down."""
+        x0, y0, x1, y1 = self.x0, self.y0, self.x1, self.y1
+        yb = lerp(y0, y1, v_top)
+        s.rect(x0, yb, x1 - x0, y1 - yb, s.linear(0, yb, 0, y1, [(0, colour), (1, shade(colour, -0.3))]))
+        for side in (self.left, self.right):
+            pts = [side(0, v_top), side(1, v_top), side(1, 1), side(0, 1)]
+            s.poly(pts, shade(colour, -0.25))
+        rail = rail or shade(colour, 0.15)
+        s.rect(x0, yb - 6, x1 - x0, 8, rail)
+        for side in (self.left, self.right):
+            a, b = side(0, v_top), side(1, v_top)
+            s.line(a[0], a[1] - 3, b[0], b[1] - 3, rail, 8)
+        # Panels on the back wall.
+        n = max(2, int((x1 - x0) / 120))
+        for i in range(n):
+            px = lerp(x0, x1, i / n) + 14
+            pw = (x1 - x0) / n - 28
+            s.rect(px, yb + 16, pw, y1 - yb - 40, shade(colour, -0.12), stroke=shade(colour, 0.1), width=2)
+        s.rect(x0, y1 - 14, x1 - x0, 14, shade(colour, -0.4))
+
+    def skirting(self, s, colour=WALNUT_D, v=0.97):
+        x0, y0, x1, y1 = self.x0, self.y0, self.x1, self.y1
+        s.rect(x0, y1 - 12, x1 - x0, 12, colour)
+        for side in (self.left, self.right):
+            s.poly([side(0, v), side(1, v), side(1, 1), side(0, 1)], colour)
+
+    def wallpaper(self, s, colour, every=34, opacity=0.18):
+        """Faint vertical stripes on the back and side walls."""
+        x = self.x0 + every / 2
+        while x < self.x1:
+            s.rect(x, self.y0, every / 3, self.y1 - self.y0, colour, opacity)
+            x += every
+        for side in (self.left, self.right):
+            for i in range(1, 12):
+                t = i / 12
+                a, b = side(t, 0), side(t, 1)
+                s.line(a[0], a[1], b[0], b[1], colour, max(1.5, 6 * (1 - t)), opacity)
+
+
+def window_dusk(s, x, y, w, h, frame=WALNUT, panes=(2, 3), curtain=None, glow=True):
+    """A window onto the dusk sky with mullions; optionally curtains."""
+    s.rect(x - 10, y - 10, w + 20, h + 20, shade(frame, -0.3))
+    s.rect(x, y, w, h, s.linear(0, y, 0, y + h, [(0, DUSK_HI), (0.65, "#a0708a"), (1, DUSK_LO)]))
+    # Ash trees on the far hill.
+    s.poly([(x, y + h * 0.78), (x + w * 0.3, y + h * 0.7), (x + w * 0.7, y + h * 0.76), (x + w, y + h * 0.68),
+            (x + w, y + h), (x, y + h)], "#2d2437", 0.9)
+    for i in range(panes[0] + 1):
+        px = lerp(x, x + w, i / panes[0])
+        s.rect(px - 3, y, 6, h, frame)
+    for j in range(panes[1] + 1):
+        py = lerp(y, y + h, j / panes[1])
+        s.rect(x, py - 3, w, 6, frame)
+    s.rect(x - 16, y + h + 6, w + 32, 12, shade(frame, 0.1))
+    if curtain:
+        for side in (0, 1):
+            cx = x - 30 if side == 0 else x + w - 36
+            s.path(f"M{cx},{y - 24} L{cx + 66},{y - 24} C{cx + 40 + side * 10},{y + h * 0.4} {cx + 60},{y + h * 0.8} "
+                   f"{cx + 52},{y + h + 30} L{cx + 4},{y + h + 30} C{cx + 10},{y + h * 0.6} {cx - 6},{y + h * 0.3} {cx},{y - 24} Z",
+                   curtain)
+            for k in range(3):
+                s.line(cx + 14 + k * 14, y - 20, cx + 12 + k * 14, y + h + 26, shade(curtain, -0.3), 3, 0.6)
+    if glow:
+        s.glow(x + w / 2, y + h * 0.6, max(w, h) * 1.1, "#c89a9a", 0.22)
+
+
+def panel_door(s, x, y, w, h, colour, knob=BRASS, panels=(2, 3), glass=None):
+    """A panelled door with its frame."""
+    s.rect(x - 14, y - 14, w + 28, h + 14, shade(colour, -0.45))
+    s.rect(x, y, w, h, s.linear(x, 0, x + w, 0, [(0, shade(colour, -0.15)), (0.5, colour), (1, shade(colour, -0.25))]))
+    cols, rows = panels
+    pw = (w - 24 * (cols + 1)) / cols
+    ph = (h - 24 * (rows + 1)) / rows
+    for i in range(cols):
+        for j in range(rows):
+            px, py = x + 24 + i * (pw + 24), y + 24 + j * (ph + 24)
+            if glass and j == 0:
+                s.rect(px, py, pw, ph, glass)
+                s.rect(px, py, pw, ph, "#ffffff", 0.08)
+            else:
+                s.rect(px, py, pw, ph, shade(colour, -0.18), stroke=shade(colour, 0.12), width=2)
+    if knob:
+        s.circle(x + w - 22, y + h * 0.55, 8, knob)
+        s.circle(x + w - 24, y + h * 0.55 - 2, 3, shade(knob, 0.5))
+
+
+def motes(s, x, y, w, h, n=26, colour="#e8dcc8"):
+    for _ in range(n):
+        s.circle(x + random.random() * w, y + random.random() * h, 1 + random.random() * 1.8, colour, 0.15 + random.random() * 0.25)
+
+
+def light_shaft(s, top, bottom, colour="#c8a0b0", opacity=0.16):
+    """A beam of light from a window: `top` and `bottom` are two point
+    pairs; it fades towards the floor."""
+    (a, b), (c, d) = top, bottom
+    s.poly([a, b, d, c], s.linear(0, min(a[1], b[1]), 0, max(c[1], d[1]), [(0, colour, opacity), (1, colour, 0)]))
+
+
+def frame_picture(s, x, y, w, h, inner, border=GOLD):
+    s.soft_shadow(x + w / 2 + 6, y + h + 8, w * 0.55, 10, 0.3)
+    s.rect(x - 12, y - 12, w + 24, h + 24, shade(border, -0.35))
+    s.rect(x - 8, y - 8, w + 16, h + 16, border)
+    s.rect(x - 3, y - 3, w + 6, h + 6, shade(border, -0.5))
+    inner(x, y, w, h)
+
+
+# --- bg28: outside at dusk ---------------------------------------------------
+def draw_bg28(s):
+    s.rect(0, 0, W, H, s.linear(0, 0, 0, 520, [(0, "#2c2648"), (0.45, DUSK_HI), (0.8, "#b47a86"), (1, DUSK_LO)]))
+    s.circle(1040, 120, 26, "#f1e6d0", 0.85)
+    s.glow(1040, 120, 110, "#f1e6d0", 0.25)
+    # The far hill and the lake below it.
+    s.poly([(0, 470), (200, 440), (420, 460), (700, 430), (980, 455), (1280, 430), (1280, 560), (0, 560)], "#3a2f4a")
+    # The hilltop the house stands on: dark grass, lit by the lamp near the porch.
+    s.path("M0,560 C300,530 500,552 640,548 C800,544 1000,528 1280,556 L1280,720 L0,720 Z",
+           s.linear(0, 530, 0, 720, [(0, "#2a2434"), (1, "#0e0a12")]))
+    for _ in range(60):
+        gx, gy = random.random() * W, 560 + random.random() * 150
+        s.line(gx, gy, gx + random.uniform(-4, 4), gy - random.uniform(8, 18), "#3a3448", 2, 0.6)
+    # Ash trees, two rows, the near row darker.
+    for row, colour, base, scale in ((0, "#2b2238", 470, 0.7), (1, "#16111c", 560, 1.0)):
+        for i in range(9):
+            tx = 40 + i * 150 + (row * 70) + random.randint(-20, 20)
+            if 380 < tx < 900 and row == 1:
+                continue
+            th = random.randint(260, 360) * scale
+            s.rect(tx - 7 * scale, base - th, 14 * scale, th, colour)
+            for k in range(4):
+                by = base - th * (0.45 + k * 0.14)
+                s.ellipse(tx + random.randint(-30, 30) * scale, by, 70 * scale, 46 * scale, colour, 0.92)
+    # The house front: timber frame and white plaster.
+    s.poly([(330, 170), (640, 40), (950, 170)], "#24181a")
+    s.rect(360, 170, 560, 420, "#b8aeb0")
+    s.rect(360, 170, 560, 420, s.linear(0, 170, 0, 590, [(0, "#3a2e44", 0.55), (1, "#1d1620", 0.35)]))
+    s.rect(350, 576, 580, 20, "#4a4250")
+    for x in (360, 520, 760, 904):
+        s.rect(x, 170, 16, 420, "#2b1c16")
+    s.rect(360, 170, 560, 16, "#2b1c16")
+    s.rect(360, 340, 560, 12, "#2b1c16")
+    s.line(376, 186, 520, 340, "#2b1c16", 10)
+    s.line(904, 186, 776, 340, "#2b1c16", 10)
+    # Upstairs windows, dark.
+    for wx in (410, 800):
+        s.rect(wx, 210, 70, 100, "#151018")
+        s.rect(wx + 33, 210, 4, 100, "#2b1c16")
+        s.rect(wx, 258, 70, 4, "#2b1c16")
+    # The porch roof and the front door recess.
+    s.poly([(500, 360), (780, 360), (820, 392), (460, 392)], "#2a1b17")
+    s.rect(540, 392, 200, 200, "#1c1413")
+    panel_door(s, 568, 410, 144, 182, "#4a2c20", knob=BRASS)
+    # The brass lamp beside the door, lit.
+    s.glow(760, 430, 260, "#f0a050", 0.45)
+    s.rect(752, 404, 16, 34, BRASS)
+    s.rect(748, 400, 24, 6, shade(BRASS, -0.3))
+    s.rect(755, 410, 10, 22, "#ffd890")
+    # Stone stair up to the porch.
+    for i in range(7):
+        y = 592 + i * 18
+        wdt = 220 + i * 60
+        s.rect(640 - wdt / 2, y, wdt, 18, mix("#6c6470", "#3a3440", i / 7))
+        s.rect(640 - wdt / 2, y, wdt, 4, "#8c8490", 0.6)
+    s.glow(700, 600, 220, "#f0a050", 0.18)
+    motes(s, 0, 300, W, 300, 30, "#f4d8a8")
+
+
+def draw_bg28_door_open(s):
+    s.rect(568, 410, 144, 182, "#070505")
+    s.rect(568, 410, 144, 182, s.linear(568, 0, 712, 0, [(0, "#000000", 1), (1, "#2a1a14", 0.9)]))
+    # The door swung inwards: its edge seen at a slant on the left.
+    s.poly([(568, 410), (600, 418), (600, 586), (568, 592)], "#3a2219")
+    s.circle(592, 506, 4, BRASS)
+    s.poly([(612, 592), (712, 592), (700, 560), (624, 560)], "#f0a050", 0.12)
+
+
+# --- bg01: entrance hall, facing the front door ------------------------------
+ROOM01 = Room((300, 110, 980, 600))
+
+
+def bg01_doors(s, colour="#4a2c20"):
+    for i, x in enumerate((500, 640)):
+        panel_door(s, x, 190, 140, 410, colour, knob=None, panels=(1, 3), glass="#7a4f6a")
+    s.rect(500, 150, 280, 40, "#2a1c14")
+    for i in range(7):
+        s.rect(508 + i * 38, 156, 32, 28, ("#8a3b3b", "#c49a4a", "#3f6a7a")[i % 3], 0.85)
+    s.rect(500, 190, 280, 4, shade(BRASS, -0.3))
+    for hx in (624, 656):
+        s.rect(hx - 4, 380, 8, 54, BRASS)
+        s.circle(hx, 378, 6, shade(BRASS, 0.3))
+
+
+def draw_bg01(s):
+    r = ROOM01
+    r.shell(s, CREAM, WALNUT, "#3a2c24", side=shade(CREAM, -0.2))
+    r.wallpaper(s, shade(CREAM, -0.3), 30, 0.22)
+    r.wainscot(s, 0.62, WALNUT)
+    bg01_doors(s)
+    # Brass wall lamps either side of the door.
+    for lx in (420, 860):
+        s.glow(lx, 260, 120, "#e0b060", 0.22)
+        s.rect(lx - 5, 250, 10, 40, BRASS)
+        s.path(f"M{lx - 22},{250} L{lx + 22},{250} L{lx + 14},{222} L{lx - 14},{222} Z", "#e6cf9a", 0.9)
+    # Umbrella stand on the left, one red umbrella among black ones.
+    s.soft_shadow(340, 622, 60, 12, 0.5)
+    s.rect(306, 520, 70, 100, s.linear(306, 0, 376, 0, [(0, "#2e2a26"), (0.5, "#57504a"), (1, "#26221f")]))
+    s.rect(302, 516, 78, 10, "#6e665e")
+    for ux, col, top in ((318, "#1a1718", 420), (338, "#8e2c2a", 404), (356, "#1d1a1c", 430)):
+        s.line(ux, 520, ux + 2, top, col, 9)
+        s.path(f"M{ux - 3},{top} q5,-18 10,0", col, width=3, stroke=col)
+    # Coat bench on the right.
+    s.soft_shadow(1080, 640, 150, 14, 0.5)
+    s.rect(980, 540, 220, 26, WALNUT_L)
+    s.rect(980, 566, 220, 14, WALNUT_D)
+    for lx in (992, 1180):
+        s.rect(lx, 580, 14, 56, WALNUT_D)
+    s.rect(1000, 470, 180, 12, WALNUT_D)
+    s.path("M1030,482 q-10,40 6,70 l40,0 q10,-40 -4,-70 Z", "#3b3a44", 0.9)
+    light_shaft(s, ((520, 200), (760, 200)), ((470, 720), (820, 720)), "#b090b8", 0.08)
+    motes(s, 420, 200, 420, 400)
+
+
+def draw_bg01_door_open(s):
+    # The right leaf stands half open onto the dusk.
+    s.rect(640, 190, 140, 410, s.linear(0, 190, 0, 600, [(0, DUSK_HI), (0.7, "#b47a86"), (1, DUSK_LO)]))
+    s.poly([(640, 520), (700, 500), (780, 510), (780, 600), (640, 600)], "#221a26")
+    for i in range(3):
+        s.rect(700 + i * 26, 330 - i * 30, 8, 220, "#1a141e")
+    s.poly([(640, 190), (690, 176), (690, 614), (640, 600)],
+           s.linear(640, 0, 690, 0, [(0, "#3a2219"), (1, "#5a3626")]))
+    s.poly([(646, 210), (684, 200), (684, 300), (646, 306)], "#7a4f6a", 0.8)
+    s.rect(676, 380, 6, 50, BRASS)
+    s.poly([(640, 600), (780, 600), (860, 720), (560, 720)], "#b090b8", 0.14)
+
+
+def draw_bg01_door_shake(s):
+    bg01_doors(s)
+
+
+def draw_bg01_uneune(s):
+    for i in range(9):
+        x = 510 + i * 32
+        pts = [(x + 18 * math.sin(k * 0.9 + i), 600 - k * 36) for k in range(11)]
+        s.polyline(pts, "#0c0808", 9 - (i % 3) * 2, 0.85)
+    s.poly([(496, 560), (784, 560), (784, 600), (496, 600)], "#0c0808", 0.7)
+
+
+# --- bg02: entrance hall, facing inwards ---------------------------------------
+ROOM02 = Room((520, 200, 760, 470))
+
+
+def draw_bg02(s):
+    r = ROOM02
+    r.shell(s, shade(CREAM, -0.55), WALNUT, "#2c221c", side=shade(CREAM, -0.12))
+    r.wallpaper(s, shade(CREAM, -0.35), 24, 0.2)
+    r.wainscot(s, 0.6, WALNUT)
+    # The corridor runs off into the dark.
+    s.rect(560, 230, 160, 240, s.linear(0, 230, 0, 470, [(0, "#0d0a09"), (1, "#1e1712")]))
+    s.rect(556, 226, 168, 8, WALNUT_D)
+    # Coat hooks on the right wall.
+    for i in range(4):
+        p = r.right(0.35 + i * 0.12, 0.3)
+        s.circle(p[0], p[1], 6, BRASS)
+    p = r.right(0.47, 0.3)
+    s.path(f"M{p[0] - 4},{p[1]} q-20,70 4,150 l34,-10 q6,-80 -12,-140 Z", "#3f3630", 0.9)
+    # The festival photograph on the right wall.
+    a, b, c, d = r.right(0.14, 0.24), r.right(0.3, 0.26), r.right(0.3, 0.44), r.right(0.14, 0.46)
+    s.poly([(a[0] + 8, a[1] - 8), (b[0] - 4, b[1] - 6), (c[0] - 4, c[1] + 6), (d[0] + 8, d[1] + 8)], shade(GOLD, -0.4))
+    s.poly([a, b, c, d], "#b8a884")
+    s.poly([(lerp(a[0], b[0], 0.1), lerp(a[1], b[1], 0.1) + 60), (lerp(a[0], b[0], 0.9), lerp(a[1], b[1], 0.9) + 56),
+            (c[0] - 4, c[1] - 4), (d[0] + 4, d[1] - 4)], "#5a4a3a", 0.8)
+    s.rect((a[0] + b[0]) / 2 - 18, (a[1] + b[1]) / 2 + 18, 36, 24, "#8a2c24", 0.8)
+    # The shoe cupboard on the left, one cubby open.
+    s.soft_shadow(280, 650, 170, 16, 0.55)
+    s.rect(140, 390, 280, 250, s.linear(140, 0, 420, 0, [(0, WALNUT_D), (0.4, WALNUT_L), (1, WALNUT)]))
+    s.rect(132, 380, 296, 18, shade(WALNUT_L, 0.1))
+    for i in range(3):
+        for j in range(2):
+            x, y = 156 + i * 88, 410 + j * 108
+            if (i, j) == (1, 0):
+                s.rect(x, y, 76, 92, "#140e0b")
+                s.rect(x, y + 78, 76, 14, "#2a1c14")
+                # A pair of child's sandals, still paired.
+                s.ellipse(x + 26, y + 80, 10, 5, "#9a3a2a")
+                s.ellipse(x + 48, y + 80, 10, 5, "#9a3a2a")
+            else:
+                s.rect(x, y, 76, 92, shade(WALNUT, -0.1), stroke=shade(WALNUT_L, 0.15), width=2)
+                s.circle(x + 38, y + 46, 4, BRASS)
+    # A small vase of dried flowers on the cupboard.
+    s.rect(360, 340, 24, 40, "#6a7a7a")
+    for k in range(5):
+        s.line(372, 340, 352 + k * 10, 300 + (k % 2) * 12, "#8a7a5a", 2)
+    s.glow(640, 330, 260, "#c8a0b0", 0.12)
+    motes(s, 300, 250, 600, 380)
+
+
+def draw_key_in_cubby(s):
+    # The brass key on a red cord in the open cubby.
+    s.path("M248,488 q20,-14 36,-2 q14,10 34,-4", stroke="#b8322a", width=3)
+    s.circle(258, 486, 9, "none", stroke=BRASS, width=4)
+    s.rect(266, 483, 40, 6, BRASS)
+    s.rect(296, 489, 5, 8, BRASS)
+    s.rect(288, 489, 5, 6, BRASS)
+    s.glow(278, 486, 30, "#ffe0a0", 0.4)
+
+
+VIEWS = []
+
+
+def view(name, note, objects, components=()):
+    def wrap(draw):
+        VIEWS.append(View(name, note, draw, objects, components))
+        return draw
+    return wrap
+
+
+view("bg28", "Outside at dusk: the stone stair, the porch and the front door under its lamp.", [
+    Obj("tap_bg28_door_open", (560, 400, 160, 200), note="the front door"),
+    Obj("bg28_door_open", (560, 400, 160, 200), draw_bg28_door_open, tappable=False,
+        note="the front door swung open, dark inside; taps go to the door's tap area beneath"),
+])(draw_bg28)
+
+view("bg01", "Entrance hall facing the front door: double doors with coloured glass, umbrella stand, coat bench.", [
+    Obj("tap_bg01_kasa", (296, 396, 96, 232), note="the umbrella stand"),
+    Obj("bg01_door_open", (500, 176, 360, 544), draw_bg01_door_open, note="the right leaf standing half open onto the dusk"),
+    Obj("bg01_door_shake", (486, 146, 308, 468), draw_bg01_door_shake, note="the doors shut tight; shaken when tried",
+        components=[doorshake()]),
+    Obj("bg01_uneune", (486, 150, 308, 460), draw_bg01_uneune, note="soot tendrils over the shut doors"),
+])(draw_bg01)
+
+view("bg02", "Entrance hall facing inwards: the corridor, the shoe cupboard, coat hooks, the festival photograph.", [
+    Obj("tap_bg02_kutsu", (132, 380, 296, 262), note="the shoe cupboard"),
+    Obj("tap_bg02_shashin", (1108, 168, 116, 176), note="the festival photograph"),
+    Obj("tap_bg02_item01", (236, 462, 84, 48), draw_key_in_cubby, note="the brass key in the open cubby (item01)"),
+])(draw_bg02)
+
+
+# --- the living room (bg03, bg04, bg05): faded green, deep red ---------------
+GREEN = "#6f7a5c"
+
+
+def living_shell(s, r):
+    r.shell(s, GREEN, WALNUT, "#2e2a22", side=shade(GREEN, -0.15))
+    r.wallpaper(s, shade(GREEN, 0.25), 40, 0.12)
+    # A picture rail and a dado of dark wood.
+    r.wainscot(s, 0.72, WALNUT)
+
+
+def oil_lake(s):
+    def inner(x, y, w, h):
+        s.rect(x, y, w, h, s.linear(0, y, 0, y + h, [(0, "#5e6f86"), (0.5, "#a8a27e"), (0.52, "#46607a"), (1, "#283a4c")]))
+        s.poly([(x, y + h * 0.52), (x + w * 0.25, y + h * 0.3), (x + w * 0.45, y + h * 0.42), (x + w * 0.7, y + h * 0.22),
+                (x + w, y + h * 0.45), (x + w, y + h * 0.52)], "#3c4a3a")
+        for k in range(6):
+            s.rect(x + 20 + k * 52, y + h * 0.62 + k % 3 * 14, 30, 3, "#c8c2a0", 0.5)
+        s.poly([(x + w * 0.62, y + h * 0.5), (x + w * 0.68, y + h * 0.36), (x + w * 0.74, y + h * 0.5)], "#2a1c14")
+    return inner
+
+
+def draw_bg03(s):
+    r = Room((180, 110, 1100, 560))
+    living_shell(s, r)
+    frame_picture(s, 470, 150, 340, 200, oil_lake(s))
+    # A standard lamp on the left, unlit.
+    s.soft_shadow(280, 590, 60, 10, 0.5)
+    s.rect(276, 300, 8, 290, WALNUT_D)
+    s.path("M236,300 L324,300 L306,236 L254,236 Z", "#b8a27e")
+    s.path("M236,300 L324,300 L306,236 L254,236 Z", "#000000", 0.25)
+    # The rug, deep red with a border.
+    s.poly([(260, 700), (420, 560), (860, 560), (1020, 700)], DEEP_RED)
+    s.poly([(300, 690), (440, 572), (840, 572), (980, 690)], "none", stroke=shade(GOLD, -0.3), width=4)
+    # The sofa under its dust sheet; the red upholstery shows at the foot.
+    s.soft_shadow(640, 600, 300, 18, 0.6)
+    s.rect(396, 540, 488, 44, shade(DEEP_RED, -0.25))
+    for lx in (410, 860):
+        s.rect(lx, 580, 14, 22, WALNUT_D)
+    s.path("M380,560 C372,470 392,420 430,410 C470,380 540,392 560,396 C620,384 700,384 740,396 "
+           "C780,388 850,380 868,412 C900,430 906,500 900,560 C860,574 800,560 760,572 C700,560 600,576 520,566 "
+           "C470,576 420,560 380,560 Z", s.linear(0, 380, 0, 580, [(0, "#d8d2c0"), (1, "#9c9684")]))
+    for d in ("M470,410 C480,470 462,520 470,566", "M640,392 C650,460 630,520 642,570",
+              "M800,400 C790,470 812,520 800,566", "M420,450 C520,470 560,440 640,460"):
+        s.path(d, stroke="#7e7868", width=3, stroke_opacity=0.6)
+    # A low table in front of the sofa, a teacup left on it.
+    s.soft_shadow(640, 676, 170, 12, 0.5)
+    s.poly([(480, 620), (800, 620), (840, 650), (440, 650)], WALNUT_L)
+    s.rect(440, 650, 400, 12, WALNUT_D)
+    for lx in (456, 810):
+        s.rect(lx, 662, 12, 40, WALNUT_D)
+    s.ellipse(700, 624, 16, 6, "#e4dccb")
+    s.rect(688, 612, 24, 12, "#e4dccb")
+    light_shaft(s, ((1180, 140), (1280, 120)), ((880, 720), (1180, 720)), "#b8a0c0", 0.1)
+    motes(s, 380, 140, 560, 440)
+
+
+def tansu_body(s):
+    s.soft_shadow(335, 622, 190, 14, 0.6)
+    s.rect(170, 170, 330, 450, s.linear(170, 0, 500, 0, [(0, "#3a2416"), (0.5, "#5e3d26"), (1, "#3a2416")]))
+    s.rect(162, 160, 346, 16, "#2a1a10")
+    # Black iron fittings on the drawers below the doors.
+    for j in range(3):
+        y = 400 + j * 72
+        s.rect(186, y, 298, 62, shade("#5e3d26", -0.1), stroke="#2a1a10", width=3)
+        for hx in (250, 420):
+            s.rect(hx - 18, y + 24, 36, 12, "#1a1412")
+            s.circle(hx, y + 30, 5, "#3a3330")
+
+
+def tansu_doors(s):
+    for x in (186, 335):
+        s.rect(x, 188, 149, 196, shade("#5e3d26", 0.05), stroke="#2a1a10", width=3)
+        for k in range(4):
+            s.line(x + 10, 210 + k * 44, x + 139, 210 + k * 44, "#3a2416", 2, 0.6)
+    for cy in (214, 358):
+        s.rect(186, cy - 6, 298, 12, "#1a1412", 0.85)
+    s.circle(320, 286, 7, "#1a1412")
+    s.circle(350, 286, 7, "#1a1412")
+
+
+def draw_bg04(s):
+    r = Room((140, 100, 1140, 590))
+    living_shell(s, r)
+    # A tall window between the chest and the sideboard, red curtains.
+    window_dusk(s, 570, 170, 150, 250, frame=WALNUT_D, panes=(2, 3), curtain=DEEP_RED)
+    tansu_body(s)
+    tansu_doors(s)
+    # The sideboard on the right.
+    s.soft_shadow(910, 640, 240, 16, 0.6)
+    s.rect(700, 370, 420, 250, s.linear(700, 0, 1120, 0, [(0, WALNUT_D), (0.45, WALNUT_L), (1, WALNUT)]))
+    s.rect(690, 356, 440, 18, shade(WALNUT_L, 0.15))
+    for y in (390, 470):
+        s.rect(730, y, 360, 60, shade(WALNUT, -0.05), stroke=shade(WALNUT_L, 0.2), width=2)
+        s.rect(890, y + 26, 40, 8, BRASS)
+    s.rect(730, 548, 360, 56, shade(WALNUT, -0.2))
+    for lx in (712, 1092):
+        s.rect(lx, 618, 16, 26, WALNUT_D)
+    # On the sideboard: a clock-less dome and a vase.
+    s.ellipse(800, 330, 30, 26, "#c8d0c8", 0.35)
+    s.rect(770, 340, 60, 16, WALNUT_D)
+    s.rect(1010, 290, 40, 66, "#4a5a7a")
+    s.ellipse(1030, 290, 20, 6, "#5a6a8a")
+    light_shaft(s, ((580, 420), (710, 420)), ((520, 720), (860, 720)), "#b8a0c0", 0.1)
+    motes(s, 200, 150, 900, 450)
+
+
+def draw_bg04_tansu_ofuda(s):
+    # A white paper charm pasted across the doors, a red seal on it.
+    s.poly([(308, 196), (362, 192), (366, 392), (312, 396)], "#000000", 0.25)
+    s.poly([(304, 190), (358, 188), (360, 386), (306, 388)], "#ece6d6")
+    for k in range(5):
+        s.line(318, 212 + k * 30, 346, 210 + k * 30, "#2a2420", 3, 0.7)
+    s.rect(318, 320, 26, 26, "#b02a22", 0.85)
+    s.rect(324, 326, 14, 14, "#ece6d6", 0.4)
+
+
+def draw_bg04_tansu_open(s):
+    # The doors swung wide; inside, shelves and a small drawer with a keyhole.
+    s.rect(186, 188, 298, 196, "#1c120c")
+    for y in (250, 318):
+        s.rect(186, y, 298, 8, "#4a301e")
+    s.rect(290, 334, 90, 44, "#6a4830", stroke="#2a1a10", width=2)
+    s.rect(331, 348, 8, 14, "#1a1412")
+    s.circle(335, 348, 5, "#1a1412")
+    s.rect(210, 220, 40, 30, "#c8bc9c")
+    s.rect(400, 276, 60, 40, "#7a6a50")
+    for x, w in ((120, 66), (484, 66)):
+        pts = [(x, 176), (x + w, 188), (x + w, 384), (x, 396)] if x < 300 else [(x, 188), (x + w, 176), (x + w, 396), (x, 384)]
+        s.poly(pts, s.linear(x, 0, x + w, 0, [(0, "#4a301e"), (1, "#6e4a30")]))
+
+
+def draw_drawer_front(s, y):
+    s.rect(730, y, 360, 60, shade(WALNUT, -0.05), stroke=shade(WALNUT_L, 0.2), width=2)
+    s.rect(890, y + 26, 40, 8, BRASS)
+
+
+def draw_bg04_hikidashi_shake(s):
+    draw_drawer_front(s, 390)
+
+
+def pulled_drawer(s, y, inside):
+    # The drawer pulled out towards the viewer: its sides, the inside, the front lower down.
+    s.rect(730, y, 360, 60, "#140c08")
+    s.poly([(730, y), (1090, y), (1104, y + 40), (716, y + 40)], "#2c1c12")
+    inside(y)
+    s.rect(716, y + 40, 388, 66, shade(WALNUT, -0.02), stroke=shade(WALNUT_L, 0.2), width=2)
+    s.rect(890, y + 70, 40, 8, BRASS)
+
+
+def draw_bg04_hikidashi_open_mae(s):
+    def inside(y):
+        s.poly([(760, y + 8), (880, y + 6), (884, y + 34), (756, y + 36)], "#d8ccb0", 0.8)
+    pulled_drawer(s, 390, inside)
+
+
+def draw_bg04_hikidashi_lock(s):
+    # A brass hasp screwed over the front drawer, bright new screws.
+    s.rect(882, 392, 56, 44, shade(BRASS, -0.25))
+    s.rect(888, 398, 44, 32, BRASS)
+    s.rect(900, 420, 20, 26, shade(BRASS, -0.1))
+    for sx, sy in ((894, 404), (926, 404), (894, 424), (926, 424)):
+        s.circle(sx, sy, 3, "#f0e0b0")
+
+
+def draw_bg04_hikidashi_open_oku(s):
+    def inside(y):
+        # Old festival programmes, stacked and tied.
+        for k in range(3):
+            s.poly([(770 + k * 90, y + 8), (840 + k * 90, y + 4), (846 + k * 90, y + 36), (772 + k * 90, y + 38)],
+                   ("#d8ccb0", "#c8a878", "#b8c0c8")[k])
+            s.line(806 + k * 90, y + 6, 808 + k * 90, y + 36, DEEP_RED, 2)
+    pulled_drawer(s, 470, inside)
+
+
+def draw_bg05(s):
+    r = Room((150, 100, 1130, 580))
+    living_shell(s, r)
+    window_dusk(s, 870, 170, 220, 270, frame=WALNUT_D, panes=(2, 3), curtain=DEEP_RED)
+    # The cuckoo clock: a carved house on the wall, stopped at 8:05.
+    s.soft_shadow(650, 300, 120, 190, 0.25)
+    s.poly([(556, 190), (640, 104), (724, 190)], "#3e2616")
+    for k in range(5):
+        s.ellipse(560 + k * 40, 186, 24, 10, "#5a3a22")
+    s.rect(572, 186, 136, 240, s.linear(572, 0, 708, 0, [(0, "#3a2416"), (0.5, "#6a4428"), (1, "#3a2416")]))
+    # Carved leaves along the sides.
+    for k in range(6):
+        for side in (560, 712):
+            s.ellipse(side, 200 + k * 40, 12, 20, "#4e3220")
+    s.rect(614, 130, 52, 44, "#2a1a10")
+    s.rect(618, 134, 44, 36, "#5e3d26", stroke="#2a1a10", width=2)
+    s.circle(640, 250, 58, "#e8dcc0")
+    s.circle(640, 250, 58, "none", stroke="#2a1a10", width=5)
+    for k in range(12):
+        a = k * math.pi / 6
+        s.line(640 + 46 * math.sin(a), 250 - 46 * math.cos(a), 640 + 52 * math.sin(a), 250 - 52 * math.cos(a), "#2a1a10", 3)
+    # 8:05: the hour hand just past eight, the minute hand on one.
+    s.line(640, 250, 640 + 30 * math.sin(math.radians(242.5)), 250 - 30 * math.cos(math.radians(242.5)), "#1a1008", 6)
+    s.line(640, 250, 640 + 44 * math.sin(math.radians(30)), 250 - 44 * math.cos(math.radians(30)), "#1a1008", 4)
+    s.circle(640, 250, 5, BRASS)
+    s.rect(590, 340, 100, 80, "#4e3220", stroke="#2a1a10", width=3)
+    s.rect(598, 348, 84, 64, "#5e3d26")
+    s.circle(676, 380, 4, BRASS)
+    # Pendulum and two pine-cone weights on chains.
+    s.line(640, 426, 640, 520, BRASS, 3)
+    s.circle(640, 528, 14, BRASS)
+    for wx, wy in ((606, 560), (674, 600)):
+        s.line(wx, 426, wx, wy - 30, "#6a6a6a", 2)
+        s.ellipse(wx, wy, 12, 30, "#3a2a1a")
+    # A small table and a chair by the window.
+    s.soft_shadow(980, 640, 130, 12, 0.5)
+    s.rect(880, 520, 200, 16, WALNUT_L)
+    for lx in (890, 1060):
+        s.rect(lx, 536, 12, 100, WALNUT_D)
+    s.rect(930, 490, 60, 30, "#c8bc9c")
+    light_shaft(s, ((880, 440), (1090, 440)), ((700, 720), (1200, 720)), "#c0a0b8", 0.12)
+    motes(s, 500, 120, 600, 480)
+
+
+def draw_bg05_clockdoor_open1(s):
+    s.rect(598, 348, 84, 64, "#160e08")
+    s.rect(640, 400, 38, 6, "#2a1a10")
+    s.poly([(598, 348), (566, 340), (566, 420), (598, 412)], s.linear(566, 0, 598, 0, [(0, "#6a4428"), (1, "#4e3220")]))
+    s.circle(572, 380, 3, BRASS)
+
+
+def draw_bg05_item03(s):
+    # The winding key in the clock's base.
+    s.circle(626, 384, 10, "none", stroke=BRASS, width=4)
+    s.rect(634, 381, 26, 6, BRASS)
+    s.rect(656, 378, 6, 12, BRASS)
+    s.glow(640, 384, 26, "#ffe0a0", 0.35)
+
+
+def draw_bg05_clockdoor_open2(s):
+    s.rect(618, 134, 44, 36, "#0e0806")
+    s.poly([(618, 134), (596, 128), (596, 176), (618, 170)], "#5e3d26")
+
+
+def draw_bg05_tori(s):
+    # The wooden cuckoo, beak open, wings folded.
+    s.ellipse(640, 156, 22, 14, "#8a6a3a")
+    s.circle(620, 146, 10, "#8a6a3a")
+    s.poly([(610, 144), (600, 140), (610, 150)], "#d8a040")
+    s.circle(618, 143, 2.5, "#1a1008")
+    s.poly([(656, 150), (672, 140), (668, 160)], "#6a4a2a")
+    s.path("M630,156 q14,8 26,0", stroke="#5a3a1a", width=2)
+
+
+view("bg03", "Living room, west wall: the sheeted sofa, the low table, the oil painting of the lake.", [
+    Obj("tap_bg03_gaku", (454, 134, 372, 232), note="the painting of the lake"),
+    Obj("tap_bg03_sofa", (376, 384, 532, 204), note="the sofa under its dust sheet"),
+])(draw_bg03)
+
+view("bg04", "Living room, north wall: the tansu chest sealed with a charm, the sideboard and its two drawers.", [
+    Obj("tap_bg04_tansu", (186, 188, 298, 196), note="the tansu doors, once the charm is off"),
+    Obj("bg04_tansu_open", (120, 176, 430, 220), draw_bg04_tansu_open, note="the tansu standing open"),
+    Obj("bg04_tansu_ofuda", (300, 186, 70, 214), draw_bg04_tansu_ofuda, note="the paper charm across the doors"),
+    Obj("bg04_hikidashi_shake", (730, 390, 360, 60), draw_bg04_hikidashi_shake,
+        note="the front drawer, shut; rattles when tried", components=[doorshake()]),
+    Obj("bg04_hikidashi_open_mae", (716, 390, 388, 106), draw_bg04_hikidashi_open_mae, note="the front drawer pulled out"),
+    Obj("bg04_hikidashi_lock", (882, 392, 56, 54), draw_bg04_hikidashi_lock, tappable=False,
+        note="the brass hasp over the front drawer; its tap area is tap_bg04_hikidashi_lock"),
+    Obj("tap_bg04_hikidashi_lock", (876, 386, 68, 66), active=False, note="the hasp"),
+    Obj("tap_bg04_hikidasioku", (730, 470, 360, 60), note="the lower drawer, shut"),
+    Obj("bg04_hikidashi_open_oku", (716, 470, 388, 106), draw_bg04_hikidashi_open_oku,
+        note="the lower drawer pulled out, festival programmes inside"),
+    Obj("tap_bg04_hikidasioku_open", (716, 510, 388, 66), active=False, note="the front of the open lower drawer: shuts it"),
+])(draw_bg04)
+
+view("bg05", "Living room, east wall: the cuckoo clock stopped at 8:05, the window onto the lake.", [
+    Obj("tap_bg05_tokei", (574, 184, 132, 134), note="the clock face"),
+    Obj("tap_bg05_kakkou", (606, 124, 68, 56), note="the bird's door"),
+    Obj("tap_bg05_open1", (588, 338, 104, 84), note="the cabinet door at the clock's base"),
+    Obj("bg05_clockdoor_open1", (562, 336, 130, 88), draw_bg05_clockdoor_open1, note="the base cabinet standing open"),
+    Obj("bg05_item03", (612, 368, 56, 32), draw_bg05_item03, note="the winding key in the base (item03)"),
+    Obj("bg05_clockdoor_open2", (592, 124, 74, 56), draw_bg05_clockdoor_open2, note="the bird's door open"),
+    Obj("bg05_tori", (600, 129.94, 80, 44), draw_bg05_tori, note="the cuckoo; at rest at (0, 208.06)"),
+])(draw_bg05)
+
+
+# --- the east room (bg06, bg07): tatami-toned wood, candle amber -------------
+TATAMI = "#9a8a5a"
+SHOJI = "#d8cfb4"
+
+
+def east_shell(s, r):
+    r.shell(s, "#8a7450", "#6e6440", "#3a2c1e", side=shade("#8a7450", -0.12), boards="#4a4228", board_count=8)
+    # Tatami mats: their edges cross the floor.
+    for k in range(1, 4):
+        y = lerp(r.y1, H, k / 4)
+        a, b = r.floor_at(r.x0, y), r.floor_at(r.x1, y)
+        s.line(a[0], y, b[0], y, "#3a3020", 5, 0.6)
+    r.skirting(s, WALNUT_D)
+    # Dark beams at the ceiling line and a lintel.
+    s.rect(r.x0, r.y0, r.x1 - r.x0, 22, WALNUT_D)
+
+
+def draw_bg06(s):
+    r = Room((160, 90, 1120, 600))
+    east_shell(s, r)
+    # A sliding door pushed aside; behind it the narrow back stair climbs into the dark.
+    s.rect(490, 130, 300, 470, "#0c0806")
+    for i in range(9):
+        y = 570 - i * 50
+        x0, x1 = 520 + i * 6, 760 - i * 6
+        s.rect(x0, y, x1 - x0, 14, mix("#5a4028", "#1a120c", i / 9))
+        s.rect(x0, y + 14, x1 - x0, 36, mix("#3a2818", "#0c0806", i / 9))
+    s.rect(504, 140, 14, 460, WALNUT)
+    s.line(530, 560, 580, 140, WALNUT_L, 6, 0.7)
+    s.glow(640, 560, 160, AMBER, 0.08)
+    s.rect(480, 120, 320, 16, WALNUT_D)
+    s.rect(470, 120, 20, 480, WALNUT_D)
+    s.rect(790, 120, 20, 480, WALNUT_D)
+    # The fusuma panels pushed to the right, and one more on the left.
+    for x in (810, 960, 190, 330):
+        s.rect(x, 140, 140, 450, "#c8bc98", stroke=WALNUT_D, width=4)
+        s.ellipse(x + 118 if x > 500 else x + 22, 380, 6, 12, "#3a2c1e")
+        for k in range(3):
+            s.path(f"M{x + 20},{220 + k * 110} q50,-30 100,0", stroke="#8a7a5a", width=2, stroke_opacity=0.6)
+    light_shaft(s, ((0, 200), (160, 180)), ((200, 720), (600, 720)), AMBER, 0.06)
+    motes(s, 480, 140, 320, 440)
+
+
+def draw_bg06_gareki(s):
+    # Fallen beams and plaster blocking the stair.
+    s.poly([(470, 600), (520, 470), (600, 430), (700, 450), (780, 420), (810, 600)], "#4a3e34")
+    for (x1, y1, x2, y2, w) in ((480, 560, 800, 380, 26), (500, 420, 790, 560, 22), (560, 600, 700, 330, 18)):
+        s.line(x1, y1, x2, y2, "#3a2616", w, 1, cap="butt")
+        s.line(x1, y1 - w / 3, x2, y2 - w / 3, "#5e4028", w / 3, 1, cap="butt")
+    for _ in range(18):
+        x, y = 480 + random.random() * 320, 470 + random.random() * 130
+        s.poly([(x, y), (x + 16, y - 8), (x + 26, y + 6), (x + 8, y + 14)], random.choice(("#8a8070", "#6a6050", "#b0a890")))
+
+
+def draw_bg07(s):
+    r = Room((120, 90, 1160, 590))
+    east_shell(s, r)
+    # The paper window, glowing with the last of the dusk.
+    s.rect(850, 150, 250, 290, WALNUT_D)
+    s.rect(862, 162, 226, 266, s.linear(0, 162, 0, 428, [(0, "#e8d8c4"), (1, "#c8a890")]))
+    for i in range(1, 5):
+        s.rect(862 + i * 45, 162, 4, 266, WALNUT_D)
+    for j in range(1, 6):
+        s.rect(862, 162 + j * 44, 226, 4, WALNUT_D)
+    s.glow(975, 300, 300, "#f0d0b0", 0.18)
+    # The altar shelf on the wall, its doors half open.
+    s.rect(380, 320, 440, 24, WALNUT_D)
+    s.soft_shadow(600, 480, 230, 14, 0.4)
+    s.rect(430, 150, 340, 300, "#1e120a")
+    s.rect(420, 140, 360, 20, "#2a1a10")
+    s.rect(440, 170, 320, 270, s.linear(0, 170, 0, 440, [(0, "#2a1a0e"), (1, "#4a3018")]))
+    s.rect(470, 196, 260, 6, GOLD, 0.8)
+    # Two photographs inside: Seiji and Sayo.
+    for px, face in ((520, "#b8a888"), (620, "#c8b898")):
+        s.rect(px, 236, 70, 90, "#1a1008")
+        s.rect(px + 6, 242, 58, 78, face)
+        s.ellipse(px + 35, 272, 14, 17, "#5a4a3a")
+        s.rect(px + 20, 290, 30, 30, "#3a3028")
+    s.rect(596, 248, 14, 26, "#3a2418")
+    s.rect(480, 360, 240, 14, "#2a1a10")
+    s.ellipse(600, 356, 22, 8, GOLD)
+    for x, w in ((440, 50), (710, 50)):
+        pts = [(x, 170), (x - 30, 160), (x - 30, 450), (x, 440)] if x < 600 else [(x + w, 170), (x + w + 30, 160), (x + w + 30, 450), (x + w, 440)]
+        s.poly(pts, "#3a2412")
+        s.poly(pts, GOLD, 0.12)
+    # The low table in front, the brass candlestick on it.
+    s.soft_shadow(640, 610, 220, 16, 0.55)
+    s.poly([(440, 540), (840, 540), (880, 574), (400, 574)], "#3a2414")
+    s.rect(400, 574, 480, 14, "#241608")
+    for lx in (420, 846):
+        s.rect(lx, 588, 14, 30, "#241608")
+    s.ellipse(640, 540, 30, 8, shade(BRASS, -0.3))
+    s.rect(632, 500, 16, 40, BRASS)
+    s.ellipse(640, 500, 20, 6, shade(BRASS, 0.2))
+    # Incense bowl and a small bell.
+    s.ellipse(540, 540, 30, 10, "#5a5048")
+    s.path("M720,540 a18,18 0 0 1 36,0 Z", shade(BRASS, -0.1))
+    # A faint trail of ash on the boards towards the living room.
+    for k in range(6):
+        s.ellipse(300 - k * 40, 640 + k * 12, 14, 4, "#8a8a86", 0.35)
+    motes(s, 420, 160, 500, 420)
+
+
+def draw_bg07_candle_1(s):
+    # A white candle in the candlestick, a thread of smoke from the wick.
+    s.rect(630, 432, 20, 70, s.linear(630, 0, 650, 0, [(0, "#c8c0b0"), (0.5, "#f4eee0"), (1, "#b8b0a0")]))
+    s.ellipse(640, 432, 10, 3, "#e8e0d0")
+    s.line(640, 432, 640, 424, "#1a1008", 2)
+    s.path("M640,424 C632,412 648,400 640,388 C634,378 644,370 640,362", stroke="#b8b4b0", width=2, stroke_opacity=0.45)
+
+
+def draw_candle_flame(s):
+    # The lit flame: a glow and a teardrop above the wick, which sits at
+    # the picture's pivot (70, 126 from its top left corner).
+    x, y = 570 + 70, 302 + 126
+    s.glow(x, y - 16, 70, AMBER, 0.55)
+    s.path(f"M{x},{y - 60} C{x + 14},{y - 34} {x + 16},{y - 14} {x},{y} C{x - 16},{y - 14} {x - 14},{y - 34} {x},{y - 60} Z", "#f8c860")
+    s.path(f"M{x},{y - 36} C{x + 7},{y - 22} {x + 7},{y - 10} {x},{y - 2} C{x - 7},{y - 10} {x - 7},{y - 22} {x},{y - 36} Z", "#fff4d0")
+    s.ellipse(x, y - 2, 4, 3, "#5a7ad0", 0.7)
+
+
+# --- the kitchen (bg08): grey tile, Imari blue --------------------------------
+TILE = "#8a8c88"
+
+
+def imari_plate(s, cx, cy, r):
+    s.circle(cx, cy, r, "#eae6dc")
+    s.circle(cx, cy, r * 0.82, "none", stroke=BLUE, width=max(2, r * 0.12))
+    s.circle(cx, cy, r * 0.38, BLUE, 0.85)
+    for k in range(6):
+        a = k * math.pi / 3
+        s.circle(cx + r * 0.62 * math.cos(a), cy + r * 0.62 * math.sin(a), r * 0.08, "#b8402a", 0.8)
+
+
+def draw_bg08(s):
+    r = Room((150, 100, 1130, 560))
+    r.shell(s, TILE, "#5a5650", "#2c2a28", side=shade(TILE, -0.15), boards="#3a3834", board_count=10)
+    # Tiles on the back wall.
+    for j in range(12):
+        y = r.y0 + j * 38
+        s.line(r.x0, y, r.x1, y, "#5a5c58", 1.5, 0.5)
+    for i in range(26):
+        x = r.x0 + i * 38
+        s.line(x, r.y0, x, r.y1, "#5a5c58", 1.5, 0.5)
+    # Boarded back door on the left wall.
+    a, b, c, d = r.left(0.45, 0.22), r.left(0.8, 0.3), r.left(0.8, 1), r.left(0.45, 1)
+    s.poly([a, b, c, d], "#3a2a1e")
+    for k in range(4):
+        t = 0.3 + k * 0.18
+        p, q = (lerp(a[0], b[0], 0), lerp(a[1], d[1], t)), (b[0], lerp(b[1], c[1], t) + 10)
+        s.line(p[0] - 6, p[1], q[0] + 6, q[1] - 14, "#6a5238", 16, cap="butt")
+        s.circle(p[0] + 4, p[1], 2.5, "#2a2a2a")
+        s.circle(q[0] - 6, q[1] - 13, 2.5, "#2a2a2a")
+    # The cast-iron range with its pipe.
+    s.soft_shadow(330, 590, 150, 14, 0.6)
+    s.rect(210, 340, 250, 240, s.linear(210, 0, 460, 0, [(0, "#1c1c1e"), (0.5, "#3a3a3e"), (1, "#1c1c1e")]))
+    s.rect(200, 330, 270, 16, "#46464a")
+    for ox in (250, 360):
+        s.rect(ox, 400, 70, 60, "#141416", stroke="#5a5a5e", width=3)
+        s.rect(ox + 10, 480, 50, 70, "#141416", stroke="#5a5a5e", width=3)
+        s.rect(ox + 24, 424, 22, 6, "#8a8a8e")
+    s.rect(320, 110, 30, 222, "#242426")
+    # Shelves of blue-and-white porcelain.
+    for j, y in enumerate((190, 270)):
+        s.rect(520, y, 260, 10, WALNUT)
+        for k in range(5):
+            imari_plate(s, 546 + k * 52, y - 26, 22)
+    s.rect(520, 320, 260, 10, WALNUT)
+    for k in range(6):
+        s.path(f"M{536 + k * 42},{318} l6,-26 l20,0 l6,26 Z", "#eae6dc")
+        s.rect(542 + k * 42, 300, 20, 5, BLUE)
+    # The stone sink under the window, water drops on its lip.
+    window_dusk(s, 850, 160, 200, 170, frame="#3a3a3a", panes=(2, 2))
+    s.soft_shadow(940, 560, 150, 12, 0.5)
+    s.rect(800, 420, 270, 120, "#6a6660")
+    s.rect(790, 404, 290, 22, "#8a8680")
+    s.rect(820, 408, 230, 14, "#2e2c2a")
+    s.path("M940,404 l0,-46 l28,0", stroke="#6a6a6e", width=8)
+    s.circle(944, 350, 8, "#8a8a8e")
+    for dx, dy in ((880, 418), (912, 420), (1000, 417), (962, 412)):
+        s.ellipse(dx, dy, 4, 2.5, "#c8e0f0", 0.9)
+        s.circle(dx - 1, dy - 1, 1, "#ffffff")
+    s.ellipse(968, 378, 3, 5, "#c8e0f0", 0.9)
+    # The table with its drawer, off to the left of the floor.
+    s.soft_shadow(480, 650, 210, 16, 0.6)
+    s.poly([(300, 480), (660, 480), (700, 520), (260, 520)], WALNUT_L)
+    s.rect(260, 520, 440, 50, WALNUT)
+    s.rect(380, 528, 160, 34, shade(WALNUT, -0.1), stroke=WALNUT_L, width=2)
+    s.rect(446, 542, 28, 6, BRASS)
+    for lx in (276, 670):
+        s.rect(lx, 570, 16, 90, WALNUT_D)
+    # The trap to the cellar in the floor.
+    s.poly([(640, 620), (880, 620), (900, 700), (620, 700)], "#3a3630", stroke="#1e1c1a", width=4)
+    s.rect(740, 650, 40, 8, "#6a6a6e")
+    motes(s, 500, 150, 600, 400)
+
+
+def draw_bg08_hikidashi_open(s):
+    s.rect(380, 528, 160, 34, "#140c08")
+    s.poly([(380, 528), (540, 528), (556, 560), (364, 560)], "#2c1c12")
+    s.rect(364, 560, 192, 40, WALNUT, stroke=WALNUT_L, width=2)
+    s.rect(446, 576, 28, 6, BRASS)
+
+
+def draw_bg08_item11(s):
+    # The iron lid-lifter lying in the open drawer.
+    s.line(396, 546, 500, 538, "#3a3a3e", 7)
+    s.path("M500,538 q18,-4 22,10", stroke="#3a3a3e", width=7)
+    s.line(396, 545, 500, 537, "#7a7a80", 2)
+
+
+def draw_bg08_futa(s):
+    s.poly([(640, 620), (880, 620), (900, 700), (620, 700)], "#4a443c", stroke="#1e1c1a", width=4)
+    s.rect(740, 650, 40, 8, "#8a8a8e")
+    for k in range(3):
+        s.line(650 + k * 80, 624, 636 + k * 90, 698, "#2a2620", 3, 0.6)
+
+
+def draw_bg08_dust(s):
+    s.ellipse(760, 660, 170, 48, "#7a766e", 0.9)
+    s.ellipse(730, 650, 120, 30, "#8e8a82", 0.9)
+    s.ellipse(800, 672, 90, 22, "#6a665e", 0.8)
+    motes(s, 600, 610, 320, 90, 30, "#c8c4bc")
+
+
+def draw_bg08_mat(s):
+    s.poly([(170, 610), (440, 610), (470, 680), (140, 680)], "#9a8a5a")
+    for k in range(10):
+        s.line(180 + k * 28, 612, 150 + k * 32, 678, "#6a5a38", 2)
+
+
+def draw_bg08_imari1(s):
+    s.ellipse(480, 494, 60, 14, "#eae6dc")
+    s.ellipse(480, 494, 48, 10, "none", stroke=BLUE, width=4)
+    s.ellipse(480, 494, 22, 5, BLUE)
+
+
+def draw_bg08_imari2(s):
+    draw_bg08_imari1(s)
+    s.polyline([(424, 490), (456, 496), (474, 490), (500, 498), (536, 492)], "#1a1a1a", 2.5)
+
+
+# --- the main stair (bg09): walnut, dust white ---------------------------------
+def draw_bg09(s):
+    r = Room((260, 60, 1020, 560))
+    r.shell(s, shade(CREAM, -0.35), WALNUT, "#2a2018", side=shade(CREAM, -0.45))
+    r.wainscot(s, 0.65, WALNUT)
+    # The landing window high on the back wall.
+    window_dusk(s, 560, 90, 160, 200, frame=WALNUT_D, panes=(2, 3))
+    # The wide stair rising from the right towards the landing on the left.
+    for i in range(12):
+        y = 600 - i * 38
+        x0 = 420 - i * 4
+        x1 = 1000 - i * 26
+        s.poly([(x0, y), (x1, y), (x1 + 10, y + 38), (x0 - 8, y + 38)], mix("#7a5a3c", "#2a1c12", i / 12))
+        s.rect(x0, y, x1 - x0, 6, mix(DUST, "#3a2c20", i / 12), 0.6)
+    # A runner of worn carpet up the middle.
+    s.poly([(560, 640), (860, 640), (700, 182), (640, 182)], DEEP_RED, 0.45)
+    # The banister and the carved newel post.
+    s.line(1010, 560, 700, 150, WALNUT_D, 14)
+    for i in range(10):
+        x = 1000 - i * 30
+        y = 560 - i * 40
+        s.rect(x - 3, y - 70, 6, 70, WALNUT_D)
+    s.soft_shadow(1040, 650, 50, 10, 0.6)
+    s.rect(1018, 470, 44, 180, s.linear(1018, 0, 1062, 0, [(0, WALNUT_D), (0.5, WALNUT_L), (1, WALNUT_D)]))
+    s.ellipse(1040, 462, 30, 14, WALNUT_L)
+    s.circle(1040, 444, 18, WALNUT)
+    for k in range(3):
+        s.rect(1022, 500 + k * 40, 36, 6, WALNUT_D)
+    light_shaft(s, ((560, 290), (720, 290)), ((500, 560), (860, 600)), "#c0b0c8", 0.12)
+    motes(s, 420, 120, 500, 460, 40)
+
+
+def draw_tap_bg09_gareki(s):
+    s.poly([(400, 600), (460, 520), (560, 490), (700, 510), (820, 470), (900, 600)], "#5a5048")
+    for (x1, y1, x2, y2, w) in ((420, 590, 880, 480, 22), (480, 500, 860, 600, 18)):
+        s.line(x1, y1, x2, y2, "#3a2616", w, cap="butt")
+    for _ in range(16):
+        x, y = 420 + random.random() * 460, 510 + random.random() * 90
+        s.poly([(x, y), (x + 18, y - 8), (x + 28, y + 6), (x + 8, y + 14)], random.choice(("#8a8070", "#6a6050", "#b0a890")))
+
+
+# --- the bathroom (bg10, bg32): white tile gone yellow, teal --------------------
+BATH_TILE = "#c8c0a0"
+
+
+def bath_shell(s, r):
+    r.shell(s, BATH_TILE, "#7a7664", "#3a3830", side=shade(BATH_TILE, -0.18), boards="#5a5648", board_count=12)
+    for j in range(16):
+        y = r.y0 + j * 32
+        s.line(r.x0, y, r.x1, y, "#8a8468", 1.5, 0.6)
+    for i in range(36):
+        x = r.x0 + i * 32
+        s.line(x, r.y0, x, r.y1, "#8a8468", 1.5, 0.6)
+    # A teal border of tiles at waist height.
+    yb = lerp(r.y0, r.y1, 0.55)
+    s.rect(r.x0, yb, r.x1 - r.x0, 18, TEAL)
+    for side in (r.left, r.right):
+        s.poly([side(0, 0.55), side(1, 0.55), side(1, 0.58), side(0, 0.58)], shade(TEAL, -0.2))
+    # Damp stains.
+    for x, y, rx in ((300, 160, 80), (980, 200, 60), (700, 130, 50)):
+        s.ellipse(x, y, rx, rx * 0.6, "#6a6040", 0.18)
+
+
+def draw_bg10(s):
+    r = Room((170, 100, 1110, 580))
+    bath_shell(s, r)
+    # The basin and the cracked mirror above it.
+    s.rect(410, 140, 170, 210, "#8a8a80")
+    s.rect(420, 150, 150, 190, s.linear(420, 150, 570, 340, [(0, "#9aa8a8"), (0.5, "#5a6a6c"), (1, "#3a4648")]))
+    s.polyline([(470, 150), (490, 210), (476, 250), (512, 300), (500, 340)], "#e8ecec", 2)
+    s.polyline([(490, 210), (540, 230), (570, 226)], "#e8ecec", 1.5)
+    s.soft_shadow(495, 600, 90, 12, 0.5)
+    s.path("M400,390 L590,390 L570,440 C560,460 430,460 420,440 Z", "#e4e0d4")
+    s.ellipse(495, 392, 80, 10, "#8a8c88")
+    s.rect(480, 450, 30, 140, "#d8d4c8")
+    s.path("M495,390 l0,-20 l20,0", stroke=TEAL, width=6)
+    # The towel rail with a grey towel.
+    s.rect(640, 250, 80, 6, "#8a8a8e")
+    s.rect(650, 256, 60, 120, "#8a948e")
+    s.rect(650, 330, 60, 6, TEAL, 0.7)
+    # The toilet in its tiled alcove.
+    s.rect(760, 200, 260, 390, "#3a3a30", 0.35)
+    s.rect(760, 200, 10, 390, "#9a9478")
+    s.rect(1010, 200, 10, 390, "#9a9478")
+    s.soft_shadow(880, 600, 90, 12, 0.6)
+    s.rect(830, 300, 100, 130, "#e4e0d4")
+    s.rect(826, 296, 108, 10, "#f0ece0")
+    s.path("M800,460 L960,460 C958,520 920,560 880,560 C840,560 802,520 800,460 Z", "#e4e0d4")
+    s.ellipse(880, 460, 82, 18, "#f0ece0")
+    s.ellipse(880, 460, 60, 11, "#3a3a34")
+    s.rect(850, 556, 60, 40, "#d8d4c8")
+    s.rect(930, 310, 24, 6, "#8a8a8e")
+    light_shaft(s, ((0, 120), (170, 100)), ((260, 720), (620, 720)), "#c0d0d0", 0.06)
+    motes(s, 380, 140, 620, 420)
+
+
+def draw_bg32(s):
+    r = Room((150, 90, 1130, 560))
+    bath_shell(s, r)
+    # Frosted window above the bath.
+    s.rect(510, 110, 290, 220, "#6a6a60")
+    s.rect(522, 122, 266, 196, s.linear(0, 122, 0, 318, [(0, "#b0a8c0"), (1, "#d0b0a8")]))
+    for i in range(1, 3):
+        s.rect(522 + i * 89, 122, 4, 196, "#6a6a60")
+    s.glow(655, 220, 260, "#d0c8e0", 0.2)
+    # The deep tiled bath.
+    s.soft_shadow(640, 640, 340, 18, 0.6)
+    s.rect(280, 400, 720, 230, s.linear(0, 400, 0, 630, [(0, "#d8d0b4"), (1, "#9a9478")]))
+    for i in range(1, 12):
+        s.line(280 + i * 60, 420, 280 + i * 60, 630, "#8a8468", 1.5, 0.6)
+    for j in range(1, 4):
+        s.line(280, 400 + j * 56, 1000, 400 + j * 56, "#8a8468", 1.5, 0.6)
+    s.rect(270, 390, 740, 24, "#e8e2cc")
+    s.rect(300, 394, 680, 14, "#2a3a3a")
+    s.rect(300, 394, 680, 14, TEAL, 0.4)
+    s.path("M360,390 l0,-40 l30,0", stroke="#8a8a8e", width=8)
+    # A wooden bath cover rolled up and a stool.
+    s.rect(860, 340, 120, 50, "#8a7450", rx=20)
+    s.rect(330, 640, 80, 16, "#8a7450")
+    light_shaft(s, ((522, 318), (788, 318)), ((440, 720), (900, 720)), "#d0c8e0", 0.1)
+    motes(s, 500, 130, 400, 400)
+
+
+def draw_bg32_item08(s):
+    # The long-handled mop leaning against the wall.
+    s.line(1010, 190, 980, 560, "#8a6a40", 10)
+    s.line(1008, 190, 978, 560, "#b08a58", 3)
+    s.soft_shadow(980, 620, 50, 8, 0.5)
+    s.path("M950,560 L1010,560 L1030,620 C1000,630 960,630 930,620 Z", "#a8a494")
+    for k in range(7):
+        s.line(940 + k * 12, 580, 936 + k * 14, 624, "#7a7668", 3)
+
+
+# --- the north-west room (bg11, bg12): plank floor, vermilion and gold ----------
+PLANK = "#7a6448"
+
+
+def nw_shell(s, r):
+    r.shell(s, "#6a5a44", PLANK, "#2e241a", side=shade("#6a5a44", -0.15), boards="#3a2c1e", board_count=16)
+    for i in range(12):
+        x = r.x0 + i * (r.x1 - r.x0) / 12
+        s.line(x, r.y0, x, r.y1, "#3a2c1e", 2, 0.5)
+
+
+def draw_bg11(s):
+    r = Room((230, 110, 1050, 600))
+    nw_shell(s, r)
+    # The barred window high on the back wall.
+    window_dusk(s, 820, 150, 160, 120, frame="#2a2018", panes=(1, 1), glow=False)
+    for i in range(1, 5):
+        s.rect(820 + i * 32, 150, 6, 120, "#1a1a1a")
+    # Shelves of festival gear: boxes, paper lanterns, coils of rope.
+    s.rect(280, 180, 400, 12, WALNUT_D)
+    s.rect(280, 300, 400, 12, WALNUT_D)
+    s.rect(280, 420, 400, 12, WALNUT_D)
+    for x in (280, 670):
+        s.rect(x, 170, 12, 380, WALNUT_D)
+    for k in range(4):
+        s.rect(300 + k * 90, 230, 76, 70, "#9a7a4a", stroke=WALNUT_D, width=2)
+        s.rect(300 + k * 90, 244, 76, 6, WALNUT_D, 0.5)
+    for k in range(5):
+        cx = 320 + k * 76
+        s.ellipse(cx, 372, 28, 44, "#e8dcc0")
+        s.rect(cx - 16, 326, 32, 6, "#2a1a10")
+        s.rect(cx - 16, 412, 32, 6, "#2a1a10")
+        s.ellipse(cx, 372, 14, 22, VERMILION, 0.5)
+    for k in range(2):
+        s.circle(340 + k * 200, 490, 40, "none", stroke="#b8a070", width=10)
+    # The hanging board of the bearers' names: strokes, never letters.
+    s.rect(740, 320, 220, 150, "#c8b890", stroke=WALNUT_D, width=6)
+    for row in range(2):
+        for k in range(8):
+            s.line(760 + k * 26, 340 + row * 66, 760 + k * 26, 392 + row * 66, "#2a1a10", 4)
+    s.line(760, 320, 850, 270, "#5a4a3a", 2)
+    s.line(940, 320, 850, 270, "#5a4a3a", 2)
+    # Drag marks across the floor planks.
+    for k in range(3):
+        s.path(f"M{520 + k * 20},{700} C{560 + k * 20},{660} {640 + k * 10},{640} {700 + k * 10},{610}",
+               stroke="#2a1c12", width=4, stroke_opacity=0.6)
+    # The doorway frame, seen from the corridor.
+    s.rect(0, 0, 250, H, "#2a2018")
+    s.rect(1030, 0, 250, H, "#2a2018")
+    s.rect(250, 0, 780, 50, "#2a2018")
+    s.rect(236, 50, 20, 670, "#4a3626")
+    s.rect(1024, 50, 20, 670, "#4a3626")
+    motes(s, 280, 120, 700, 500)
+
+
+def draw_bg11_close_door(s):
+    # A heavy plank door with an iron lock plate and a festival paper strip.
+    s.rect(256, 50, 768, 670, s.linear(256, 0, 1024, 0, [(0, "#3a2818"), (0.5, "#5a3e26"), (1, "#3a2818")]))
+    for i in range(1, 8):
+        s.line(256 + i * 96, 50, 256 + i * 96, H, "#2a1a10", 4)
+    for y in (140, 600):
+        s.rect(256, y, 768, 30, "#2a1a10")
+        for k in range(6):
+            s.circle(300 + k * 140, y + 15, 6, "#5a5048")
+    s.rect(820, 340, 90, 130, "#2a2a2c", stroke="#1a1a1a", width=4)
+    s.rect(858, 380, 14, 30, "#0a0a0a")
+    s.circle(865, 380, 9, "#0a0a0a")
+    s.circle(865, 450, 12, "none", stroke="#5a5a5e", width=5)
+    s.poly([(600, 200), (660, 196), (664, 520), (604, 524)], "#ece4cc")
+    s.rect(614, 240, 36, 36, VERMILION, 0.8)
+    for k in range(4):
+        s.line(618, 300 + k * 50, 648, 298 + k * 50, "#2a2420", 3, 0.7)
+
+
+def draw_bg12(s):
+    r = Room((170, 100, 1110, 590))
+    nw_shell(s, r)
+    # Lanterns hung along the beam, unlit.
+    s.rect(r.x0, 150, r.x1 - r.x0, 14, WALNUT_D)
+    for k in range(6):
+        cx = 260 + k * 160
+        s.line(cx, 164, cx, 190, "#2a1a10", 2)
+        s.ellipse(cx, 220, 24, 32, "#d8ccb0")
+        s.ellipse(cx, 220, 12, 20, VERMILION, 0.45)
+    # The stand the shrine rests on, with its little doors.
+    s.soft_shadow(640, 640, 290, 18, 0.6)
+    s.rect(380, 500, 520, 130, s.linear(380, 0, 900, 0, [(0, "#1a0e0a"), (0.5, "#3a2014"), (1, "#1a0e0a")]))
+    s.rect(370, 490, 540, 16, "#4a2a1a")
+    s.rect(560, 526, 160, 82, "#2a160e", stroke=GOLD, width=3)
+    s.line(640, 526, 640, 608, GOLD, 3)
+    s.circle(630, 568, 4, GOLD)
+    s.circle(650, 568, 4, GOLD)
+    # Paper streamers and a rope on the wall behind.
+    s.path("M260,260 C460,300 820,300 1020,260", stroke="#d8c8a0", width=10)
+    for k in range(7):
+        x = 300 + k * 110
+        s.poly([(x, 284), (x + 16, 284), (x + 6, 330), (x + 20, 330), (x + 4, 380), (x - 6, 380)], "#ece6d6", 0.9)
+    light_shaft(s, ((1110, 120), (1280, 110)), ((820, 720), (1180, 720)), "#c0a0b8", 0.08)
+    motes(s, 300, 160, 700, 420)
+
+
+def draw_bg12_mikoshi(s):
+    # The town's portable shrine: black lacquer, gold fittings, vermilion poles.
+    s.rect(300, 452, 680, 22, VERMILION)
+    s.rect(300, 452, 680, 6, shade(VERMILION, 0.3))
+    s.rect(470, 300, 340, 190, s.linear(470, 0, 810, 0, [(0, "#0a0606"), (0.5, "#2a1a18"), (1, "#0a0606")]))
+    for x in (470, 800):
+        s.rect(x, 300, 10, 190, GOLD)
+    s.rect(470, 300, 340, 10, GOLD)
+    s.rect(470, 478, 340, 12, GOLD)
+    s.rect(586, 340, 108, 130, "#140a08", stroke=GOLD, width=4)
+    s.line(640, 340, 640, 470, GOLD, 3)
+    s.poly([(420, 300), (640, 210), (860, 300)], "#140a08")
+    s.poly([(420, 300), (640, 210), (860, 300)], "none", stroke=GOLD, width=6)
+    s.path("M420,300 q-30,-6 -40,-30", stroke=GOLD, width=6)
+    s.path("M860,300 q30,-6 40,-30", stroke=GOLD, width=6)
+    # The gilt bird on the roof.
+    s.path("M640,210 L640,180 C620,170 610,150 626,140 C640,150 660,140 672,150 C664,170 654,176 640,180", GOLD)
+    for k in range(6):
+        s.circle(500 + k * 56, 320, 6, GOLD)
+
+
+def draw_bg12_item06(s):
+    # The sacred mirror back in its place, seen through the open doors.
+    s.rect(586, 340, 108, 130, "#140a08")
+    s.circle(640, 400, 40, s.radial(628, 388, 48, [(0, "#f0f0e8"), (0.6, "#a8b0b0"), (1, "#5a6060")]))
+    s.circle(640, 400, 40, "none", stroke=GOLD, width=5)
+    s.glow(640, 400, 70, "#f0f0e0", 0.35)
+
+
+view("bg06", "East room, facing the back stair: a sliding door pushed aside, the narrow stair going up into the dark.", [
+    Obj("tap_bg06_kaidan", (500, 130, 280, 460), note="the back stair"),
+    Obj("bg06_gareki", (466, 320, 348, 284), draw_bg06_gareki, note="rubble and fallen beams on the stair"),
+])(draw_bg06)
+
+view("bg07", "East room, the family altar: the altar shelf, the candlestick on the low table, the paper window.", [
+    Obj("bg07_candle_1", (620, 356, 40, 150), draw_bg07_candle_1,
+        note="the white candle; its child candle marks the wick, where the lit flame goes",
+        children=[Obj("candle", (632, 420, 16, 16), active=True, tappable=False)]),
+    Obj("tap_bg07_tana", (400, 136, 400, 320), note="the altar shelf"),
+    Obj("tap_bg07_shashin", (512, 228, 184, 104), note="the photographs on the altar"),
+    Obj("candleFlame", (570, 302, 140, 180), draw_candle_flame, tappable=False, pivot=(0.5, 0.3), glows=True,
+        note="the lit flame; the candle check moves it onto the shown candle's child candle"),
+])(draw_bg07)
+
+view("bg08", "Kitchen: the iron range, shelves of Imari porcelain, the stone sink with wet drops, the table, the cellar trap.", [
+    Obj("tap_bg08_nagashi", (790, 340, 290, 200), note="the sink"),
+    Obj("bg08_mat", (140, 606, 334, 78), draw_bg08_mat, note="the rush mat by the range"),
+    Obj("bg08_futa", (616, 616, 288, 88), draw_bg08_futa, note="the lid of the cellar trap"),
+    Obj("bg08_dust", (584, 600, 352, 112), draw_bg08_dust, note="dust and ash heaped over the trap"),
+    Obj("tap_bg08_hikidasi", (376, 524, 168, 42), note="the table drawer, shut"),
+    Obj("bg08_hikidashi_open", (360, 524, 200, 80), draw_bg08_hikidashi_open, note="the table drawer pulled out"),
+    Obj("bg08_item11", (384, 526, 150, 32), draw_bg08_item11, note="the lid-lifter in the drawer (item11)"),
+    Obj("bg08_imari1", (416, 476, 128, 36), draw_bg08_imari1, note="a large Imari platter laid on the table"),
+    Obj("bg08_imari2", (416, 476, 128, 36), draw_bg08_imari2, note="the same platter cracked across"),
+])(draw_bg08)
+
+view("bg09", "Main stair, the foot: the wide stair with its carved newel post under the landing window.", [
+    Obj("tap_bg09_kaidan", (420, 180, 600, 440), note="the stair"),
+    Obj("tap_bg09_gareki", (396, 460, 510, 150), draw_tap_bg09_gareki, note="rubble on the lower steps"),
+])(draw_bg09)
+
+view("bg10", "Bathroom, basin side: the basin under a cracked mirror, the towel rail, the toilet in its alcove.", [
+    Obj("tap_bg10_kagami", (404, 134, 182, 222), note="the cracked mirror"),
+    Obj("tap_bg10_benki", (790, 290, 180, 310), note="the toilet"),
+])(draw_bg10)
+
+view("bg32", "Bathroom, bath side: the deep tiled bath under the frosted window.", [
+    Obj("bg32_item08", (920, 180, 120, 452), draw_bg32_item08, note="the long-handled mop against the wall (item08)"),
+])(draw_bg32)
+
+view("bg11", "North-west room from its doorway: the heavy door, and behind it shelves of festival gear.", [
+    Obj("tap_bg11_kibako", (290, 220, 370, 84), note="the wooden boxes on the shelf"),
+    Obj("tap_bg11_tana", (286, 320, 388, 104), note="the shelf of lanterns"),
+    Obj("tap_bg11_mado", (808, 140, 184, 140), note="the barred window"),
+    Obj("tap_bg11_kakefuda", (730, 270, 240, 210), note="the board of the bearers' names"),
+    Obj("tap_bg11_yuka", (480, 600, 300, 110), note="the drag marks on the floor"),
+    Obj("bg11_close_door", (256, 50, 768, 670), draw_bg11_close_door, note="the heavy door, locked",
+        components=[doorshake()]),
+])(draw_bg11)
+
+view("bg12", "North-west room, the shrine: the town's portable shrine on its stand under the lanterns.", [
+    Obj("tap_bg12_door_dai", (556, 522, 168, 90), note="the little doors of the stand"),
+    Obj("bg12_mikoshi", (296, 136, 688, 344), draw_bg12_mikoshi, note="the portable shrine"),
+    Obj("bg12_item06", (580, 334, 120, 140), draw_bg12_item06, note="the sacred mirror back in the shrine (item06)"),
+])(draw_bg12)
+
+
+# --- preview -----------------------------------------------------------------
+def write_preview(folder):
+    """A pack in `folder`/assets: links to the real folders and one scene
+    per view (see the module comment)."""
+    assets = Path(folder) / "assets"
+    scenes = assets / "scenes"
+    scenes.mkdir(parents=True, exist_ok=True)
+    for entry in ROOT.iterdir():
+        link = assets / entry.name
+        if entry.name != "scenes" and not link.exists():
+            link.symlink_to(entry)
+    for entry in (ROOT / "scenes").iterdir():
+        link = scenes / entry.name
+        if not link.exists():
+            link.symlink_to(entry)
+    for v in VIEWS:
+        canvas = {"name": "Canvas", "rect": {"stretch": True}, "children": [{"template": f"bg/{v.name}/{v.name}"}]}
+        (scenes / f"Preview_{v.name}.json").write_text(json.dumps({"roots": [canvas]}))
+        overrides = [{"path": o.name, "active": True} for o in v.objects]
+        tints = []
+        for o in v.all_objects():
+            if o.tappable:
+                pos, size = anchored(o.rect)
+                colour = "#FF00FF50" if o.name.startswith("tap_") else "#00C0FF40"
+                tints.append({"name": "tint_" + o.name, "rect": {"pos": pos, "size": size},
+                              "components": [{"type": "Image", "color": colour, "raycastTarget": False}]})
+        canvas = {"name": "Canvas", "rect": {"stretch": True},
+                  "children": [{"template": f"bg/{v.name}/{v.name}", "overrides": overrides}] + tints}
+        (scenes / f"PreviewAll_{v.name}.json").write_text(json.dumps({"roots": [canvas]}))
+    walk = [f"load scene Preview_{v.name}\nscreenshot {v.name}.png\nload scene PreviewAll_{v.name}\nscreenshot {v.name}_all.png"
+            for v in VIEWS]
+    (Path(folder) / "preview.walk").write_text("\n".join(walk) + "\n")
+
+
+def main(argv):
+    for v in VIEWS:
+        v.write()
+    if len(argv) > 2 and argv[1] == "--preview":
+        write_preview(argv[2])
+    print(f"wrote {len(VIEWS)} views into {ROOT / 'bg'}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
