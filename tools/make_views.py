@@ -844,7 +844,7 @@ view("bg03", "Living room, west wall: the sheeted sofa, the low table, the oil p
 ])(draw_bg03)
 
 view("bg04", "Living room, north wall: the tansu chest sealed with a charm, the sideboard and its two drawers.", [
-    Obj("tap_bg04_tansu", (186, 188, 298, 196), note="the tansu doors, once the charm is off"),
+    Obj("tap_bg04_tansu", (186, 188, 298, 196), active=False, note="the tansu doors, once the charm is off"),
     Obj("bg04_tansu_open", (120, 176, 430, 220), draw_bg04_tansu_open, note="the tansu standing open"),
     Obj("bg04_tansu_ofuda", (300, 186, 70, 214), draw_bg04_tansu_ofuda, note="the paper charm across the doors"),
     Obj("bg04_hikidashi_shake", (730, 390, 360, 60), draw_bg04_hikidashi_shake,
@@ -1384,7 +1384,7 @@ view("bg07", "East room, the family altar: the altar shelf, the candlestick on t
     Obj("bg07_candle_1", (620, 356, 40, 150), draw_bg07_candle_1,
         note="the white candle; its child candle marks the wick, where the lit flame goes",
         children=[Obj("candle", (632, 420, 16, 16), active=True, tappable=False)]),
-    Obj("tap_bg07_tana", (400, 136, 400, 320), note="the altar shelf"),
+    Obj("tap_bg07_tana", (400, 136, 400, 320), active=False, note="the altar shelf"),
     Obj("tap_bg07_shashin", (512, 228, 184, 104), note="the photographs on the altar"),
     Obj("candleFlame", (570, 302, 140, 180), draw_candle_flame, tappable=False, pivot=(0.5, 0.3), glows=True,
         note="the lit flame; the candle check moves it onto the shown candle's child candle"),
@@ -1417,11 +1417,11 @@ view("bg32", "Bathroom, bath side: the deep tiled bath under the frosted window.
 ])(draw_bg32)
 
 view("bg11", "North-west room from its doorway: the heavy door, and behind it shelves of festival gear.", [
-    Obj("tap_bg11_kibako", (290, 220, 370, 84), note="the wooden boxes on the shelf"),
-    Obj("tap_bg11_tana", (286, 320, 388, 104), note="the shelf of lanterns"),
-    Obj("tap_bg11_mado", (808, 140, 184, 140), note="the barred window"),
-    Obj("tap_bg11_kakefuda", (730, 270, 240, 210), note="the board of the bearers' names"),
-    Obj("tap_bg11_yuka", (480, 600, 300, 110), note="the drag marks on the floor"),
+    Obj("tap_bg11_kibako", (290, 220, 370, 84), active=False, note="the wooden boxes on the shelf"),
+    Obj("tap_bg11_tana", (286, 320, 388, 104), active=False, note="the shelf of lanterns"),
+    Obj("tap_bg11_mado", (808, 140, 184, 140), active=False, note="the barred window"),
+    Obj("tap_bg11_kakefuda", (730, 270, 240, 210), active=False, note="the board of the bearers' names"),
+    Obj("tap_bg11_yuka", (480, 600, 300, 110), active=False, note="the drag marks on the floor"),
     Obj("bg11_close_door", (256, 50, 768, 670), draw_bg11_close_door, note="the heavy door, locked",
         components=[doorshake()]),
 ])(draw_bg11)

@@ -1,0 +1,202 @@
+// The house's views in the shipped pack: every view of the first chapters
+// builds from its template with no template fault and no missing picture,
+// holds every hotspot and overwrite object the stages touch, wires each
+// tappable one to the hotspot route, and every name that an activation
+// table or a shipped stage script relies on is found in a view.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Image.h"
+#include "game/GameComponents.h"
+#include "game/app/ui/BtnMng.h"
+#include "game/scenario/CSVMethod.h"
+#include "game/stage/StageScriptRegistry.h"
+#include "game/util/StringUtil.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAssets = fs::path(ASHWOOD_SOURCE_DIR) / "assets";
+
+struct ViewCase {
+  const char* view;
+  // Children the stages and the story name; "a/b" is a child of a child.
+  std::vector<std::string> objects;
+  // Objects that shake when tried: they carry the tween "doorshake".
+  std::vector<std::string> shaking;
+};
+
+const ViewCase kViews[] = {
+    {"bg28", {"tap_bg28_door_open", "bg28_door_open"}, {}},
+    {"bg01", {"tap_bg01_kasa", "bg01_door_open", "bg01_door_shake", "bg01_uneune"}, {"bg01_door_shake"}},
+    {"bg02", {"tap_bg02_item01", "tap_bg02_shashin", "tap_bg02_kutsu"}, {}},
+    {"bg03", {"tap_bg03_gaku", "tap_bg03_sofa"}, {}},
+    {"bg04",
+     {"bg04_tansu_ofuda", "tap_bg04_tansu", "bg04_tansu_open", "bg04_hikidashi_shake", "bg04_hikidashi_open_mae",
+      "bg04_hikidashi_lock", "tap_bg04_hikidashi_lock", "tap_bg04_hikidasioku", "bg04_hikidashi_open_oku",
+      "tap_bg04_hikidasioku_open"},
+     {"bg04_hikidashi_shake"}},
+    {"bg05",
+     {"tap_bg05_tokei", "tap_bg05_kakkou", "tap_bg05_open1", "bg05_clockdoor_open1", "bg05_item03",
+      "bg05_clockdoor_open2", "bg05_tori"},
+     {}},
+    {"bg06", {"tap_bg06_kaidan", "bg06_gareki"}, {}},
+    {"bg07", {"tap_bg07_tana", "bg07_candle_1", "bg07_candle_1/candle", "tap_bg07_shashin", "candleFlame"}, {}},
+    {"bg08",
+     {"tap_bg08_hikidasi", "bg08_hikidashi_open", "bg08_item11", "tap_bg08_nagashi", "bg08_dust", "bg08_futa",
+      "bg08_mat", "bg08_imari1", "bg08_imari2"},
+     {}},
+    {"bg09", {"tap_bg09_kaidan", "tap_bg09_gareki"}, {}},
+    {"bg10", {"tap_bg10_benki", "tap_bg10_kagami"}, {}},
+    {"bg32", {"bg32_item08"}, {}},
+    {"bg11",
+     {"bg11_close_door", "tap_bg11_kibako", "tap_bg11_mado", "tap_bg11_kakefuda", "tap_bg11_yuka", "tap_bg11_tana"},
+     {"bg11_close_door"}},
+    {"bg12", {"bg12_mikoshi", "bg12_item06", "tap_bg12_door_dai"}, {}},
+};
+
+// Log lines that mean a template or one of its pictures is wrong.
+std::vector<std::string> contentFaults() {
+  std::vector<std::string> faults;
+  for (const engine::LogLine& line : engine::Log::history()) {
+    if (line.level < engine::LogLevel::Warning) continue;
+    if (line.channel == "templates" || line.channel == "resources") faults.push_back(line.channel + ": " + line.text);
+  }
+  return faults;
+}
+
+class ShippedViews : public ::testing::Test {
+ protected:
+  ShippedViews() {
+    engine::Log::setQuiet(true);
+    engine::EngineConfig config;
+    config.assetsRoot = kAssets;
+    engine_ = std::make_unique<engine::Engine>(std::move(config));
+    registerGameComponents(engine_->registry());
+    engine::Log::clearHistory();
+  }
+  ~ShippedViews() override {
+    engine_.reset();
+    engine::Log::setQuiet(false);
+  }
+
+  // The view as the stage builds it, under a scene root.
+  engine::GameObject* build(const std::string& view) {
+    engine::GameObject* panel = engine_->createObject("Panel_GameUIlMiddle");
+    return engine::instantiate(*engine_, "bg/" + view + "/" + view, panel);
+  }
+
+  // Every descendant's name, for finding a name whatever its depth.
+  static void collectNames(engine::GameObject& object, std::set<std::string>& names) {
+    for (engine::GameObject* child : object.children()) {
+      names.insert(child->name());
+      collectNames(*child, names);
+    }
+  }
+
+  std::unique_ptr<engine::Engine> engine_;
+};
+
+TEST_F(ShippedViews, EachViewBuildsWithEveryObjectItsStagesTouch) {
+  for (const ViewCase& c : kViews) {
+    SCOPED_TRACE(c.view);
+    engine::Log::clearHistory();
+    engine::GameObject* view = build(c.view);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->name(), std::string(c.view) + "(Clone)");
+    for (const std::string& name : c.objects) {
+      engine::GameObject* object = view->find(name);
+      ASSERT_NE(object, nullptr) << name;
+    }
+    for (const std::string& name : c.shaking) {
+      auto* tween = view->find(name)->getComponent<engine::TweenAnimation>();
+      ASSERT_NE(tween, nullptr) << name;
+      EXPECT_EQ(tween->id, "doorshake") << name;
+    }
+    // Pictures load when an image first asks for its sprite: ask every one.
+    std::vector<engine::GameObject*> stack{view};
+    while (!stack.empty()) {
+      engine::GameObject* object = stack.back();
+      stack.pop_back();
+      if (auto* image = object->getComponent<engine::Image>(); image && !image->spritePath.empty()) {
+        EXPECT_NE(image->sprite(), nullptr) << object->name() << " " << image->spritePath;
+      }
+      for (engine::GameObject* child : object->children()) stack.push_back(child);
+    }
+    EXPECT_EQ(contentFaults(), std::vector<std::string>{});
+  }
+}
+
+// A hotspot that does not reach bgTap is a dead spot in the picture; an
+// overwrite that is on in the template shows in stages whose activation
+// table does not name it.
+TEST_F(ShippedViews, TapAreasSendBgTapAndOnlyPermanentOnesStartShown) {
+  // Tap areas that appear only later in the story (the rest start shown).
+  const std::set<std::string> laterTapAreas{"tap_bg02_item01", "tap_bg04_tansu", "tap_bg04_hikidashi_lock",
+                                            "tap_bg04_hikidasioku_open", "tap_bg07_tana", "tap_bg09_gareki",
+                                            "tap_bg11_kibako", "tap_bg11_mado", "tap_bg11_kakefuda",
+                                            "tap_bg11_yuka", "tap_bg11_tana"};
+  for (const ViewCase& c : kViews) {
+    engine::GameObject* view = build(c.view);
+    ASSERT_NE(view, nullptr) << c.view;
+    for (engine::GameObject* object : view->children()) {
+      const std::string& name = object->name();
+      SCOPED_TRACE(name);
+      const bool tapArea = name.starts_with("tap_");
+      if (tapArea) EXPECT_EQ(object->activeSelf(), laterTapAreas.count(name) == 0);
+      else EXPECT_FALSE(object->activeSelf());
+      auto* button = object->getComponent<BtnMng>();
+      if (!button) {
+        EXPECT_FALSE(tapArea) << "a tap area without its button";
+        continue;
+      }
+      EXPECT_EQ(button->strFuncName, "bgTap");
+      EXPECT_EQ(button->stFindPath, "SceneManager");
+      EXPECT_EQ(button->goFuncTartget.get(), object);
+    }
+  }
+}
+
+TEST_F(ShippedViews, NamesOfActivationTablesAndStageScriptsExistInTheViews) {
+  std::set<std::string> everyName;
+  for (const fs::directory_entry& entry : fs::directory_iterator(kAssets / "bg")) {
+    const std::string view = entry.path().filename().string();
+    if (!fs::exists(entry.path() / (view + ".json"))) continue;
+    engine::GameObject* built = build(view);
+    ASSERT_NE(built, nullptr) << view;
+    std::set<std::string> names;
+    collectNames(*built, names);
+    everyName.insert(names.begin(), names.end());
+
+    const fs::path table = kAssets / "CsvJP/BgActiveData" / (view + ".tsv");
+    if (!fs::exists(table)) continue;
+    const CsvGrid grid = CSVMethod::CSVLoad("CsvJP/BgActiveData/" + view, false);
+    for (int row = 0; row < grid.rows(); ++row) {
+      if (!grid.hasText(row, 1)) continue;
+      for (const std::string& name : util::split<std::string>(std::string(grid.text(row, 1)), '-')) {
+        EXPECT_EQ(names.count(name), 1u) << "CsvJP/BgActiveData/" << view << " row " << row << " names " << name;
+      }
+    }
+  }
+  const StageScriptRegistry& scripts = StageScriptRegistry::instance();
+  for (const std::string& script : scripts.shippedNames()) {
+    for (const std::string& name : scripts.needs(script)->hotspots) {
+      EXPECT_EQ(everyName.count(name), 1u) << script << " relies on the hotspot " << name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
