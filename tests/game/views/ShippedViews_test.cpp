@@ -1,7 +1,8 @@
 // The house's views in the shipped pack: every view of the first chapters
 // builds from its template with no template fault and no missing picture,
 // holds every hotspot and overwrite object the stages touch, wires each
-// tappable one to the hotspot route, and every name that an activation
+// tappable one to the hotspot route, the items of those chapters have their
+// icons and close-ups, and every name that an activation
 // table or a shipped stage script relies on is found in a view.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "game/GameComponents.h"
 #include "game/app/ui/BtnMng.h"
+#include "game/items/selectItem.h"
 #include "game/scenario/CSVMethod.h"
 #include "game/stage/StageScriptRegistry.h"
 #include "game/util/StringUtil.h"
@@ -166,6 +168,28 @@ TEST_F(ShippedViews, TapAreasSendBgTapAndOnlyPermanentOnesStartShown) {
       EXPECT_EQ(button->stFindPath, "SceneManager");
       EXPECT_EQ(button->goFuncTartget.get(), object);
     }
+  }
+}
+
+// The items the first chapters give: an icon the header can mark and open,
+// and a close-up, both with their pictures.
+TEST_F(ShippedViews, ItemsHaveAnIconAndACloseUp) {
+  for (const char* item : {"item01", "item02"}) {
+    SCOPED_TRACE(item);
+    engine::Log::clearHistory();
+    engine::GameObject* box = engine_->createObject("header_itembox");
+    engine::GameObject* icon = engine::instantiate(*engine_, std::string("icon/icon_") + item, box);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->tag(), "icon");
+    EXPECT_NE(icon->getComponent<selectItem>(), nullptr);
+    ASSERT_NE(icon->findChild("select"), nullptr);
+    EXPECT_FALSE(icon->findChild("select")->activeSelf());
+    engine::GameObject* closeUp = engine::instantiate(*engine_, std::string("itemZm/") + item, box);
+    ASSERT_NE(closeUp, nullptr);
+    for (engine::GameObject* object : {icon, icon->findChild("select"), closeUp}) {
+      EXPECT_NE(object->getComponent<engine::Image>()->sprite(), nullptr) << object->name();
+    }
+    EXPECT_EQ(contentFaults(), std::vector<std::string>{});
   }
 }
 

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Draws the items' header icons and close-ups and writes their templates.
+
+For every item below it writes
+  assets/icon/icon_<id>.svg and .json   the header icon "icon/icon_<id>"
+  assets/itemZm/<id>.svg and .json      the close-up "itemZm/<id>"
+and once the selection mark assets/icon/icon_select.svg, the child "select"
+that a marked icon shows. Pictures are SVG read at run time, in the style of
+the views (tools/art_svg.py). Run from anywhere:
+
+    python3 tools/make_items.py
+
+An item is drawn once, in a 400 x 400 frame: the close-up uses it as it is,
+the icon the same drawing on a small dark tile so that it reads at 76 px.
+"""
+import json
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from art_svg import Svg, shade  # noqa: E402
+
+ROOT = Path(__file__).resolve().parent.parent / "assets"
+SIZE = 400
+BRASS = "#c49a4a"
+CORD = "#b8322a"
+
+
+def draw_item01(s):
+    """The brass key on a red cord."""
+    s.soft_shadow(210, 300, 150, 22, 0.5)
+    s.path("M96,150 C70,110 110,70 150,96 C190,120 230,84 268,104", stroke=CORD, width=9, cap="round")
+    s.path("M96,150 C120,180 100,212 128,226", stroke=CORD, width=9, cap="round")
+    s.path("M122,222 l-14,44 M132,226 l4,46", stroke=CORD, width=6, cap="round")
+    # The bow, the shank and the bit.
+    s.circle(150, 200, 46, BRASS)
+    s.circle(150, 200, 46, "none", stroke=shade(BRASS, -0.35), width=4)
+    s.circle(150, 200, 22, "#1e1712")
+    s.circle(138, 186, 10, shade(BRASS, 0.5), 0.6)
+    s.rect(192, 190, 150, 20, s.linear(0, 190, 0, 210, [(0, shade(BRASS, 0.35)), (0.5, BRASS), (1, shade(BRASS, -0.35))]))
+    s.rect(300, 210, 16, 34, BRASS)
+    s.rect(324, 210, 16, 24, BRASS)
+    s.rect(276, 210, 12, 18, BRASS)
+    s.rect(192, 180, 12, 40, shade(BRASS, -0.2))
+    s.glow(180, 190, 160, "#ffe0a0", 0.18)
+
+
+def draw_item02(s):
+    """A box of shrine matches: red paper with a white flame on it."""
+    s.soft_shadow(200, 312, 150, 22, 0.55)
+    # The tray pushed half out of its sleeve, the match heads inside.
+    s.poly([(110, 150), (300, 118), (318, 176), (128, 210)], "#d8c8a0")
+    for k in range(8):
+        x, y = 140 + k * 20, 166 - k * 3.4
+        s.line(x, y + 20, x + 4, y - 8, "#e8dcc0", 6)
+        s.circle(x + 4, y - 10, 6, "#7a2a1e")
+    s.poly([(88, 196), (308, 158), (330, 266), (110, 306)], "#a8322a")
+    s.poly([(88, 196), (308, 158), (312, 176), (92, 214)], shade("#a8322a", 0.2))
+    s.poly([(110, 306), (330, 266), (330, 278), (110, 318)], shade("#a8322a", -0.4))
+    # The white flame and a border, the maker's mark without letters.
+    s.path("M212,188 C236,214 238,244 212,260 C186,248 188,218 212,188 Z", "#f4ece0")
+    s.path("M212,218 C222,230 222,246 212,254 C202,246 202,232 212,218 Z", "#d86a3a")
+    s.poly([(104, 206), (300, 172), (318, 256), (122, 292)], "none", stroke="#e8c878", width=3)
+
+
+ITEMS = {
+    "item01": draw_item01,
+    "item02": draw_item02,
+}
+
+
+def picture(draw, tile):
+    s = Svg(SIZE, SIZE)
+    if tile:
+        s.rect(8, 8, SIZE - 16, SIZE - 16, s.radial(200, 170, 260, [(0, "#3a3028"), (1, "#15110e")]), rx=40)
+        s.rect(8, 8, SIZE - 16, SIZE - 16, "none", rx=40, stroke="#8a7450", width=10)
+    draw(s)
+    return s.text()
+
+
+def select_mark():
+    s = Svg(SIZE, SIZE)
+    s.rect(6, 6, SIZE - 12, SIZE - 12, "none", rx=42, stroke="#f0c860", width=22)
+    s.rect(30, 30, SIZE - 60, SIZE - 60, "none", rx=30, stroke="#fff0c0", width=6)
+    return s.text()
+
+
+def icon_template(item):
+    return {
+        "_note": f"Header icon of {item}: the first tap marks it (child select), a second opens its close-up.",
+        "name": f"icon_{item}",
+        "tag": "icon",
+        "rect": {"stretch": True},
+        "components": [
+            {"type": "Image", "sprite": f"icon/icon_{item}"},
+            {"type": "Button", "onClick": [{"target": ".", "message": "selectItemFunc", "arg": {"object": "."}}]},
+            {"type": "selectItem"},
+        ],
+        "children": [{"name": "select", "active": False, "rect": {"stretch": True},
+                      "components": [{"type": "Image", "sprite": "icon/icon_select", "raycastTarget": False}]}],
+    }
+
+
+def closeup_template(item):
+    return {
+        "_note": f"Close-up of {item}, in the frame between the header and the item window.",
+        "name": item,
+        "rect": {"pos": [0, 50], "size": [380, 380]},
+        "components": [{"type": "Image", "sprite": f"itemZm/{item}", "raycastTarget": False}],
+    }
+
+
+def main():
+    (ROOT / "icon").mkdir(parents=True, exist_ok=True)
+    (ROOT / "itemZm").mkdir(parents=True, exist_ok=True)
+    (ROOT / "icon" / "icon_select.svg").write_text(select_mark())
+    for item, draw in ITEMS.items():
+        (ROOT / "icon" / f"icon_{item}.svg").write_text(picture(draw, tile=True))
+        (ROOT / "itemZm" / f"{item}.svg").write_text(picture(draw, tile=False))
+        (ROOT / "icon" / f"icon_{item}.json").write_text(json.dumps(icon_template(item), indent=1) + "\n")
+        (ROOT / "itemZm" / f"{item}.json").write_text(json.dumps(closeup_template(item), indent=1) + "\n")
+    print(f"wrote {len(ITEMS)} items into {ROOT / 'icon'} and {ROOT / 'itemZm'}")
+
+
+if __name__ == "__main__":
+    main()
