@@ -35,6 +35,7 @@ import json
 import math
 import random
 import re
+import shutil
 import sys
 from pathlib import Path
 
@@ -280,6 +281,17 @@ class Room:
         s.rect(x0, y1 - 12, x1 - x0, 12, colour)
         for side in (self.left, self.right):
             s.poly([side(0, v), side(1, v), side(1, 1), side(0, 1)], colour)
+
+    def tiles(self, s, size, colour, opacity):
+        """The grout lines of square tiles over the back wall."""
+        y = self.y0
+        while y < self.y1:
+            s.line(self.x0, y, self.x1, y, colour, 1.5, opacity)
+            y += size
+        x = self.x0
+        while x < self.x1:
+            s.line(x, self.y0, x, self.y1, colour, 1.5, opacity)
+            x += size
 
     def wallpaper(self, s, colour, every=34, opacity=0.18):
         """Faint vertical stripes on the back and side walls."""
@@ -1007,13 +1019,7 @@ def imari_plate(s, cx, cy, r):
 def draw_bg08(s):
     r = Room((150, 100, 1130, 560))
     r.shell(s, TILE, "#5a5650", "#2c2a28", side=shade(TILE, -0.15), boards="#3a3834", board_count=10)
-    # Tiles on the back wall.
-    for j in range(12):
-        y = r.y0 + j * 38
-        s.line(r.x0, y, r.x1, y, "#5a5c58", 1.5, 0.5)
-    for i in range(26):
-        x = r.x0 + i * 38
-        s.line(x, r.y0, x, r.y1, "#5a5c58", 1.5, 0.5)
+    r.tiles(s, 38, "#5a5c58", 0.5)
     # Boarded back door on the left wall.
     a, b, c, d = r.left(0.45, 0.22), r.left(0.8, 0.3), r.left(0.8, 1), r.left(0.45, 1)
     s.poly([a, b, c, d], "#3a2a1e")
@@ -1127,7 +1133,7 @@ def draw_bg09(s):
         s.poly([(x0, y), (x1, y), (x1 + 10, y + 38), (x0 - 8, y + 38)], mix("#7a5a3c", "#2a1c12", i / 12))
         s.rect(x0, y, x1 - x0, 6, mix(DUST, "#3a2c20", i / 12), 0.6)
     # A runner of worn carpet up the middle.
-    s.poly([(560, 640), (860, 640), (700, 182), (640, 182)], DEEP_RED, 0.45)
+    s.poly([(600, 638), (800, 638), (690, 184), (630, 184)], shade(DEEP_RED, -0.35), 0.5)
     # The banister and the carved newel post.
     s.line(1010, 560, 700, 150, WALNUT_D, 14)
     for i in range(10):
@@ -1159,12 +1165,7 @@ BATH_TILE = "#c8c0a0"
 
 def bath_shell(s, r):
     r.shell(s, BATH_TILE, "#7a7664", "#3a3830", side=shade(BATH_TILE, -0.18), boards="#5a5648", board_count=12)
-    for j in range(16):
-        y = r.y0 + j * 32
-        s.line(r.x0, y, r.x1, y, "#8a8468", 1.5, 0.6)
-    for i in range(36):
-        x = r.x0 + i * 32
-        s.line(x, r.y0, x, r.y1, "#8a8468", 1.5, 0.6)
+    r.tiles(s, 32, "#8a8468", 0.6)
     # A teal border of tiles at waist height.
     yb = lerp(r.y0, r.y1, 0.55)
     s.rect(r.x0, yb, r.x1 - r.x0, 18, TEAL)
@@ -1435,19 +1436,14 @@ view("bg12", "North-west room, the shrine: the town's portable shrine on its sta
 
 # --- preview -----------------------------------------------------------------
 def write_preview(folder):
-    """A pack in `folder`/assets: links to the real folders and one scene
-    per view (see the module comment)."""
+    """A pack in `folder`/assets: the shipped pack and one scene per view
+    (see the module comment)."""
+    # A copy, not links: the resource store refuses files that lead out of
+    # the pack.
     assets = Path(folder) / "assets"
+    shutil.rmtree(assets, ignore_errors=True)
+    shutil.copytree(ROOT, assets)
     scenes = assets / "scenes"
-    scenes.mkdir(parents=True, exist_ok=True)
-    for entry in ROOT.iterdir():
-        link = assets / entry.name
-        if entry.name != "scenes" and not link.exists():
-            link.symlink_to(entry)
-    for entry in (ROOT / "scenes").iterdir():
-        link = scenes / entry.name
-        if not link.exists():
-            link.symlink_to(entry)
     for v in VIEWS:
         canvas = {"name": "Canvas", "rect": {"stretch": True}, "children": [{"template": f"bg/{v.name}/{v.name}"}]}
         (scenes / f"Preview_{v.name}.json").write_text(json.dumps({"roots": [canvas]}))
