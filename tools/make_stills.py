@@ -150,6 +150,21 @@ def wall_clock(x, y, r, seed):
                  stroke_width=max(1.2, r * 0.05), stroke_linecap="round")]
 
 
+def scattered_clocks(count, seed):
+    """Clocks of many sizes spread over the wall above the bench, none
+    overlapping another or the cuckoo clock in the middle."""
+    rnd = random.Random(seed)
+    placed = []
+    while len(placed) < count:
+        r = rnd.uniform(16, 50)
+        x, y = rnd.uniform(r + 10, W - r - 10), rnd.uniform(r + 10, 480 - r)
+        if 520 < x < 760 and y > 240:
+            continue
+        if all(math.hypot(x - px, y - py) > r + pr + 8 for px, py, pr in placed):
+            placed.append((x, y, r))
+    return placed
+
+
 def vignette(gid):
     return radial(gid, W / 2, H / 2, 820, [(0, "#000000", 0), (0.6, "#000000", 0.05), (1, "#000000", 0.55)])
 
@@ -162,9 +177,7 @@ def event00_workshop():
             linear("bench", 0, 500, 0, 720, [(0, "#6A4A32"), (1, "#3E2A1C")]),
             vignette("vig")]
     b = [rect(0, 0, W, H, fill="url(#wall)")]
-    for i, (x, y, r) in enumerate([(120, 120, 46), (260, 90, 30), (380, 170, 54), (140, 300, 36), (990, 110, 40),
-                                   (1120, 200, 58), (1180, 80, 26), (900, 250, 32), (520, 80, 24), (1040, 360, 30),
-                                   (260, 400, 26), (60, 440, 22)]):
+    for i, (x, y, r) in enumerate(scattered_clocks(40, seed=7)):
         b += wall_clock(x, y, r, i)
     b.append(rect(0, 500, W, 220, fill="url(#bench)"))
     b.append(rect(0, 500, W, 10, fill="#7E5A3E"))
@@ -172,7 +185,8 @@ def event00_workshop():
     b.append(rect(0, 0, W, H, fill="url(#lamp)"))
     b.append(path("M980,500 L1000,500 L960,330 L940,336 Z", fill="#3A3A40"))
     b.append(path("M960,330 L830,250 L822,262 L950,344 Z", fill="#3A3A40"))
-    b.append(path("M780,230 L860,240 L840,300 L770,290 Z", fill="#2E2E34"))
+    b.append(path("M780,230 L860,240 L840,300 L770,290 Z", fill="#35584A"))
+    b.append(path("M784,236 L852,244 L846,262 L780,254 Z", fill="#4C7462", fill_opacity=0.8))
     b.append(ellipse(805, 295, 36, 8, fill="#FFE2A8"))
     b.append(ellipse(990, 502, 40, 8, fill="#2A2A30"))
     # the cuckoo clock opened on the bench: case on its back, gears beside it
@@ -198,18 +212,32 @@ def event00_clockglass():
     gx, gy, gw, gh = GLASS
     defs = [linear("glass", gx, gy, gx + gw, gy + gh, [(0, "#1C2430"), (0.5, "#27303C"), (1, "#141A22")]),
             linear("frame", 0, 0, W, 0, [(0, "#3A2618"), (0.5, "#5E3E28"), (1, "#3A2618")]),
-            glow("pend", 640, 470, 120, "#E0B860", 0.5), vignette("vig")]
+            glow("pend", 640, 590, 110, "#E0B860", 0.5), vignette("vig")]
     b = [rect(0, 0, W, H, fill="url(#frame)")]
     for i in range(9):
         b.append(path(f"M{i * 160 - 40},0 Q{i * 160 + 30},360 {i * 160 - 20},720", fill="none", stroke="#2E1E12",
                       stroke_width=3, stroke_opacity=0.5))
     b.append(rect(gx - 24, gy - 24, gw + 48, gh + 48, fill="#2A1A10"))
     b.append(rect(gx, gy, gw, gh, fill="url(#glass)"))
-    # the pendulum behind the glass
-    b.append(path("M640,60 L640,440", stroke="#8C7440", stroke_width=5))
-    b.append(circle(640, 470, 120, fill="url(#pend)"))
-    b.append(circle(640, 470, 44, fill="#B8934A"))
-    b.append(circle(628, 458, 14, fill="#E6C98A", fill_opacity=0.7))
+    # behind the glass: the dial at midnight and the pendulum below it
+    b.append(circle(640, 250, 176, fill="#D8CDB2"))
+    b.append(circle(640, 250, 176, fill="none", stroke="#B8934A", stroke_width=10))
+    b.append(circle(640, 250, 150, fill="none", stroke="#8A7A5A", stroke_width=1.5))
+    for i in range(60):
+        a = i * math.pi / 30
+        inner = 138 if i % 5 else 122
+        b.append(path(f"M{640 + inner * math.sin(a):.1f},{250 - inner * math.cos(a):.1f} "
+                      f"L{640 + 148 * math.sin(a):.1f},{250 - 148 * math.cos(a):.1f}", stroke="#3A3020",
+                      stroke_width=5 if i % 5 == 0 else 1.5))
+    b.append(path("M640,262 L640,150", stroke="#2A2018", stroke_width=9, stroke_linecap="round"))
+    b.append(path("M640,262 L640,112", stroke="#2A2018", stroke_width=5, stroke_linecap="round"))
+    b.append(circle(640, 250, 9, fill="#B8934A"))
+    b.append(path("M640,426 L640,560", stroke="#8C7440", stroke_width=5))
+    b.append(circle(640, 590, 110, fill="url(#pend)"))
+    b.append(circle(640, 590, 40, fill="#B8934A"))
+    b.append(circle(628, 578, 12, fill="#E6C98A", fill_opacity=0.7))
+    # the glass darkens what lies behind it
+    b.append(rect(gx, gy, gw, gh, fill="#101820", fill_opacity=0.45))
     # Nagi's reflection: a faint head and shoulders, turned to the glass
     refl = "#9AA8B8"
     b.append(path("M560,660 C560,560 600,520 650,516 C700,520 760,560 770,660 Z", fill=refl, fill_opacity=0.12))
@@ -249,6 +277,8 @@ def event01_festival():
         b.append(polygon([(inset, y), (W - inset, y), (W - inset + 30, y + 34), (inset - 30, y + 34)],
                          fill="#4A4252" if i % 2 else "#544C5C"))
         b.append(rect(inset - 30, y + 30, W - 2 * inset + 60, 4, fill="#2A2430", fill_opacity=0.6))
+    b += stall(40, 470, 230, "#9A3A30")
+    b += stall(1010, 470, 230, "#3A5A7A")
     # the bearers with the shrine on their shoulders, going down
     for i in range(6):
         x = 470 + i * 62
@@ -258,13 +288,30 @@ def event01_festival():
     b.append(rect(430, 494, 420, 10, fill="#8A2E22"))
     b.append(polygon([(560, 494), (720, 494), (700, 430), (580, 430)], fill="#1A1418"))
     b.append(polygon([(540, 436), (740, 436), (640, 380)], fill="#201A1E"))
-    b.append(path("M640,380 L640,350 M624,362 L656,362", stroke="#D6B060", stroke_width=5, stroke_linecap="round"))
+    # the gilt finial on the roof
+    b.append(path("M640,380 C630,370 632,356 640,344 C648,356 650,370 640,380 Z", fill="#D6B060"))
+    b.append(circle(640, 384, 6, fill="#D6B060"))
     b.append(path("M540,436 L740,436", stroke="#D6B060", stroke_width=4))
     b.append(path("M590,494 L590,440 M690,494 L690,440", stroke="#D6B060", stroke_width=3))
     b += lanterns(90, -20, 1300, 12, 60)
     b += lanterns(230, 140, 1140, 8, 40)
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return svg(W, H, b, defs)
+
+
+def stall(x, y, width, awning):
+    """A festival stall: a striped awning over a lit counter."""
+    out = [rect(x, y, width, 150, fill="#2A2224"),
+           rect(x + 10, y + 20, width - 20, 70, fill="#E8B070", fill_opacity=0.55),
+           rect(x - 10, y + 90, width + 20, 16, fill="#5A4030")]
+    stripes = 6
+    for i in range(stripes):
+        sx = x - 10 + i * (width + 20) / stripes
+        out.append(polygon([(sx, y - 30), (sx + (width + 20) / stripes, y - 30), (sx + (width + 20) / stripes, y + 8),
+                            (sx, y + 8)], fill=awning if i % 2 == 0 else "#D8CFC0"))
+    for i in range(4):
+        out.append(circle(x + 30 + i * (width - 60) / 3, y + 80, 8, fill="#C8A060"))
+    return out
 
 
 def living_wall(defs):
@@ -329,17 +376,23 @@ def event01_counting():
 
 def event01_hall():
     defs = [linear("dark", 0, 0, 0, H, [(0, "#0E1016"), (1, "#1A1C24")]),
-            linear("moon", 0, 380, 0, 720, [(0, "#8C9AB8", 0.0), (1, "#8C9AB8", 0.35)]), vignette("vig")]
+            vignette("vig")]
     b = [rect(0, 0, W, H, fill="url(#dark)")]
     # a corridor going away into the dark: walls, floor boards, doors
-    vx, vy = 640, 330
+    vx, vy = 640, 400
     b.append(polygon([(0, 0), (vx - 90, vy - 110), (vx - 90, vy + 90), (0, H)], fill="#1C1E26"))
     b.append(polygon([(W, 0), (vx + 90, vy - 110), (vx + 90, vy + 90), (W, H)], fill="#181A22"))
     b.append(polygon([(0, H), (vx - 90, vy + 90), (vx + 90, vy + 90), (W, H)], fill="#22201E"))
     for i in range(1, 9):
         far_x = vx - 90 + i * 20
         b.append(path(f"M{far_x},{vy + 90} L{i * 160 - 80},{H}", stroke="#161412", stroke_width=2, stroke_opacity=0.6))
-    b.append(rect(vx - 90, vy - 110, 180, 200, fill="#08090C"))
+    b.append(rect(vx - 90, vy - 110, 180, 200, fill="#0C0D10"))
+    b.append(rect(vx - 60, vy - 96, 120, 184, fill="#1E1814"))
+    b.append(circle(vx + 44, vy - 4, 4, fill="#6A5A3A"))
+    # the faint light under the door at the end, spilling on the boards
+    b.append(rect(vx - 60, vy + 86, 120, 3, fill="#E8B870", fill_opacity=0.9))
+    b.append(polygon([(vx - 60, vy + 89), (vx + 60, vy + 89), (vx + 120, vy + 140), (vx - 120, vy + 140)],
+                     fill="#E8B870", fill_opacity=0.12))
     for side in (-1, 1):
         for j, t in enumerate((0.3, 0.62)):
             x_out = vx + side * (90 + (640 - 90) * t)
@@ -349,8 +402,6 @@ def event01_hall():
             b.append(polygon([(x_out, top + 60 * t), (x_out + side * w, top + 40 * t), (x_out + side * w, bot - 20 * t),
                               (x_out, bot)], fill="#2A2420"))
             b.append(circle(x_out + side * w * 0.8, (top + bot) / 2, 4 * (0.5 + t), fill="#8A7A50"))
-    # moonlight falling through a window on the floor
-    b.append(polygon([(420, 720), (560, 520), (660, 520), (640, 720)], fill="url(#moon)"))
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return svg(W, H, b, defs)
 
@@ -463,6 +514,147 @@ def event02_stair():
     return svg(W, H, b, defs)
 
 
+# --- chapter 1: the east room ---------------------------------------------------------
+
+def candle(x, base, height, lit, defs, gid):
+    """A white candle in a brass candlestick; lit, with its flame and glow."""
+    out = [path(f"M{x - 34},{base} L{x + 34},{base} L{x + 22},{base - 14} L{x + 8},{base - 20} L{x + 8},{base - 60} "
+                f"L{x + 20},{base - 66} L{x - 20},{base - 66} L{x - 8},{base - 60} L{x - 8},{base - 20} L{x - 22},{base - 14} Z",
+                fill="#B08A44"),
+           path(f"M{x - 6},{base - 20} L{x - 6},{base - 60}", stroke="#E2C47E", stroke_width=3, stroke_opacity=0.7),
+           rect(x - 13, base - 66 - height, 26, height, fill="#EDE6D6"),
+           rect(x + 4, base - 66 - height, 9, height, fill="#CFC6B2"),
+           ellipse(x, base - 66 - height, 13, 4, fill="#F6F1E4"),
+           path(f"M{x},{base - 66 - height} L{x + 1},{base - 76 - height}", stroke="#2A2420", stroke_width=2.5,
+                stroke_linecap="round")]
+    if lit:
+        defs.append(glow(gid, x, base - 90 - height, 420, "#F4B860", 0.55))
+        out.insert(0, circle(x, base - 90 - height, 420, fill=f"url(#{gid})"))
+        out.append(path(f"M{x},{base - 118 - height} C{x + 11},{base - 98 - height} {x + 9},{base - 78 - height} "
+                        f"{x},{base - 74 - height} C{x - 9},{base - 78 - height} {x - 11},{base - 98 - height} {x},{base - 118 - height} Z",
+                        fill="#F8C86A"))
+        out.append(ellipse(x, base - 84 - height, 4, 8, fill="#FFF4D8"))
+    return out
+
+
+def photograph(x, y, w, h, sitter):
+    """A framed black-and-white photograph on the altar; the sitter is a
+    soft tonal shape, no features."""
+    out = [rect(x - 6, y - 6, w + 12, h + 12, fill="#1C1410"), rect(x, y, w, h, fill="#B8B2A4"),
+           rect(x, y, w, h * 0.5, fill="#CFC9BA", fill_opacity=0.6)]
+    cx = x + w / 2
+    if sitter == "man":
+        out += [path(f"M{x + w * 0.14},{y + h} C{x + w * 0.18},{y + h * 0.7} {x + w * 0.82},{y + h * 0.7} {x + w * 0.86},{y + h} Z",
+                     fill="#4A4640"),
+                ellipse(cx, y + h * 0.45, w * 0.18, h * 0.2, fill="#8A8274"),
+                path(f"M{cx - w * 0.19},{y + h * 0.4} C{cx - w * 0.2},{y + h * 0.2} {cx + w * 0.2},{y + h * 0.2} {cx + w * 0.19},{y + h * 0.4} Z",
+                     fill="#3A3630")]
+    else:
+        out += [path(f"M{x + w * 0.2},{y + h} C{x + w * 0.24},{y + h * 0.74} {x + w * 0.76},{y + h * 0.74} {x + w * 0.8},{y + h} Z",
+                     fill="#8C96A0"),
+                ellipse(cx, y + h * 0.52, w * 0.17, h * 0.17, fill="#9A9284"),
+                path(f"M{cx - w * 0.18},{y + h * 0.5} C{cx - w * 0.18},{y + h * 0.3} {cx + w * 0.18},{y + h * 0.3} {cx + w * 0.18},{y + h * 0.5} Z",
+                     fill="#3A3630"),
+                ellipse(cx - w * 0.22, y + h * 0.46, w * 0.07, h * 0.08, fill="#3A3630"),
+                ellipse(cx + w * 0.22, y + h * 0.46, w * 0.07, h * 0.08, fill="#3A3630")]
+    out.append(path(f"M{x - 6},{y - 6} L{x + w * 0.3},{y - 6} L{x - 6},{y + h * 0.3} Z", fill="#1A1A1A", fill_opacity=0.9))
+    out.append(path(f"M{x + w * 0.7},{y - 6} L{x + w + 6},{y - 6} L{x + w + 6},{y + h * 0.3} Z", fill="#1A1A1A", fill_opacity=0.9))
+    return out
+
+
+def still16():
+    """The altar shelf, close: the photographs, and the white candle that was
+    not there before, a thread of smoke still rising from its wick."""
+    defs = [linear("wall", 0, 0, 0, H, [(0, "#2A2620"), (1, "#1A1612")]),
+            linear("smoke", 0, 120, 0, 420, [(0, "#D8D4CC", 0), (1, "#D8D4CC", 0.7)]),
+            glow("amber", 640, 300, 700, "#C88A40", 0.35), vignette("vig")]
+    b = [rect(0, 0, W, H, fill="url(#wall)"), rect(0, 0, W, H, fill="url(#amber)")]
+    # the altar cabinet: black lacquer, gilt inside, doors half open
+    b.append(rect(300, 40, 680, 520, fill="#14100E"))
+    b.append(rect(360, 80, 560, 460, fill="#3A2A16"))
+    b.append(rect(380, 100, 520, 420, fill="#5A4020", fill_opacity=0.8))
+    b.append(polygon([(300, 40), (380, 70), (380, 560), (300, 580)], fill="#1C1612"))
+    b.append(polygon([(980, 40), (900, 70), (900, 560), (980, 580)], fill="#1C1612"))
+    b.append(path("M380,70 L380,560 M900,70 L900,560", stroke="#B08A44", stroke_width=4))
+    b.append(rect(380, 340, 520, 14, fill="#2A1E12"))
+    b += photograph(450, 150, 150, 180, "man")
+    b += photograph(680, 170, 130, 160, "girl")
+    # the shelf in front, an incense bowl and the candle
+    b.append(rect(200, 560, 880, 40, fill="#4A3420"))
+    b.append(rect(200, 600, 880, 120, fill="#2A1E14"))
+    b.append(ellipse(820, 548, 60, 16, fill="#6A5A48"))
+    b.append(path("M760,548 C770,590 870,590 880,548 Z", fill="#5A4A38"))
+    b.append(path("M800,540 L790,470 M818,540 L822,480", stroke="#8A7A60", stroke_width=2))
+    b += candle(560, 560, 150, False, defs, "c16")
+    # the thread of smoke from the wick, curling up
+    b.append(path("M561,334 C548,300 578,270 560,236 C544,206 574,176 556,140 C546,120 560,100 552,80", fill="none",
+                  stroke="url(#smoke)", stroke_width=3.5, stroke_linecap="round"))
+    b.append(path("M561,334 C552,312 568,296 560,276", fill="none", stroke="#EDEAE4", stroke_width=2, stroke_opacity=0.7,
+                  stroke_linecap="round"))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+def still24():
+    """The east room in candlelight: Toya in front, his back to us, and in
+    the shadow behind him the small girl in her blue yukata, turned away,
+    soot on her hands."""
+    defs = [linear("room", 0, 0, 0, H, [(0, "#1E1A16"), (1, "#120F0C")]),
+            linear("parka", 0, 360, 0, 720, [(0, "#5E6240"), (1, "#3A3C28")]), vignette("vig")]
+    b = [rect(0, 0, W, H, fill="url(#room)")]
+    # the paper window, faintly lit, and the altar shelf in the dark
+    b.append(rect(120, 80, 420, 300, fill="#3A3428"))
+    for i in range(1, 4):
+        b.append(path(f"M{120 + i * 105},80 L{120 + i * 105},380", stroke="#1E1A14", stroke_width=6))
+    for j in range(1, 3):
+        b.append(path(f"M120,{80 + j * 100} L540,{80 + j * 100}", stroke="#1E1A14", stroke_width=6))
+    b.append(rect(620, 120, 300, 260, fill="#0E0B09"))
+    b.append(rect(640, 140, 260, 220, fill="#2A1E10", fill_opacity=0.8))
+    b.append(rect(0, 460, W, 260, fill="#2A2218"))
+    b.append(rect(0, 456, W, 8, fill="#1A140E"))
+    b += candle(210, 600, 90, True, defs, "c24")
+    b.append(rect(90, 600, 260, 26, fill="#3A2A1A"))
+    # the girl, half lost in the shadow between the window and the altar
+    b += child(520, 520, 230, colour="#1A1410", yukata="#5E7A90", obi="#7A2A24")
+    k = 2.3
+    b.append(ellipse(520 - 21 * k, 520 - 44 * k, 3.4 * k, 4.2 * k, fill=SOOT))
+    b.append(ellipse(520 + 21 * k, 520 - 44 * k, 3.4 * k, 4.2 * k, fill=SOOT))
+    b.append(path(f"M{520 - 12 * k},{520 - 4 * k} L{520 + 12 * k},{520 - 4 * k} L{520 + 10 * k},{520 - 14 * k} "
+                  f"L{520 - 10 * k},{520 - 14 * k} Z", fill=SOOT, fill_opacity=0.55))
+    b.append(ellipse(520, 522, 50, 8, fill="#000000", fill_opacity=0.35))
+    b.append(rect(0, 0, W, H, fill="#0A0806", fill_opacity=0.35))
+    # Toya from behind, lit at the left by the candle: parka, hood, hair
+    b.append(path("M640,720 C640,560 700,480 800,460 L1000,460 C1100,480 1160,560 1170,720 Z", fill="url(#parka)"))
+    b.append(path("M640,720 C640,560 700,480 800,460 L790,520 C720,560 700,640 700,720 Z", fill="#9A8A50",
+                  fill_opacity=0.35))
+    b.append(path("M872,396 L928,396 L934,470 L866,470 Z", fill="#B88C70"))
+    b.append(path("M872,396 L884,396 L880,470 L866,470 Z", fill="#D0A486", fill_opacity=0.7))
+    # the hood of the parka, bunched at the back of his neck
+    b.append(path("M776,482 C790,428 850,432 900,440 C950,432 1010,428 1024,482 C990,508 810,508 776,482 Z",
+                  fill="#545838"))
+    b.append(path("M800,476 C830,452 970,452 1000,476", fill="none", stroke="#3A3C26", stroke_width=4,
+                  stroke_linecap="round"))
+    b.append(ellipse(806, 350, 11, 20, fill="#C89C80"))
+    b.append(ellipse(994, 350, 10, 19, fill="#9A7460"))
+    # hair seen from behind: the crown's whorl, locks over the nape and ears
+    tips = [976, 964, 952, 940, 928, 916, 904, 892, 880, 868, 856, 844, 832, 820]
+    nape = " ".join(f"Q{(a + b) / 2:.0f},{424 - abs(a + b - 1800) * 0.06:.0f} {b},{404 + (8 if b in (880, 904) else 0)}"
+                    for a, b in zip(tips, tips[1:]))
+    b.append(path(f"M800,350 C796,250 846,206 900,206 C954,206 1004,250 1000,350 C998,374 990,392 976,404 {nape} "
+                  "C810,392 802,374 800,350 Z", fill="#84603F"))
+    b.append(path("M892,214 C884,186 906,176 918,188 C908,186 902,194 904,214 Z", fill="#84603F"))
+    for d in ("M900,236 C870,260 850,310 846,370", "M910,240 C930,280 940,330 936,388",
+              "M896,250 C890,300 892,350 898,396", "M918,236 C960,256 980,290 984,330"):
+        b.append(path(d, fill="none", stroke="#6A4A30", stroke_width=2.2, stroke_opacity=0.7, stroke_linecap="round"))
+    b.append(path("M812,330 C816,270 850,232 890,226", fill="none", stroke="#C89A66", stroke_width=6,
+                  stroke_opacity=0.6, stroke_linecap="round"))
+    # the temples of his glasses over the ears
+    b.append(path("M800,334 L830,330", stroke="#5E5046", stroke_width=3, stroke_linecap="round"))
+    b.append(path("M1000,334 L970,330", stroke="#5E5046", stroke_width=3, stroke_linecap="round"))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
 STILLS = {
     "Event/event00_workshop": event00_workshop,
     "Event/event00_clockglass": event00_clockglass,
@@ -477,6 +669,8 @@ STILLS = {
     "Event/event02_shore_mist": event02_shore_mist,
     "Event/event02_shore_figure": event02_shore_figure,
     "Event/event02_stair": event02_stair,
+    "Event/still16": still16,
+    "Event/still24": still24,
 }
 
 
