@@ -1385,7 +1385,7 @@ view("bg07", "East room, the family altar: the altar shelf, the candlestick on t
     Obj("bg07_candle_1", (620, 356, 40, 150), draw_bg07_candle_1,
         note="the white candle; its child candle marks the wick, where the lit flame goes",
         children=[Obj("candle", (632, 420, 16, 16), active=True, tappable=False)]),
-    Obj("tap_bg07_tana", (400, 136, 400, 320), active=False, note="the altar shelf"),
+    Obj("tap_bg07_tana", (400, 136, 400, 212), active=False, note="the altar shelf (above the candle, which stays tappable)"),
     Obj("tap_bg07_shashin", (512, 228, 184, 104), note="the photographs on the altar"),
     Obj("candleFlame", (570, 302, 140, 180), draw_candle_flame, tappable=False, pivot=(0.5, 0.3), glows=True,
         note="the lit flame; the candle check moves it onto the shown candle's child candle"),
