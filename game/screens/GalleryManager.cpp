@@ -138,6 +138,7 @@ void GalleryManager::Button_ArtAlbum_Clicked() {
     return;
   }
   ShowHeading(true);
+  engine().tweens().killTarget(*album);
   album->setActive(true);
   screens::FadeAlpha(*album, 0, 1, kAlbumFade);
   engine::GameObject* back = gameObject().find(kBackButton);
@@ -171,6 +172,8 @@ void GalleryManager::Button_ArtAlbum_Clicked() {
         });
       }
       if (engine::GameObject* main = MainGallery.get()) {
+        // A fade-out still under way would hide the page again when it ends.
+        engine().tweens().killTarget(*main);
         main->setActive(true);
         screens::FadeAlphaTo(*main, 1, kAlbumFade);
       }
