@@ -45,7 +45,7 @@ SKIES = {
     "title_bg1": dict(top="#3B3552", low="#C98A6B", far="#5A4A5E", near="#3E3646", ground="#2F2A33",
                       wall="#6B5E63", wallshade="#564B52", roof="#3A2F38", window="#2A2630", lit=[], sun=("#F2C48D", 1010, 520, 70)),
     "title_bg2": dict(top="#101729", low="#2D3A5A", far="#26304A", near="#1C2235", ground="#171B28",
-                      wall="#3F4458", wallshade="#33374A", roof="#23263A", window="#1C2030", lit=[(1, 0)], sun=("#E8E6D4", 1040, 150, 38)),
+                      wall="#3F4458", wallshade="#33374A", roof="#23263A", window="#1C2030", lit=[(1, 0)], sun=("#E8E6D4", 1080, 112, 38)),
     "title_bg3": dict(top="#8FA9C4", low="#F4D9B8", far="#9DA98F", near="#7B8A70", ground="#5E6B55",
                       wall="#B7A58F", wallshade="#9E8D7A", roof="#6E5A50", window="#F1D9A0", lit=[(0, 0), (1, 0), (0, 1), (1, 1), (2, 1)], sun=("#FFF1CF", 960, 470, 90)),
 }

@@ -69,8 +69,8 @@ TEST_F(Gallery, AfterTheTrueEndingEveryCellOpensItsPreview) {
 
 TEST_F(Gallery, AMissingPictureIsLoggedByNameAndThePreviewStillOpens) {
   ArtAlbumController& album = openAlbum(true);
-  album.OpenPreview(5);
-  EXPECT_EQ(loggedCount("--- image not found ::: event05 ---"), 1);
+  album.OpenPreview(11);  // its picture comes with a later chapter
+  EXPECT_EQ(loggedCount("--- image not found ::: event11 ---"), 1);
   EXPECT_TRUE(album.PreviewOpen());
   EXPECT_TRUE(preview().activeSelf());
 }
@@ -104,6 +104,7 @@ TEST_F(Gallery, AOnePageEntryIgnoresTapsExceptEntry47WhichClosesOnOne) {
 TEST_F(Gallery, PagesAdvanceAndWrapWithTheirSoundAndAMusicPageIsUndoneOnClose) {
   ArtAlbumController& album = openAlbum(true);
   album.OpenPreview(6);  // three pages, the "star" sound on every turn
+  EXPECT_EQ(preview().getComponent<engine::Image>()->spritePath, "Event/event01_hall");
   const size_t before = backend().events().size();
   for (int expected : {1, 2, 0}) {
     tap(preview());
