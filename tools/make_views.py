@@ -282,6 +282,81 @@ class Room:
         for side in (self.left, self.right):
             s.poly([side(0, v), side(1, v), side(1, 1), side(0, 1)], colour)
 
+    def cornice(self, s, colour=WALNUT_D):
+        """A moulding where the walls meet the ceiling, with a lit edge."""
+        x0, y0, x1 = self.x0, self.y0, self.x1
+        s.rect(x0, y0, x1 - x0, 14, colour)
+        s.rect(x0, y0 + 14, x1 - x0, 3, shade(colour, 0.35), 0.6)
+        for side in (self.left, self.right):
+            a, b, c, d = side(0, 0), side(1, 0), side(1, 0.03), side(0, 0.03)
+            s.poly([a, b, c, d], colour)
+
+    def cobweb(self, s, corner, size=90, opacity=0.35):
+        """A cobweb in a back corner of the ceiling ("left" or "right")."""
+        cx, cy = (self.x0, self.y0) if corner == "left" else (self.x1, self.y0)
+        sx = 1 if corner == "left" else -1
+        spokes = [(cx + sx * size * math.cos(a), cy + size * math.sin(a)) for a in (0.1, 0.55, 1.0, 1.45)]
+        for px, py in spokes:
+            s.line(cx, cy, px, py, "#d8d4cc", 1.2, opacity)
+        for k in (0.35, 0.6, 0.85):
+            pts = [(lerp(cx, px, k), lerp(cy, py, k)) for px, py in spokes]
+            s.polyline(pts, "#d8d4cc", 1, opacity * 0.8)
+
+    def stains(self, s, count=5, colour="#3a3020", opacity=0.12):
+        """Damp and age on the back wall: soft blotches and a crack."""
+        for _ in range(count):
+            x = random.uniform(self.x0 + 40, self.x1 - 40)
+            y = random.uniform(self.y0 + 30, lerp(self.y0, self.y1, 0.55))
+            rx = random.uniform(30, 90)
+            for k in range(3):
+                s.ellipse(x + k * 6, y + k * 4, rx * (1 - k * 0.25), rx * 0.55 * (1 - k * 0.25), colour, opacity)
+        x = random.uniform(self.x0 + 60, self.x1 - 60)
+        pts = [(x, self.y0 + 16)]
+        for _ in range(6):
+            pts.append((pts[-1][0] + random.uniform(-14, 14), pts[-1][1] + random.uniform(14, 30)))
+        s.polyline(pts, "#1e1812", 1.5, 0.45)
+
+    def side_door(self, s, side, t0, t1, colour=WALNUT, v_top=0.22, open_dark=False):
+        """A door in a side wall, in perspective, from depth t0 to t1."""
+        wall = self.left if side == "left" else self.right
+        a, b, c, d = wall(t0, v_top), wall(t1, v_top + 0.05), wall(t1, 1), wall(t0, 1)
+        frame = [(a[0], a[1] - 10), (b[0], b[1] - 6), c, d]
+        s.poly(frame, shade(colour, -0.4))
+        inset = [wall(lerp(t0, t1, 0.08), v_top + 0.02), wall(lerp(t0, t1, 0.92), v_top + 0.06),
+                 wall(lerp(t0, t1, 0.92), 1), wall(lerp(t0, t1, 0.08), 1)]
+        s.poly(inset, "#0a0706" if open_dark else colour)
+        if not open_dark:
+            for v in (0.3, 0.62):
+                p = [wall(lerp(t0, t1, 0.2), lerp(v_top, 1, v)), wall(lerp(t0, t1, 0.8), lerp(v_top, 1, v)),
+                     wall(lerp(t0, t1, 0.8), lerp(v_top, 1, v + 0.28)), wall(lerp(t0, t1, 0.2), lerp(v_top, 1, v + 0.28))]
+                s.poly(p, shade(colour, -0.15))
+            k = wall(lerp(t0, t1, 0.85), lerp(v_top, 1, 0.58))
+            s.circle(k[0], k[1], 5, BRASS)
+
+    def floor_glow(self, s, cx, cy, rx, ry, colour, opacity=0.14):
+        """Light lying on the floor: stacked flattened pools."""
+        for k in range(4):
+            f = 1 - k * 0.22
+            s.ellipse(cx, cy, rx * f, ry * f, colour, opacity / 2.2)
+
+    def runner(self, s, xb0, xb1, colour, border=GOLD, y_back=None):
+        """A strip of carpet laid from the back wall to the front."""
+        yb = y_back or self.y1
+        a, b = self.floor_at(xb0, yb), self.floor_at(xb1, yb)
+        c, d = self.floor_at(xb1, H), self.floor_at(xb0, H)
+        s.poly([a, b, c, d], s.linear(0, yb, 0, H, [(0, shade(colour, -0.45)), (1, colour)]))
+        for k in (0.06, 0.94):
+            p, q = self.floor_at(lerp(xb0, xb1, k), yb), self.floor_at(lerp(xb0, xb1, k), H)
+            s.line(p[0], p[1], q[0], q[1], shade(border, -0.3), 3, 0.7)
+
+    def pendant(self, s, x, drop=80, shade_colour="#8a7a5a"):
+        """An unlit ceiling lamp on its flex."""
+        y = self.y0 * 0.55
+        s.line(x, 0, x, y + drop - 20, "#141010", 2)
+        s.path(f"M{x - 44},{y + drop} L{x + 44},{y + drop} L{x + 20},{y + drop - 30} L{x - 20},{y + drop - 30} Z", shade_colour)
+        s.path(f"M{x - 44},{y + drop} L{x + 44},{y + drop} L{x + 20},{y + drop - 30} L{x - 20},{y + drop - 30} Z", "#000000", 0.3)
+        s.ellipse(x, y + drop, 44, 6, shade(shade_colour, -0.4))
+
     def tiles(self, s, size, colour, opacity):
         """The grout lines of square tiles over the back wall."""
         y = self.y0
@@ -304,6 +379,17 @@ class Room:
                 t = i / 12
                 a, b = side(t, 0), side(t, 1)
                 s.line(a[0], a[1], b[0], b[1], colour, max(1.5, 6 * (1 - t)), opacity)
+
+
+def quad(a, b, c, d):
+    """Maps (u, v) in the unit square onto the quadrilateral a b c d (top
+    left, top right, bottom right, bottom left): for things drawn on a wall
+    in perspective."""
+    def point(u, v):
+        top = (lerp(a[0], b[0], u), lerp(a[1], b[1], u))
+        bottom = (lerp(d[0], c[0], u), lerp(d[1], c[1], u))
+        return (lerp(top[0], bottom[0], v), lerp(top[1], bottom[1], v))
+    return point
 
 
 def window_dusk(s, x, y, w, h, frame=WALNUT, panes=(2, 3), curtain=None, glow=True):
@@ -461,6 +547,13 @@ def draw_bg01(s):
     r.shell(s, CREAM, WALNUT, "#3a2c24", side=shade(CREAM, -0.2))
     r.wallpaper(s, shade(CREAM, -0.3), 30, 0.22)
     r.wainscot(s, 0.62, WALNUT)
+    r.cornice(s)
+    r.stains(s, 4)
+    r.cobweb(s, "left")
+    r.cobweb(s, "right", 70)
+    r.side_door(s, "left", 0.3, 0.72)
+    r.runner(s, 560, 720, "#6a2a26")
+    r.floor_glow(s, 640, 640, 200, 40, "#b090b8", 0.16)
     bg01_doors(s)
     # Brass wall lamps either side of the door.
     for lx in (420, 860):
@@ -481,7 +574,11 @@ def draw_bg01(s):
     for lx in (992, 1180):
         s.rect(lx, 580, 14, 56, WALNUT_D)
     s.rect(1000, 470, 180, 12, WALNUT_D)
-    s.path("M1030,482 q-10,40 6,70 l40,0 q10,-40 -4,-70 Z", "#3b3a44", 0.9)
+    for hx in (1030, 1090, 1150):
+        s.circle(hx, 478, 5, BRASS)
+    # A grey coat left on its hook, its hem over the bench.
+    s.path("M1082,482 C1060,500 1052,540 1058,560 L1128,560 C1132,536 1120,500 1098,482 Z", "#3b3a44")
+    s.path("M1090,486 L1092,556", stroke="#2a2930", width=3)
     light_shaft(s, ((520, 200), (760, 200)), ((470, 720), (820, 720)), "#b090b8", 0.08)
     motes(s, 420, 200, 420, 400)
 
@@ -520,22 +617,40 @@ def draw_bg02(s):
     r.shell(s, shade(CREAM, -0.55), WALNUT, "#2c221c", side=shade(CREAM, -0.12))
     r.wallpaper(s, shade(CREAM, -0.35), 24, 0.2)
     r.wainscot(s, 0.6, WALNUT)
+    r.cornice(s)
+    r.cobweb(s, "right", 60)
+    r.stains(s, 3)
+    r.side_door(s, "left", 0.62, 0.86)
+    r.runner(s, 580, 700, "#6a2a26", y_back=470)
+    r.pendant(s, 640, 70)
     # The corridor runs off into the dark.
     s.rect(560, 230, 160, 240, s.linear(0, 230, 0, 470, [(0, "#0d0a09"), (1, "#1e1712")]))
     s.rect(556, 226, 168, 8, WALNUT_D)
-    # Coat hooks on the right wall.
+    # Coat hooks on the right wall, one dark coat still hanging.
     for i in range(4):
         p = r.right(0.35 + i * 0.12, 0.3)
         s.circle(p[0], p[1], 6, BRASS)
-    p = r.right(0.47, 0.3)
-    s.path(f"M{p[0] - 4},{p[1]} q-20,70 4,150 l34,-10 q6,-80 -12,-140 Z", "#3f3630", 0.9)
-    # The festival photograph on the right wall.
+    coat = quad(r.right(0.44, 0.3), r.right(0.52, 0.31), r.right(0.52, 0.62), r.right(0.44, 0.64))
+    s.poly([coat(0.4, 0), coat(0.65, 0), coat(1.0, 0.15), coat(1.1, 1), coat(-0.1, 1), coat(0.0, 0.15)], "#3f3630")
+    s.poly([coat(0.5, 0.05), coat(0.56, 0.05), coat(0.56, 1), coat(0.5, 1)], "#2a2420")
+    # The festival photograph on the right wall: the bearers with the
+    # shrine on their shoulders, a small girl up on a man's shoulders.
     a, b, c, d = r.right(0.14, 0.24), r.right(0.3, 0.26), r.right(0.3, 0.44), r.right(0.14, 0.46)
     s.poly([(a[0] + 8, a[1] - 8), (b[0] - 4, b[1] - 6), (c[0] - 4, c[1] + 6), (d[0] + 8, d[1] + 8)], shade(GOLD, -0.4))
+    photo = quad(a, b, c, d)
     s.poly([a, b, c, d], "#b8a884")
-    s.poly([(lerp(a[0], b[0], 0.1), lerp(a[1], b[1], 0.1) + 60), (lerp(a[0], b[0], 0.9), lerp(a[1], b[1], 0.9) + 56),
-            (c[0] - 4, c[1] - 4), (d[0] + 4, d[1] - 4)], "#5a4a3a", 0.8)
-    s.rect((a[0] + b[0]) / 2 - 18, (a[1] + b[1]) / 2 + 18, 36, 24, "#8a2c24", 0.8)
+    s.poly([photo(0, 0.62), photo(1, 0.62), photo(1, 1), photo(0, 1)], "#8a7a5e")
+    s.poly([photo(0.3, 0.2), photo(0.62, 0.2), photo(0.66, 0.42), photo(0.26, 0.42)], "#3a2a1e")
+    s.poly([photo(0.34, 0.42), photo(0.6, 0.42), photo(0.6, 0.56), photo(0.34, 0.56)], "#4a3626")
+    s.poly([photo(0.1, 0.56), photo(0.9, 0.56), photo(0.9, 0.6), photo(0.1, 0.6)], "#5a4030")
+    for k in range(6):
+        u = 0.12 + k * 0.14
+        head = photo(u, 0.64)
+        s.circle(head[0], head[1], 4.5, "#4a3a2a")
+        s.poly([photo(u - 0.05, 0.68), photo(u + 0.05, 0.68), photo(u + 0.06, 0.98), photo(u - 0.06, 0.98)], "#5a4836")
+    girl = photo(0.84, 0.46)
+    s.circle(girl[0], girl[1], 3.5, "#4a3a2a")
+    s.poly([photo(0.81, 0.5), photo(0.87, 0.5), photo(0.88, 0.6), photo(0.8, 0.6)], "#7a8aa0")
     # The shoe cupboard on the left, one cubby open.
     s.soft_shadow(280, 650, 170, 16, 0.55)
     s.rect(140, 390, 280, 250, s.linear(140, 0, 420, 0, [(0, WALNUT_D), (0.4, WALNUT_L), (1, WALNUT)]))
@@ -610,6 +725,9 @@ def living_shell(s, r):
     r.wallpaper(s, shade(GREEN, 0.25), 40, 0.12)
     # A picture rail and a dado of dark wood.
     r.wainscot(s, 0.72, WALNUT)
+    r.cornice(s)
+    r.stains(s, 4, "#2a3020")
+    r.cobweb(s, random.choice(("left", "right")))
 
 
 def oil_lake(s):
@@ -626,6 +744,7 @@ def oil_lake(s):
 def draw_bg03(s):
     r = Room((180, 110, 1100, 560))
     living_shell(s, r)
+    r.side_door(s, "right", 0.4, 0.8)
     frame_picture(s, 470, 150, 340, 200, oil_lake(s))
     # A standard lamp on the left, unlit.
     s.soft_shadow(280, 590, 60, 10, 0.5)
@@ -642,7 +761,7 @@ def draw_bg03(s):
         s.rect(lx, 580, 14, 22, WALNUT_D)
     s.path("M380,560 C372,470 392,420 430,410 C470,380 540,392 560,396 C620,384 700,384 740,396 "
            "C780,388 850,380 868,412 C900,430 906,500 900,560 C860,574 800,560 760,572 C700,560 600,576 520,566 "
-           "C470,576 420,560 380,560 Z", s.linear(0, 380, 0, 580, [(0, "#d8d2c0"), (1, "#9c9684")]))
+           "C470,576 420,560 380,560 Z", s.linear(0, 380, 0, 580, [(0, "#bcb6a4"), (1, "#7e7a6c")]))
     for d in ("M470,410 C480,470 462,520 470,566", "M640,392 C650,460 630,520 642,570",
               "M800,400 C790,470 812,520 800,566", "M420,450 C520,470 560,440 640,460"):
         s.path(d, stroke="#7e7868", width=3, stroke_opacity=0.6)
@@ -779,6 +898,7 @@ def draw_bg04_hikidashi_open_oku(s):
 def draw_bg05(s):
     r = Room((150, 100, 1130, 580))
     living_shell(s, r)
+    r.side_door(s, "left", 0.35, 0.75)
     window_dusk(s, 870, 170, 220, 270, frame=WALNUT_D, panes=(2, 3), curtain=DEEP_RED)
     # The cuckoo clock: a carved house on the wall, stopped at 8:05.
     s.soft_shadow(650, 300, 120, 190, 0.25)
@@ -897,6 +1017,12 @@ def east_shell(s, r):
     r.skirting(s, WALNUT_D)
     # Dark beams at the ceiling line and a lintel.
     s.rect(r.x0, r.y0, r.x1 - r.x0, 22, WALNUT_D)
+    r.stains(s, 3, "#3a2a14")
+    r.cobweb(s, "left", 70)
+    # Ceiling boards.
+    for k in range(1, 8):
+        a, b = (lerp(0, W, k / 8), 0), (lerp(r.x0, r.x1, k / 8), r.y0)
+        s.line(a[0], a[1], b[0], b[1], "#1a120c", 2, 0.5)
 
 
 def draw_bg06(s):
@@ -976,6 +1102,7 @@ def draw_bg07(s):
     s.ellipse(640, 540, 30, 8, shade(BRASS, -0.3))
     s.rect(632, 500, 16, 40, BRASS)
     s.ellipse(640, 500, 20, 6, shade(BRASS, 0.2))
+    s.glow(640, 520, 120, AMBER, 0.12)
     # Incense bowl and a small bell.
     s.ellipse(540, 540, 30, 10, "#5a5048")
     s.path("M720,540 a18,18 0 0 1 36,0 Z", shade(BRASS, -0.1))
@@ -1020,6 +1147,9 @@ def draw_bg08(s):
     r = Room((150, 100, 1130, 560))
     r.shell(s, TILE, "#5a5650", "#2c2a28", side=shade(TILE, -0.15), boards="#3a3834", board_count=10)
     r.tiles(s, 38, "#5a5c58", 0.5)
+    r.stains(s, 5, "#2a2418", 0.16)
+    r.cobweb(s, "right", 80)
+    r.pendant(s, 480, 60, "#6a7a8a")
     # Boarded back door on the left wall.
     a, b, c, d = r.left(0.45, 0.22), r.left(0.8, 0.3), r.left(0.8, 1), r.left(0.45, 1)
     s.poly([a, b, c, d], "#3a2a1e")
@@ -1123,6 +1253,9 @@ def draw_bg09(s):
     r = Room((260, 60, 1020, 560))
     r.shell(s, shade(CREAM, -0.35), WALNUT, "#2a2018", side=shade(CREAM, -0.45))
     r.wainscot(s, 0.65, WALNUT)
+    r.cornice(s)
+    r.cobweb(s, "left", 100, 0.4)
+    r.stains(s, 3)
     # The landing window high on the back wall.
     window_dusk(s, 560, 90, 160, 200, frame=WALNUT_D, panes=(2, 3))
     # The wide stair rising from the right towards the landing on the left.
@@ -1166,6 +1299,7 @@ BATH_TILE = "#c8c0a0"
 def bath_shell(s, r):
     r.shell(s, BATH_TILE, "#7a7664", "#3a3830", side=shade(BATH_TILE, -0.18), boards="#5a5648", board_count=12)
     r.tiles(s, 32, "#8a8468", 0.6)
+    r.cobweb(s, "left", 60)
     # A teal border of tiles at waist height.
     yb = lerp(r.y0, r.y1, 0.55)
     s.rect(r.x0, yb, r.x1 - r.x0, 18, TEAL)
@@ -1252,6 +1386,9 @@ PLANK = "#7a6448"
 
 def nw_shell(s, r):
     r.shell(s, "#6a5a44", PLANK, "#2e241a", side=shade("#6a5a44", -0.15), boards="#3a2c1e", board_count=16)
+    r.cobweb(s, "left", 110, 0.4)
+    r.cobweb(s, "right", 80, 0.4)
+    r.stains(s, 3, "#2a2014")
     for i in range(12):
         x = r.x0 + i * (r.x1 - r.x0) / 12
         s.line(x, r.y0, x, r.y1, "#3a2c1e", 2, 0.5)
