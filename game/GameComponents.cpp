@@ -316,6 +316,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerHintSkipComponents(registry);
   registerAdComponents(registry);
   registerGameOverComponents(registry);
+  registerStageScriptComponents(registry);
   registerStageScripts(StageScriptRegistry::instance());
 }
 

@@ -1,10 +1,31 @@
 #include "game/stage/scripts/StageScripts.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "game/stage/StageScriptRegistry.h"
+#include "game/stage/scripts/Stg_0_1.h"
+#include "game/stage/scripts/Stg_0_2.h"
+#include "game/stage/scripts/Stg_0_3.h"
+#include "game/stage/scripts/Stg_1_1.h"
+#include "game/stage/scripts/Stg_1_2.h"
+#include "game/stage/scripts/Stg_1_3.h"
+#include "game/stage/scripts/StillEvents.h"
+#include "game/stage/scripts/candleMake.h"
 
 namespace game {
 
-// One line per script: registry.addShipped<Stg_0_1>("Stg_0_1");
-void registerStageScripts(StageScriptRegistry& registry) { (void)registry; }
+void registerStageScripts(StageScriptRegistry& registry) {
+  registry.addShipped<Stg_0_1>("Stg_0_1");
+  registry.addShipped<Stg_0_2>("Stg_0_2");
+  registry.addShipped<Stg_0_3>("Stg_0_3");
+  registry.addShipped<Stg_1_1>("Stg_1_1");
+  registry.addShipped<Stg_1_2>("Stg_1_2");
+  registry.addShipped<Stg_1_3>("Stg_1_3");
+}
+
+void registerStageScriptComponents(engine::ComponentRegistry& registry) {
+  registry.add<still_event_16>("still_event_16");
+  registry.add<still_event_24>("still_event_24");
+  registry.add<candleMake>("candleMake", [](engine::Fields<candleMake>& f) { f.field("goCnadle", &candleMake::goCnadle); });
+}
 
 }  // namespace game

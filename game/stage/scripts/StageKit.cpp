@@ -1,0 +1,208 @@
+#include "game/stage/scripts/StageKit.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/tween/AuthoredTween.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Button.h"
+#include "game/audio/AudioManager.h"
+#include "game/items/ItemManager.h"
+#include "game/stage/SM_Game.h"
+#include "game/stage/StageBase.h"
+#include "game/stage/gameover/gameOverManager.h"
+#include "game/talk/EventImageManager.h"
+#include "game/talk/TalkManager.h"
+
+namespace game::kit {
+
+namespace {
+
+constexpr double kDoorShakeSeconds = 0.6;
+
+void setShown(engine::GameObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+void registerSE(const std::string& name) {
+  if (AudioManager* audio = AudioManager::instance()) audio->_SetData_SE(name, 1, false, false);
+}
+
+void playSE(const std::string& name) {
+  if (AudioManager* audio = AudioManager::instance()) audio->_Play(name);
+}
+
+void registerAndPlaySE(const std::string& name) {
+  registerSE(name);
+  playSE(name);
+}
+
+void showRayBlock(StageBase& stage, bool shown) {
+  SM_Game* scene = stage.GC_GameManager.get();
+  setShown(scene ? scene->goRayBloack.get() : nullptr, shown);
+}
+
+void restartTween(engine::GameObject* object, const std::string& id) {
+  if (!object) return;
+  for (engine::AuthoredTween* tween : object->getComponentsInChildren<engine::AuthoredTween>(true)) {
+    if (tween->id == id) tween->restartTween();
+  }
+}
+
+engine::GameObject* findBelow(engine::GameObject* root, const std::string& name) {
+  if (!root) return nullptr;
+  for (engine::GameObject* object : root->descendants(true, true)) {
+    if (object->name() == name) return object;
+  }
+  return nullptr;
+}
+
+engine::GameObject* viewChild(StageBase& stage, const std::string& name) {
+  engine::GameObject* view = stage.goBackground.get();
+  return view ? view->find(name) : nullptr;
+}
+
+bool viewChildShown(StageBase& stage, const std::string& name) {
+  engine::GameObject* object = viewChild(stage, name);
+  return object && object->activeSelf();
+}
+
+engine::GameObject* moveBarChild(StageBase& stage, const std::string& name) {
+  TalkManager* t = stage.talk();
+  engine::GameObject* bar = t ? t->goMove.get() : nullptr;
+  return bar ? bar->find(name) : nullptr;
+}
+
+void setOnlyAction(engine::GameObject* object, std::function<void()> action) {
+  engine::Button* button = object ? object->getComponent<engine::Button>() : nullptr;
+  if (!button) return;
+  button->clickBindings.clear();
+  button->onClick.clear();
+  button->onClick.add(std::move(action));
+}
+
+void lockedDoor(StageBase& stage, const std::string& object, const std::string& sound, const std::string& talkTag) {
+  playSE(sound);
+  showRayBlock(stage, true);
+  restartTween(viewChild(stage, object), "doorshake");
+  stage.Wait(kDoorShakeSeconds, [&stage, talkTag] {
+    if (TalkManager* t = stage.talk()) t->ctrAdvTalk(talkTag, -1);
+    showRayBlock(stage, false);
+  });
+}
+
+bool houseLockedDoor(StageBase& stage, const std::string& name) {
+  if (name == "bg01_door_shake" || name == "bg11_close_door") {
+    lockedDoor(stage, name, "akanai", "s-" + name + "-e");
+    return true;
+  }
+  if (name == "bg04_hikidashi_shake") {
+    lockedDoor(stage, name, "gata", "s-" + name + "-e");
+    return true;
+  }
+  return false;
+}
+
+bool standardFurniture(StageBase& stage, const std::string& name) {
+  auto show = [&stage](const std::string& object, bool shown) { setShown(viewChild(stage, object), shown); };
+  auto talkOf = [&stage](const std::string& tag) {
+    if (TalkManager* t = stage.talk()) t->ctrAdvTalk(tag, -1);
+  };
+  if (name == "tap_bg04_hikidasioku") {
+    playSE("hikidasi1");
+    show("bg04_hikidashi_open_oku", true);
+    show("tap_bg04_hikidasioku_open", true);
+    show("tap_bg04_hikidasioku", false);
+  } else if (name == "tap_bg04_hikidasioku_open") {
+    playSE("hikidasi2");
+    show("bg04_hikidashi_open_oku", false);
+    show("tap_bg04_hikidasioku_open", false);
+    show("tap_bg04_hikidasioku", true);
+  } else if (name == "bg04_hikidashi_open_oku" || name == "bg08_item11" || name == "bg32_item08") {
+    talkOf("s-" + name + "-e");
+  } else if (name == "tap_bg08_hikidasi") {
+    playSE("hikidasi1");
+    show("bg08_hikidashi_open", true);
+    show("bg08_item11", true);
+    show("tap_bg08_hikidasi", false);
+  } else if (name == "bg08_hikidashi_open") {
+    if (!viewChildShown(stage, name)) return true;
+    playSE("hikidasi2");
+    show("tap_bg08_hikidasi", true);
+    show("bg08_hikidashi_open", false);
+    show("bg08_item11", false);
+  } else if (name == "tap_bg05_open1") {
+    if (viewChildShown(stage, "bg05_clockdoor_open1")) {
+      talkOf("s-bg05_clockdoor_open1-e");
+    } else {
+      playSE("clock1");
+      show("bg05_clockdoor_open1", true);
+    }
+  } else if (name == "bg05_clockdoor_open1") {
+    playSE("clock2");
+    show(name, false);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool selected(StageBase& stage, const std::string& icon) {
+  ItemManager* items = stage.GC_ItemManager.get();
+  return items && items->strSelectItem == icon;
+}
+
+void useItem(StageBase& stage, const std::string& itemId, double seconds, const std::string& talkTag) {
+  if (ItemManager* items = stage.GC_ItemManager.get()) items->updateItem(itemId);
+  showRayBlock(stage, true);
+  stage.setMoveBtn("moveset", false);
+  playSE("gimikku");
+  stage.Wait(seconds, [&stage, talkTag] {
+    if (TalkManager* t = stage.talk()) t->ctrAdvTalk(talkTag, -1);
+    showRayBlock(stage, false);
+  });
+}
+
+bool gameOverAfter(StageBase& stage, const std::string& talkTag) {
+  if (talkTag != "s99") return false;
+  if (TalkManager* t = stage.talk()) t->bMoveBtnLock = true;
+  SM_Game* scene = stage.GC_GameManager.get();
+  engine::GameObject* bottom = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlBottom) : nullptr;
+  if (bottom) stage.eventObj = engine::instantiate(stage.engine(), gameOverManager::kMainStoryTemplate, bottom);
+  return true;
+}
+
+void hideHeader(StageBase& stage) {
+  ItemManager* items = stage.GC_ItemManager.get();
+  if (items) setShown(items->goHeaderGroup.get(), false);
+}
+
+void fadeStillLayer(StageBase& stage, const std::string& layer, bool in) {
+  constexpr double kSeconds = 0.4;
+  SM_Game* scene = stage.GC_GameManager.get();
+  EventImageManager* viewer = scene ? scene->GC_EventManager.get() : nullptr;
+  engine::GameObject* picture = viewer ? viewer->gameObject().find("EventMain/Bass/" + layer) : nullptr;
+  engine::Image* image = picture ? picture->getComponent<engine::Image>() : nullptr;
+  if (!image) return;
+  if (in) {
+    engine::Color clear = image->color();
+    clear.a = 0;
+    image->setColor(clear);
+  }
+  stage.engine().tweens().alpha(*picture, in ? 1.0f : 0.0f, kSeconds)->setEase(engine::Ease::InSine);
+}
+
+void prologueTag(StageBase& stage, const std::string& tag, bool withSecond) {
+  if (tag == "event06_zuduze1_ON") fadeStillLayer(stage, "Img2", true);
+  if (tag == "event06_zuduze1_OFF") fadeStillLayer(stage, "Img2", false);
+  if (!withSecond) return;
+  if (tag == "event06_zuduze2_ON") fadeStillLayer(stage, "Img3", true);
+  if (tag == "event06_zuduze2_OFF") fadeStillLayer(stage, "Img3", false);
+}
+
+}  // namespace game::kit

@@ -1,0 +1,70 @@
+#pragma once
+// Steps that several stage scripts share: sounds, the ray block, the
+// pre-authored tweens of view objects, the move bar's buttons, the locked
+// doors and standard furniture of the house, item uses and the game-over
+// screen. Each takes the stage script it acts for.
+#include <functional>
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class StageBase;
+class TalkManager;
+
+namespace kit {
+
+// Registers a sound effect for this stage (volume 1, no loop).
+void registerSE(const std::string& name);
+void playSE(const std::string& name);
+void registerAndPlaySE(const std::string& name);
+
+void showRayBlock(StageBase& stage, bool shown);
+// Restarts the pre-authored tween `id` on the object or below it.
+void restartTween(engine::GameObject* object, const std::string& id);
+// The first object named `name` at any depth below `root` (inactive ones too).
+engine::GameObject* findBelow(engine::GameObject* root, const std::string& name);
+// An object of the current view by name (a path below the view).
+engine::GameObject* viewChild(StageBase& stage, const std::string& name);
+// Whether the current view's object is shown.
+bool viewChildShown(StageBase& stage, const std::string& name);
+
+// The object below the move bar (TalkManager.goMove), e.g. "button_inside1".
+engine::GameObject* moveBarChild(StageBase& stage, const std::string& name);
+// Replaces every action of the button on `object` by `action`.
+void setOnlyAction(engine::GameObject* object, std::function<void()> action);
+
+// A locked door or drawer: its sound, the ray block, the "doorshake" tween,
+// and 0.6 s later the talk `talkTag`.
+void lockedDoor(StageBase& stage, const std::string& object, const std::string& sound, const std::string& talkTag);
+// The locked doors of the house in chapters 1 and 2 with their examine
+// talks; true when `name` is one of them.
+bool houseLockedDoor(StageBase& stage, const std::string& name);
+// The standard furniture (drawers, the clock's base door); true when handled.
+bool standardFurniture(StageBase& stage, const std::string& name);
+
+// Whether the item whose icon is `icon` is the selected one.
+bool selected(StageBase& stage, const std::string& icon);
+// Uses up `itemId`: ray block, move bar hidden, "gimikku", and after
+// `seconds` the talk `talkTag` with the ray block gone.
+void useItem(StageBase& stage, const std::string& itemId, double seconds, const std::string& talkTag);
+
+// The end of the game-over talk "s99": the move bar stays hidden and the
+// game-over screen opens; true when `talkTag` is "s99".
+bool gameOverAfter(StageBase& stage, const std::string& talkTag);
+
+// Hides the header group (the prologue explores nothing).
+void hideHeader(StageBase& stage);
+
+// Fades the still viewer's picture layer ("Img2" or "Img3") in from clear
+// or out, over 0.4 s: the prologue's apparitions.
+void fadeStillLayer(StageBase& stage, const std::string& layer, bool in);
+// The prologue's custom tags "event06_zuduze1_ON" / "_OFF" (layer Img2) and,
+// when `withSecond`, "event06_zuduze2_ON" / "_OFF" (layer Img3).
+void prologueTag(StageBase& stage, const std::string& tag, bool withSecond);
+
+}  // namespace kit
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/stage/scripts/StillEvents.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "game/stage/SM_Game.h"
+#include "game/talk/TalkManager.h"
+
+namespace game {
+
+void StillHandOver::start() {
+  if (engine::GameObject* scene = engine().find("SceneManager")) GC_GameManager = scene->getComponent<SM_Game>();
+}
+
+bool StillHandOver::receive(std::string_view name, const engine::MessageArg& arg) {
+  if (name == "AfterTalk") {
+    AfterTalk();
+    return true;
+  }
+  return ExtendedBehaviour::receive(name, arg);
+}
+
+void StillHandOver::startTalk(const std::string& tag) {
+  SM_Game* scene = GC_GameManager.get();
+  TalkManager* t = scene ? scene->TalkManager.get() : nullptr;
+  if (t) t->ctrAdvTalk(tag, -1);
+}
+
+void still_event_16::AfterTalk() { startTalk("s2"); }
+
+void still_event_24::AfterTalk() {
+  startTalk("s5");
+  if (engine::GameObject* still = engine().find("still_event_24(Clone)")) still->destroy();
+}
+
+}  // namespace game

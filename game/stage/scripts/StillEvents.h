@@ -1,0 +1,45 @@
+#pragma once
+// Stills of the first chapters that hand over to the next talk: the
+// animation of the still's template sends "AfterTalk" when it has played.
+//   still_event_16 (stage 1-2, the candle): the talk "s2"; the still stays
+//     until the talk's "deleteStill" tag removes it.
+//   still_event_24 (stage 1-3, the apparition): the talk "s5", then the
+//     still removes itself.
+#include <string>
+#include <string_view>
+
+#include "engine/core/Ref.h"
+#include "game/app/ui/ExtendedBehaviour.h"
+
+namespace game {
+
+class SM_Game;
+
+// The shared part: finds the scene controller and starts a talk.
+class StillHandOver : public ExtendedBehaviour {
+ public:
+  engine::Ref<SM_Game> GC_GameManager;
+
+  void start() override;
+  bool receive(std::string_view name, const engine::MessageArg& arg) override;
+  virtual void AfterTalk() = 0;
+
+ protected:
+  void startTalk(const std::string& tag);
+};
+
+class still_event_16 : public StillHandOver {
+ public:
+  static constexpr std::string_view kTypeName = "still_event_16";
+  std::string_view typeName() const override { return kTypeName; }
+  void AfterTalk() override;
+};
+
+class still_event_24 : public StillHandOver {
+ public:
+  static constexpr std::string_view kTypeName = "still_event_24";
+  std::string_view typeName() const override { return kTypeName; }
+  void AfterTalk() override;
+};
+
+}  // namespace game
