@@ -1526,7 +1526,7 @@ view("bg07", "East room, the family altar: the altar shelf, the candlestick on t
     Obj("tap_bg07_shashin", (512, 228, 184, 104), note="the photographs on the altar"),
     Obj("candleFlame", (570, 302, 140, 180), draw_candle_flame, tappable=False, pivot=(0.5, 0.3), glows=True,
         note="the lit flame; the candle check moves it onto the shown candle's child candle"),
-])(draw_bg07)
+], components=[{"type": "candleMake", "goCnadle": "candleFlame"}])(draw_bg07)
 
 view("bg08", "Kitchen: the iron range, shelves of Imari porcelain, the stone sink with wet drops, the table, the cellar trap.", [
     Obj("tap_bg08_nagashi", (790, 340, 290, 200), note="the sink"),
