@@ -273,16 +273,6 @@ def gallery_back():
     write("Gallery/gallery_bg", svg(1280, 720, body, defs))
 
 
-def profile_card():
-    # The frame of a character card; the card's own picture is drawn on top.
-    body = ('<rect x="10" y="16" width="224" height="300" rx="14" fill="#000000" fill-opacity="0.3"/>\n'
-            '<rect x="4" y="4" width="224" height="300" rx="14" fill="#2E2F37" stroke="#A39A82" stroke-width="2.5"/>\n'
-            '<rect x="16" y="16" width="200" height="220" rx="8" fill="#3A3A44"/>\n'
-            '<circle cx="116" cy="106" r="42" fill="#4A4956"/>\n'
-            '<path d="M56,236 C60,176 172,176 176,236 Z" fill="#4A4956"/>\n')
-    write("Gallery/profile_card", svg(232, 312, body))
-
-
 def album_cell_frame():
     body = ('<rect x="4" y="6" width="164" height="96" rx="8" fill="#000000" fill-opacity="0.3"/>\n'
             '<rect x="2" y="2" width="164" height="96" rx="8" fill="none" stroke="#A39A82" stroke-width="3"/>\n')
@@ -418,7 +408,6 @@ def main():
         stage_card(chapter)
     stage_select_back()
     gallery_back()
-    profile_card()
     album_cell_frame()
     thumbnail_lock()
     thumbnail_open()

@@ -9,6 +9,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/app/GlobalText.h"
 #include "game/screens/ArtAlbumController.h"
 #include "game/screens/ScreenSupport.h"
 #include "game/screens/TitleManager.h"
@@ -68,6 +70,7 @@ void GalleryManager::Button_Profile_Clicked(int index) {
     image->setSpritePath("Gallery/profile" + std::to_string(index + 1));
     image->setNativeSize();
   }
+  ShowProfileTexts(*profile, index);
   engine::Ref<engine::Component> self(this);
   if (auto* button = profile->getComponent<engine::Button>()) {
     button->onClick.add([self, this] {
@@ -86,6 +89,24 @@ void GalleryManager::Button_Profile_Clicked(int index) {
       button->onClick.add([self, this] {
         if (self) NextSubPicture();
       });
+    }
+  }
+}
+
+void GalleryManager::ShowProfileTexts(engine::GameObject& profile, int index) {
+  // The words of the card come from the language tables, so the card
+  // follows the language; a card without these labels shows its picture only.
+  const std::string prefix = "profile_" + std::to_string(index + 1) + "_";
+  for (const char* part : {"Name", "Text"}) {
+    engine::GameObject* holder = profile.findChild(part);
+    auto* label = holder ? holder->getComponent<engine::Label>() : nullptr;
+    if (!label) continue;
+    const std::string key = prefix + (std::string_view(part) == "Name" ? "name" : "text");
+    GlobalText::InitDictionary_DictText_Commons();
+    if (GlobalText::Has(key)) {
+      label->setText(GlobalText::Get_Common(key));
+    } else {
+      engine::Log::error(kChannel, "GalleryManager: no common text \"" + key + "\" for profile " + std::to_string(index));
     }
   }
 }

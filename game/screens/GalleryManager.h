@@ -54,6 +54,7 @@ class GalleryManager : public ExtendedBehaviour {
 
  private:
   void CloseProfile();
+  void ShowProfileTexts(engine::GameObject& profile, int index);
   void NextSubPicture();
   void ShowHeading(bool on);
 
