@@ -18,7 +18,8 @@ import sys
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import make_portraits as mp
-from svgkit import circle, ellipse, group, linear, path, polygon, radial, rect, svg, write
+from make_stills import SOOT, child
+from svgkit import circle, ellipse, group, linear, path, radial, rect, svg, write
 
 ROOT = Path(__file__).resolve().parent.parent / "assets" / "Gallery"
 CW, CH = 480, 640
@@ -201,7 +202,8 @@ def sayo():
     out = []
     x, feet, size = 240, 600, 460
     k = size / 100
-    out += mp_child(x, feet, size)
+    out += child(x, feet, size, colour="#2A2020", yukata="#9CC0D8", obi="#B8362E", skin="#E0B498", hands=SOOT,
+                 cords="#B8362E", sooty_hem=True)
     # the lantern held out at her side, and its glow
     out.insert(0, circle(x + 110, feet - 33 * k, 150, fill="url(#lanternglow)"))
     out.append(path(f"M{x + 21 * k},{feet - 44 * k} L{x + 110},{feet - 48 * k}", stroke="#5A4030", stroke_width=4))
@@ -211,20 +213,6 @@ def sayo():
     out.append(rect(x + 94, feet - 43 * k - 2, 32, 8, fill="#3A2A20"))
     out.append(rect(x + 94, feet - 23 * k - 4, 32, 8, fill="#3A2A20"))
     return out
-
-
-def mp_child(x, feet, size):
-    from make_stills import child  # the girl of the stills, the same drawing
-    k = size / 100
-    parts = child(x, feet, size, colour="#2A2020", yukata="#9CC0D8", obi="#B8362E")
-    parts.append(rect(x - 3 * k, feet - 78 * k, 6 * k, 5 * k, fill="#E0B498"))
-    parts.append(ellipse(x - 21 * k, feet - 44 * k, 3 * k, 3.6 * k, fill="#2A201C"))
-    parts.append(ellipse(x + 21 * k, feet - 44 * k, 3 * k, 3.6 * k, fill="#2A201C"))
-    parts.append(path(f"M{x - 11 * k},{feet - 4 * k} L{x + 11 * k},{feet - 4 * k} L{x + 10 * k},{feet - 12 * k} "
-                      f"Q{x},{feet - 9 * k} {x - 10 * k},{feet - 12 * k} Z", fill="#2A2420", fill_opacity=0.6))
-    for cx in (x - 11 * k, x + 11 * k):
-        parts.append(ellipse(cx, feet - 80 * k, 5, 3, fill="#B8362E"))
-    return parts
 
 
 # --- Nagi's sub pictures --------------------------------------------------------------

@@ -52,30 +52,67 @@ def ash_tree(x, base, height, colour, lean=0.0, seed=0):
     return out
 
 
-def child(x, feet, size, colour=SOOT, opacity=1.0, facing=0, obi=None, yukata=None):
-    """A small girl in a yukata, seen from behind or in half profile: two
-    short bunches of hair, wide sleeves, bare feet. size is her height."""
+def child(x, feet, size, colour=SOOT, opacity=1.0, facing=0, obi=None, yukata=None, skin=None, hands=None,
+          cords=None, sooty_hem=False):
+    """A small girl in a yukata, seen from behind: two short bunches of hair,
+    the hanging sleeves, the obi tied in a bow at the back, bare feet. size
+    is her height. Without `yukata` she is a silhouette in `colour`; `skin`
+    paints her nape, hands and feet, `hands` her hands alone (soot), `cords`
+    the ties of her bunches; `sooty_hem` blackens the hem."""
     s = size / 100.0
+
     def P(dx, dy):
         return f"{x + dx * s:.1f},{feet - dy * s:.1f}"
-    body_colour = yukata or colour
+
+    cloth = yukata or colour
+    a = dict(fill_opacity=opacity)
     out = []
-    # yukata: narrow at the hem, wide sleeves from the shoulders
-    out.append(path(f"M{P(-11, 4)} L{P(-13, 40)} L{P(-25, 50)} L{P(-24, 70)} L{P(-10, 74)} L{P(10, 74)} "
-                    f"L{P(24, 70)} L{P(25, 50)} L{P(13, 40)} L{P(11, 4)} Z", fill=body_colour, fill_opacity=opacity))
+    # the sleeves hang from the arms, behind the body
+    for side in (-1, 1):
+        out.append(path(f"M{P(side * 11, 75)} C{P(side * 18, 77)} {P(side * 24, 73)} {P(side * 25, 66)} "
+                        f"L{P(side * 26, 50)} C{P(side * 26, 45)} {P(side * 22, 43)} {P(side * 19, 44)} "
+                        f"L{P(side * 12, 48)} Z", fill=cloth, **a))
+        if yukata:
+            out.append(path(f"M{P(side * 24, 64)} L{P(side * 25, 50)}", fill="none", stroke="#000000",
+                            stroke_width=1.2 * s, stroke_opacity=0.15 * opacity))
+    # the body, narrowing a little to the hem
+    out.append(path(f"M{P(-12, 6)} C{P(-13, 30)} {P(-13, 50)} {P(-12.5, 62)} C{P(-13, 70)} {P(-14, 75)} {P(-9, 78)} "
+                    f"L{P(9, 78)} C{P(14, 75)} {P(13, 70)} {P(12.5, 62)} C{P(13, 50)} {P(13, 30)} {P(12, 6)} "
+                    f"Q{P(0, 4)} {P(-12, 6)} Z", fill=cloth, **a))
+    if yukata:
+        # the back seam and the shadow the body throws on the sleeves
+        out.append(path(f"M{P(0, 77)} L{P(0, 7)}", fill="none", stroke="#000000", stroke_width=1.0 * s,
+                        stroke_opacity=0.12 * opacity))
+        out.append(path(f"M{P(-12, 6)} C{P(-13, 30)} {P(-13, 50)} {P(-12.5, 62)} L{P(-9, 62)} C{P(-10, 50)} "
+                        f"{P(-10, 30)} {P(-9, 6)} Z", fill="#000000", fill_opacity=0.10 * opacity))
     if obi:
-        out.append(path(f"M{P(-13, 42)} L{P(13, 42)} L{P(13, 52)} L{P(-13, 52)} Z", fill=obi, fill_opacity=opacity))
-        out.append(path(f"M{P(-4, 44)} L{P(8, 36)} L{P(10, 40)} L{P(2, 48)} Z", fill=obi, fill_opacity=opacity))
-    # hands out of the sleeves, feet
-    out.append(ellipse(x - 21 * s, feet - 44 * s, 3.2 * s, 4 * s, fill=colour, fill_opacity=opacity))
-    out.append(ellipse(x + 21 * s, feet - 44 * s, 3.2 * s, 4 * s, fill=colour, fill_opacity=opacity))
-    out.append(ellipse(x - 5 * s, feet - 1.5 * s, 4.5 * s, 2.2 * s, fill=colour, fill_opacity=opacity))
-    out.append(ellipse(x + 5 * s, feet - 1.5 * s, 4.5 * s, 2.2 * s, fill=colour, fill_opacity=opacity))
-    # neck, head and the two bunches
-    out.append(rect(x - 3.5 * s, feet - 79 * s, 7 * s, 7 * s, fill=colour, fill_opacity=opacity))
-    out.append(ellipse(x + facing * 2 * s, feet - 88 * s, 10.5 * s, 11.5 * s, fill=colour, fill_opacity=opacity))
-    out.append(ellipse(x - 11 * s, feet - 86 * s, 4.5 * s, 6 * s, fill=colour, fill_opacity=opacity))
-    out.append(ellipse(x + 11 * s, feet - 86 * s, 4.5 * s, 6 * s, fill=colour, fill_opacity=opacity))
+        out.append(path(f"M{P(-12.8, 46)} L{P(12.8, 46)} L{P(13, 56)} L{P(-13, 56)} Z", fill=obi, **a))
+        # the bow at the back: two loops, the knot and the tails
+        for side in (-1, 1):
+            out.append(path(f"M{P(0, 52)} C{P(side * 4, 60)} {P(side * 12, 60)} {P(side * 11, 52)} "
+                            f"C{P(side * 11, 46)} {P(side * 4, 46)} {P(0, 52)} Z", fill=obi, **a))
+            out.append(path(f"M{P(side * 1, 50)} L{P(side * 5, 36)} L{P(side * 8, 38)} L{P(side * 3, 50)} Z",
+                            fill=obi, **a))
+            out.append(path(f"M{P(side * 2, 52)} C{P(side * 5, 56)} {P(side * 9, 56)} {P(side * 9, 52)}", fill="none",
+                            stroke="#000000", stroke_width=0.8 * s, stroke_opacity=0.25 * opacity))
+        out.append(rect(x - 2.6 * s, feet - 56.5 * s, 5.2 * s, 9 * s, fill=obi, **a))
+        out.append(rect(x - 2.6 * s, feet - 56.5 * s, 5.2 * s, 9 * s, fill="#000000", fill_opacity=0.18 * opacity))
+    if sooty_hem:
+        out.append(path(f"M{P(-12, 6)} C{P(-12.3, 12)} {P(-12.4, 16)} {P(-12.5, 20)} Q{P(-6, 16)} {P(0, 19)} "
+                        f"Q{P(6, 15)} {P(12.5, 20)} C{P(12.4, 16)} {P(12.3, 12)} {P(12, 6)} Q{P(0, 4)} {P(-12, 6)} Z",
+                        fill=SOOT, fill_opacity=0.6 * opacity))
+    # hands out of the sleeves, bare feet
+    body = skin or colour
+    for side in (-1, 1):
+        out.append(ellipse(x + side * 21.5 * s, feet - 45 * s, 2.8 * s, 3.4 * s, fill=hands or body, **a))
+        out.append(ellipse(x + side * 4.5 * s, feet - 2 * s, 4.2 * s, 2.2 * s, fill=body, **a))
+    # nape, head and the two bunches with their cords
+    out.append(rect(x - 3.2 * s, feet - 83 * s, 6.4 * s, 7 * s, fill=body, **a))
+    out.append(ellipse(x + facing * 2 * s, feet - 90 * s, 9.8 * s, 10.5 * s, fill=colour, **a))
+    for side in (-1, 1):
+        out.append(ellipse(x + side * 10.5 * s, feet - 87 * s, 4.2 * s, 5.5 * s, fill=colour, **a))
+        if cords:
+            out.append(ellipse(x + side * 8.6 * s, feet - 89 * s, 1.6 * s, 2.4 * s, fill=cords, **a))
     return out
 
 
@@ -324,6 +361,18 @@ def living_wall(defs):
     return b
 
 
+def dragonfly(x, y, scale, colour="#E8E4DA"):
+    """A white dragonfly of the yukata pattern: a slim body, four wings."""
+    out = [path(f"M{x},{y - 4 * scale} L{x},{y + 13 * scale}", stroke=colour, stroke_width=2.2 * scale,
+                stroke_linecap="round")]
+    for side in (-1, 1):
+        for dy, angle in ((0, -12), (4 * scale, 14)):
+            cx = x + side * 6 * scale
+            out.append(ellipse(cx, y + dy, 6 * scale, 1.8 * scale, fill=colour,
+                               transform=f"rotate({side * angle} {cx:.1f} {y + dy:.1f})"))
+    return out
+
+
 def event01_girls():
     defs = [glow("warm", 640, 200, 560, "#E8B070", 0.35), vignette("vig")]
     b = living_wall(defs)
@@ -331,25 +380,12 @@ def event01_girls():
     b += cuckoo_clock(640, 210, 1.2, hands=(7, 40))
     # Nagi in indigo with white dragonflies, Sayo in pale blue with a red obi,
     # both looking up at the clock, their backs to us
-    nagi = child(530, 700, 330, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0")
-    b += nagi
+    b += child(530, 700, 330, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0", skin="#D9A888", cords="#D8C9A0")
     s = 3.3
     for dx, dy in ((-12, 24), (10, 34), (-6, 60), (14, 14)):
         cx, cy = 530 + dx * s, 700 - dy * s
-        b.append(path(f"M{cx - 10},{cy} L{cx + 10},{cy} M{cx},{cy - 3} L{cx},{cy + 12}", stroke="#E8E4DA",
-                      stroke_width=2.5, stroke_linecap="round"))
-        b.append(ellipse(cx - 5, cy - 2, 5, 2, fill="#E8E4DA"))
-        b.append(ellipse(cx + 5, cy - 2, 5, 2, fill="#E8E4DA"))
-    sayo = child(760, 706, 310, colour="#2A2020", yukata="#9CC0D8", obi="#B8362E")
-    b += sayo
-    for cx, cy in ((760 - 11 * 3.1, 706 - 86 * 3.1), (760 + 11 * 3.1, 706 - 86 * 3.1)):
-        b.append(ellipse(cx, cy + 10, 6, 3, fill="#B8362E"))
-    # skin of the necks and hands, lit warm
-    for x, feet, size in ((530, 700, 330), (760, 706, 310)):
-        k = size / 100
-        b.append(rect(x - 3 * k, feet - 78 * k, 6 * k, 5 * k, fill="#D9A888"))
-        b.append(ellipse(x - 21 * k, feet - 44 * k, 3 * k, 3.6 * k, fill="#D9A888"))
-        b.append(ellipse(x + 21 * k, feet - 44 * k, 3 * k, 3.6 * k, fill="#D9A888"))
+        b += dragonfly(cx, cy, 1.0)
+    b += child(760, 706, 310, colour="#2A2020", yukata="#9CC0D8", obi="#B8362E", skin="#D9A888", cords="#B8362E")
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return svg(W, H, b, defs)
 
@@ -364,7 +400,9 @@ def event01_counting():
     k = size / 100
     b.append(ellipse(x + 40, 330, 120, 190, fill="#101410", fill_opacity=0.12))
     b.append(ellipse(x + 40, 340, 90, 150, fill="#101410", fill_opacity=0.12))
-    b += child(x, feet, size, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0")
+    b += child(x, feet, size, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0", skin="#D9A888", cords="#D8C9A0")
+    for dx, dy in ((-8, 30), (7, 20), (-3, 12)):
+        b += dragonfly(x + dx * k, feet - dy * k, 1.6)
     b.append(path(f"M{x - 25 * k},{feet - 70 * k} C{x - 20 * k},{feet - 92 * k} {x + 20 * k},{feet - 92 * k} "
                   f"{x + 25 * k},{feet - 70 * k} L{x + 14 * k},{feet - 66 * k} L{x - 14 * k},{feet - 66 * k} Z",
                   fill="#2E3A66"))
@@ -615,12 +653,8 @@ def still24():
     b += candle(210, 600, 90, True, defs, "c24")
     b.append(rect(90, 600, 260, 26, fill="#3A2A1A"))
     # the girl, half lost in the shadow between the window and the altar
-    b += child(520, 520, 230, colour="#1A1410", yukata="#5E7A90", obi="#7A2A24")
-    k = 2.3
-    b.append(ellipse(520 - 21 * k, 520 - 44 * k, 3.4 * k, 4.2 * k, fill=SOOT))
-    b.append(ellipse(520 + 21 * k, 520 - 44 * k, 3.4 * k, 4.2 * k, fill=SOOT))
-    b.append(path(f"M{520 - 12 * k},{520 - 4 * k} L{520 + 12 * k},{520 - 4 * k} L{520 + 10 * k},{520 - 14 * k} "
-                  f"L{520 - 10 * k},{520 - 14 * k} Z", fill=SOOT, fill_opacity=0.55))
+    b += child(520, 520, 230, colour="#1A1410", yukata="#5E7A90", obi="#7A2A24", skin="#8A6A58", hands=SOOT,
+               cords="#7A2A24", sooty_hem=True)
     b.append(ellipse(520, 522, 50, 8, fill="#000000", fill_opacity=0.35))
     b.append(rect(0, 0, W, H, fill="#0A0806", fill_opacity=0.35))
     # Toya from behind, lit at the left by the candle: parka, hood, hair
