@@ -176,6 +176,91 @@ def house_sounds():
     }
 
 
+def story_sounds():
+    """The sounds the talk engine plays on a move, and those the stages and
+    talk scripts of the first chapters name."""
+    def thump(pitch="C2", volume=0.6, seconds=0.35):
+        return mix(noise(seconds, volume, attack=0.002, release=seconds * 0.9, smooth=0.95),
+                   tone([note(pitch)], seconds, volume, attack=0.002, release=seconds * 0.9, glide=-0.3))
+
+    def creak(start, glide, seconds=0.6, volume=0.3):
+        return mix(tone([note(start)], seconds, volume, attack=0.05, release=0.25, shape="triangle", glide=glide),
+                   noise(seconds, 0.08, release=0.25, smooth=0.97))
+
+    def patter(volume=0.3):
+        return mix(noise(0.04, volume, release=0.035, smooth=0.9), tone([note("G2")], 0.04, volume * 0.6, release=0.03))
+
+    def beat(volume):
+        return mix(tone([note("A1")], 0.12, volume, attack=0.005, release=0.1), noise(0.1, volume * 0.3, smooth=0.98))
+
+    def cuckoo_call():
+        return concat(tone([note("E5")], 0.18, 0.4, attack=0.01, release=0.1, shape="soft"), silence(0.05),
+                      tone([note("C5")], 0.32, 0.4, attack=0.01, release=0.25, shape="soft"))
+
+    def buzz():
+        return mix(tone([95], 0.35, 0.35, attack=0.01, release=0.05, shape="triangle"),
+                   noise(0.35, 0.1, attack=0.01, release=0.05, smooth=0.5))
+
+    return {
+        # A step on the house's boards and the breath of a door: a move through the map.
+        "move": concat(patter(0.45), silence(0.16), patter(0.4), silence(0.16),
+                       mix(patter(0.35), noise(0.5, 0.08, attack=0.1, release=0.35, smooth=0.98))),
+        "tobira": concat(creak("A2", 0.25, 0.9, 0.35), thump("D2", 0.3, 0.25)),
+        "gigigi": concat(creak("C3", 0.3, 0.35, 0.35), creak("D#3", -0.2, 0.3, 0.35), creak("C3", 0.4, 0.5, 0.3)),
+        "gimikku": concat(noise(0.03, 0.5, release=0.02, smooth=0.2), silence(0.06),
+                          noise(0.03, 0.45, release=0.02, smooth=0.3), silence(0.1),
+                          tone([note("E5"), note("B5")], 0.25, 0.3, release=0.2, shape="soft")),
+        "doki1": concat(beat(0.7), silence(0.12), beat(0.55), silence(0.5), beat(0.7), silence(0.12), beat(0.55)),
+        "phone": concat(buzz(), silence(0.25), buzz(), silence(0.6), buzz(), silence(0.25), buzz()),
+        "cuckoo": concat(cuckoo_call(), silence(0.25), cuckoo_call()),
+        "door_thud": concat(thump("A1", 0.8, 0.6), noise(0.8, 0.06, release=0.7, smooth=0.99)),
+        "pata": concat(*[x for _ in range(5) for x in (patter(0.35), silence(0.11))]),
+        "suzu": mix(tone([note("A6"), note("E7")], 1.6, 0.3, attack=0.002, release=1.5),
+                    tone([note("C#7")], 1.2, 0.12, attack=0.002, release=1.1)),
+        "match": concat(noise(0.12, 0.55, attack=0.005, release=0.08, smooth=0.4),
+                        noise(0.6, 0.18, attack=0.02, release=0.5, smooth=0.9)),
+        "tick": concat(*[x for i in range(6) for x in
+                         (tone([note("E6" if i % 2 == 0 else "B5")], 0.04, 0.35, release=0.03, shape="triangle"),
+                          silence(0.46))]),
+    }
+
+
+def prologue_music():
+    """A slow, sparse loop in E minor: a low pad and a lonely music-box figure."""
+    beat = 0.6
+    chords = [["E3", "B3", "G4"], ["C3", "G3", "E4"], ["A2", "E3", "C4"], ["B2", "F#3", "D#4"]]
+    figure = ["B4", "", "G4", "", "E5", "", "D#5", "", "C5", "", "B4", "", "A4", "", "F#4", ""]
+    pad = concat(*[tone([note(n) for n in c], 4 * beat, 0.28, attack=0.6, release=0.8, shape="soft") for c in chords])
+    tune = concat(*[tone([note(n)], beat, 0.2, attack=0.005, release=0.5, shape="triangle") if n else silence(beat)
+                    for n in figure])
+    return mix(pad, tune)
+
+
+def memory_music():
+    """The festival remembered: a festival flute figure over a soft drum, in D."""
+    beat = 0.4
+    flute = ["D5", "E5", "F#5", "A5", "F#5", "E5", "D5", "", "B4", "D5", "E5", "D5", "B4", "A4", "B4", ""]
+    def hit():
+        return mix(noise(0.12, 0.3, release=0.1, smooth=0.95), tone([note("D2")], 0.12, 0.3, release=0.1))
+    drum = concat(*[x for i in range(16) for x in ((hit(), silence(beat - 0.12)) if i % 4 in (0, 3)
+                                                   else (silence(beat),))])
+    tune = concat(*[tone([note(n)], beat, 0.22, attack=0.03, release=0.15, shape="sine") if n else silence(beat)
+                    for n in flute])
+    pad = concat(*[tone([note(n) for n in c], 8 * beat, 0.18, attack=0.5, release=0.8, shape="soft")
+                   for c in (["D3", "A3", "F#4"], ["G3", "B3", "D4"])])
+    return mix(drum, tune, pad)
+
+
+def house_music():
+    """Exploring the empty house: a hushed, slowly shifting pad with a far-off bell."""
+    beat = 0.8
+    chords = [["D3", "A3", "F4"], ["D3", "A#3", "G4"], ["C3", "G3", "E4"], ["D3", "A3", "E4"]]
+    pad = concat(*[tone([note(n) for n in c], 4 * beat, 0.26, attack=1.0, release=1.0, shape="soft") for c in chords])
+    bell = concat(*[tone([note(n)], 4 * beat, 0.1, attack=0.003, release=2.5, shape="triangle")
+                    for n in ("A5", "F5", "G5", "E5")])
+    return mix(pad, bell)
+
+
 def title_music():
     """A slow, quiet loop in A minor: a soft pad and a music-box melody."""
     beat = 0.5
@@ -199,10 +284,13 @@ def game_over_music():
 
 
 def main():
-    for name, samples in {**effects(), **house_sounds()}.items():
+    for name, samples in {**effects(), **house_sounds(), **story_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())
+    write(ROOT / "BGM" / "bgm_prologue.wav", prologue_music())
+    write(ROOT / "BGM" / "bgm_memory.wav", memory_music())
+    write(ROOT / "BGM" / "bgm_house.wav", house_music())
 
 
 if __name__ == "__main__":

@@ -122,8 +122,12 @@ void ItemManager::ctrlItemGet(const std::string& command) {
   gameManager();
   const std::string id = withoutPrefix(command, kTakeCommand);
   if (isItemId(id) && contains(listStrItem, id)) {
-    // Held already: the player only reads its text again.
-    if (TalkManager* t = talk()) t->showItemText(id);
+    // Held already: the player only reads its text again, and a talk that
+    // handed the item over ends as it does after a new item.
+    if (TalkManager* t = talk()) {
+      t->showItemText(id);
+      t->initTalk();
+    }
     return;
   }
   playSound("item");

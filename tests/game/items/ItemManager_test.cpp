@@ -108,6 +108,29 @@ TEST_F(ItemTest, TakingAnItemOpensItsCloseUpAndFillsTheHeader) {
   EXPECT_EQ(script->calls, Names{"vir_getItemAddTalkHub:item05"});
 }
 
+// A talk whose item command names an item already held shows the item's
+// text and ends, as after a new item: the next tap on the talk window does
+// not take the item again.
+TEST_F(ItemTest, ATalkHandingOverAHeldItemEndsAsAfterANewOne) {
+  startExploring();
+  talk->ctrAdvTalk("s-keyagain", -1);
+  frames(1);
+  talk->OnClickWindow();  // completes the typing
+  frames(1);
+  talk->OnClickWindow();  // the item command
+  frames(1);
+  EXPECT_TRUE(itemWindowShown());
+  EXPECT_EQ(itemText(), "A brass key with a round bow.");
+  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_EQ(talk->stNextCommand, "");
+  EXPECT_FALSE(talk->goTalkUI->activeSelf());
+  script->calls.clear();
+  talk->OnClickWindow();
+  frames(1);
+  EXPECT_EQ(script->calls, Names{});
+  EXPECT_EQ(items->listStrItem, Names{"item01"});
+}
+
 TEST_F(ItemTest, AnIdThatIsNoItemOnlyJoinsTheThingsFound) {
   startExploring();
   talk->stNextCommand = "ig-memo01";
