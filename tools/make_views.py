@@ -484,7 +484,7 @@ def draw_bg28(s):
                 s.ellipse(tx + random.randint(-30, 30) * scale, by, 70 * scale, 46 * scale, colour, 0.92)
     # The house front: timber frame and white plaster.
     s.poly([(330, 170), (640, 40), (950, 170)], "#24181a")
-    s.rect(360, 170, 560, 420, "#b8aeb0")
+    s.rect(360, 170, 560, 420, "#8e8692")
     s.rect(360, 170, 560, 420, s.linear(0, 170, 0, 590, [(0, "#3a2e44", 0.55), (1, "#1d1620", 0.35)]))
     s.rect(350, 576, 580, 20, "#4a4250")
     for x in (360, 520, 760, 904):
@@ -1067,32 +1067,44 @@ def draw_bg07(s):
     east_shell(s, r)
     # The paper window, glowing with the last of the dusk.
     s.rect(850, 150, 250, 290, WALNUT_D)
-    s.rect(862, 162, 226, 266, s.linear(0, 162, 0, 428, [(0, "#e8d8c4"), (1, "#c8a890")]))
+    s.rect(862, 162, 226, 266, s.linear(0, 162, 0, 428, [(0, "#c4b4a0"), (1, "#a08a74")]))
     for i in range(1, 5):
         s.rect(862 + i * 45, 162, 4, 266, WALNUT_D)
     for j in range(1, 6):
         s.rect(862, 162 + j * 44, 226, 4, WALNUT_D)
     s.glow(975, 300, 300, "#f0d0b0", 0.18)
-    # The altar shelf on the wall, its doors half open.
-    s.rect(380, 320, 440, 24, WALNUT_D)
-    s.soft_shadow(600, 480, 230, 14, 0.4)
+    # The family altar on its low cabinet, its doors half open.
+    s.soft_shadow(600, 584, 230, 14, 0.5)
+    s.rect(410, 446, 380, 132, s.linear(410, 0, 790, 0, [(0, "#24160c"), (0.5, "#3e2816"), (1, "#24160c")]))
+    for k in range(2):
+        s.rect(428 + k * 176, 462, 168, 48, "#2e1c10", stroke="#1a1008", width=2)
+        s.rect(500 + k * 176, 482, 24, 6, GOLD, 0.8)
     s.rect(430, 150, 340, 300, "#1e120a")
     s.rect(420, 140, 360, 20, "#2a1a10")
+    s.rect(420, 140, 360, 4, GOLD, 0.7)
     s.rect(440, 170, 320, 270, s.linear(0, 170, 0, 440, [(0, "#2a1a0e"), (1, "#4a3018")]))
     s.rect(470, 196, 260, 6, GOLD, 0.8)
-    # Two photographs inside: Seiji and Sayo.
-    for px, face in ((520, "#b8a888"), (620, "#c8b898")):
-        s.rect(px, 236, 70, 90, "#1a1008")
-        s.rect(px + 6, 242, 58, 78, face)
-        s.ellipse(px + 35, 272, 14, 17, "#5a4a3a")
-        s.rect(px + 20, 290, 30, 30, "#3a3028")
-    s.rect(596, 248, 14, 26, "#3a2418")
+    # Two photographs inside: Seiji, and Sayo with her hair in two bunches.
+    s.rect(520, 236, 70, 90, "#1a1008")
+    s.rect(526, 242, 58, 78, "#a89878")
+    s.ellipse(555, 272, 14, 17, "#4a3a2a")
+    s.rect(540, 290, 30, 30, "#3a3028")
+    s.rect(620, 236, 70, 90, "#1a1008")
+    s.rect(626, 242, 58, 78, "#b8a888")
+    s.circle(655, 282, 12, "#4a3a2a")
+    for bx in (641, 669):
+        s.circle(bx, 276, 6, "#4a3a2a")
+        s.circle(bx, 276, 2, "#8a2a22")
+    s.rect(643, 296, 24, 24, "#7a8aa0")
+    s.path("M588,236 l6,-8 l6,8", stroke="#1a1008", width=2)
     s.rect(480, 360, 240, 14, "#2a1a10")
     s.ellipse(600, 356, 22, 8, GOLD)
     for x, w in ((440, 50), (710, 50)):
         pts = [(x, 170), (x - 30, 160), (x - 30, 450), (x, 440)] if x < 600 else [(x + w, 170), (x + w + 30, 160), (x + w + 30, 450), (x + w, 440)]
         s.poly(pts, "#3a2412")
         s.poly(pts, GOLD, 0.12)
+        edge = x - 30 if x < 600 else x + w + 30
+        s.line(edge, 162, edge, 448, GOLD, 3, 0.6)
     # The low table in front, the brass candlestick on it.
     s.soft_shadow(640, 610, 220, 16, 0.55)
     s.poly([(440, 540), (840, 540), (880, 574), (400, 574)], "#3a2414")
