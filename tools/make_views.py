@@ -1364,32 +1364,43 @@ def draw_bg32(s):
     for i in range(1, 3):
         s.rect(522 + i * 89, 122, 4, 196, "#6a6a60")
     s.glow(655, 220, 260, "#d0c8e0", 0.2)
-    # The deep tiled bath.
-    s.soft_shadow(640, 640, 340, 18, 0.6)
-    s.rect(280, 400, 720, 230, s.linear(0, 400, 0, 630, [(0, "#d8d0b4"), (1, "#9a9478")]))
-    for i in range(1, 12):
-        s.line(280 + i * 60, 420, 280 + i * 60, 630, "#8a8468", 1.5, 0.6)
+    # Frosting: the dusk comes through as a blur, branches as shadows.
+    s.rect(522, 122, 266, 196, "#e8e4f0", 0.3)
+    for k in range(4):
+        s.line(540 + k * 60, 318, 600 + k * 50, 150, "#5a5068", 10, 0.12)
+    # The deep tiled bath: its rim, the dark inside, the tiled front.
+    s.soft_shadow(580, 640, 320, 18, 0.6)
+    s.rect(240, 420, 660, 210, s.linear(0, 420, 0, 630, [(0, "#d0c8ac"), (1, "#8a8470")]))
+    for i in range(1, 11):
+        s.line(240 + i * 60, 436, 240 + i * 60, 630, "#7a7460", 1.5, 0.6)
     for j in range(1, 4):
-        s.line(280, 400 + j * 56, 1000, 400 + j * 56, "#8a8468", 1.5, 0.6)
-    s.rect(270, 390, 740, 24, "#e8e2cc")
-    s.rect(300, 394, 680, 14, "#2a3a3a")
-    s.rect(300, 394, 680, 14, TEAL, 0.4)
-    s.path("M360,390 l0,-40 l30,0", stroke="#8a8a8e", width=8)
-    # A wooden bath cover rolled up and a stool.
-    s.rect(860, 340, 120, 50, "#8a7450", rx=20)
-    s.rect(330, 640, 80, 16, "#8a7450")
+        s.line(240, 420 + j * 52, 900, 420 + j * 52, "#7a7460", 1.5, 0.6)
+    s.poly([(250, 386), (890, 386), (906, 424), (234, 424)], "#e4decc")
+    s.poly([(272, 392), (868, 392), (878, 414), (262, 414)], s.linear(0, 392, 0, 414, [(0, "#142020"), (1, "#2a3c3c")]))
+    s.poly([(272, 392), (868, 392), (878, 414), (262, 414)], TEAL, 0.3)
+    # Rust from the tap down the tiles.
+    s.path("M330,386 l0,-40 l30,0", stroke="#8a8a8e", width=8)
+    s.path("M334,424 C336,470 330,520 334,560", stroke="#7a4a2a", width=6, stroke_opacity=0.4)
+    # A wooden bath cover rolled up on the rim and a stool.
+    s.rect(760, 344, 120, 46, "#8a7450", rx=20)
+    for k in range(4):
+        s.line(780 + k * 24, 346, 780 + k * 24, 388, "#6a5438", 2)
+    s.soft_shadow(370, 664, 50, 8, 0.5)
+    s.rect(330, 620, 80, 14, "#8a7450")
+    for lx in (336, 396):
+        s.rect(lx, 634, 8, 28, "#6a5438")
     light_shaft(s, ((522, 318), (788, 318)), ((440, 720), (900, 720)), "#d0c8e0", 0.1)
     motes(s, 500, 130, 400, 400)
 
 
 def draw_bg32_item08(s):
     # The long-handled mop leaning against the wall.
-    s.line(1010, 190, 980, 560, "#8a6a40", 10)
-    s.line(1008, 190, 978, 560, "#b08a58", 3)
-    s.soft_shadow(980, 620, 50, 8, 0.5)
-    s.path("M950,560 L1010,560 L1030,620 C1000,630 960,630 930,620 Z", "#a8a494")
+    s.line(1060, 190, 1010, 570, "#8a6a40", 10)
+    s.line(1058, 190, 1008, 570, "#b08a58", 3)
+    s.soft_shadow(1010, 640, 56, 9, 0.5)
+    s.path("M980,570 L1040,570 L1060,630 C1030,640 990,640 960,630 Z", "#a8a494")
     for k in range(7):
-        s.line(940 + k * 12, 580, 936 + k * 14, 624, "#7a7668", 3)
+        s.line(970 + k * 12, 590, 966 + k * 14, 634, "#7a7668", 3)
 
 
 # --- the north-west room (bg11, bg12): plank floor, vermilion and gold ----------
@@ -1563,7 +1574,7 @@ view("bg10", "Bathroom, basin side: the basin under a cracked mirror, the towel 
 ])(draw_bg10)
 
 view("bg32", "Bathroom, bath side: the deep tiled bath under the frosted window.", [
-    Obj("bg32_item08", (920, 180, 120, 452), draw_bg32_item08, note="the long-handled mop against the wall (item08)"),
+    Obj("bg32_item08", (950, 180, 124, 462), draw_bg32_item08, note="the long-handled mop against the wall (item08)"),
 ])(draw_bg32)
 
 view("bg11", "North-west room from its doorway: the heavy door, and behind it shelves of festival gear.", [
