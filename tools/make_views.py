@@ -1036,14 +1036,18 @@ def draw_bg06(s):
         s.rect(x0, y, x1 - x0, 14, mix("#5a4028", "#1a120c", i / 9))
         s.rect(x0, y + 14, x1 - x0, 36, mix("#3a2818", "#0c0806", i / 9))
     s.rect(504, 140, 14, 460, WALNUT)
-    s.line(530, 560, 580, 140, WALNUT_L, 6, 0.7)
+    # The handrail along the stair's left wall.
+    s.line(522, 560, 566, 150, WALNUT_L, 6, 0.6)
+    for k in range(5):
+        s.line(522 + k * 10.5, 560 - k * 98, 522 + k * 10.5, 600 - k * 98, WALNUT_L, 3, 0.4)
     s.glow(640, 560, 160, AMBER, 0.08)
     s.rect(480, 120, 320, 16, WALNUT_D)
     s.rect(470, 120, 20, 480, WALNUT_D)
     s.rect(790, 120, 20, 480, WALNUT_D)
     # The fusuma panels pushed to the right, and one more on the left.
     for x in (810, 960, 190, 330):
-        s.rect(x, 140, 140, 450, "#c8bc98", stroke=WALNUT_D, width=4)
+        s.rect(x, 140, 140, 450, s.linear(0, 140, 0, 590, [(0, "#9a8e70"), (0.5, "#b0a484"), (1, "#8a7e62")]),
+               stroke=WALNUT_D, width=4)
         s.ellipse(x + 118 if x > 500 else x + 22, 380, 6, 12, "#3a2c1e")
         for k in range(3):
             s.path(f"M{x + 20},{220 + k * 110} q50,-30 100,0", stroke="#8a7a5a", width=2, stroke_opacity=0.6)
@@ -1452,9 +1456,14 @@ def draw_bg11(s):
     for k in range(3):
         s.path(f"M{520 + k * 20},{700} C{560 + k * 20},{660} {640 + k * 10},{640} {700 + k * 10},{610}",
                stroke="#2a1c12", width=4, stroke_opacity=0.6)
-    # The doorway frame, seen from the corridor.
-    s.rect(0, 0, 250, H, "#2a2018")
-    s.rect(1030, 0, 250, H, "#2a2018")
+    # The doorway frame, seen from the corridor, papered walls either side.
+    for x0 in (0, 1030):
+        s.rect(x0, 0, 250, H, s.linear(x0, 0, x0 + 250, 0, [(0, "#3a3428"), (1, "#4e4634")] if x0 == 0 else
+                                      [(0, "#4e4634"), (1, "#3a3428")]))
+        for k in range(7):
+            s.rect(x0 + 14 + k * 34, 0, 10, H, "#6a6048", 0.25)
+        s.rect(x0, 400, 250, 320, WALNUT_D)
+        s.rect(x0, 396, 250, 8, WALNUT)
     s.rect(250, 0, 780, 50, "#2a2018")
     s.rect(236, 50, 20, 670, "#4a3626")
     s.rect(1024, 50, 20, 670, "#4a3626")
@@ -1463,18 +1472,33 @@ def draw_bg11(s):
 
 def draw_bg11_close_door(s):
     # A heavy plank door with an iron lock plate and a festival paper strip.
-    s.rect(256, 50, 768, 670, s.linear(256, 0, 1024, 0, [(0, "#3a2818"), (0.5, "#5a3e26"), (1, "#3a2818")]))
-    for i in range(1, 8):
-        s.line(256 + i * 96, 50, 256 + i * 96, H, "#2a1a10", 4)
+    for i in range(8):
+        x = 256 + i * 96
+        tone = mix("#3e2a1a", "#5a3e26", (i * 37 % 8) / 8)
+        s.rect(x, 50, 96, 670, s.linear(x, 0, x + 96, 0, [(0, shade(tone, -0.2)), (0.5, tone), (1, shade(tone, -0.25))]))
+        for k in range(3):
+            gx = x + 18 + k * 26
+            s.path(f"M{gx},60 C{gx + 8},220 {gx - 6},420 {gx + 4},710", stroke=shade(tone, -0.35), width=2, stroke_opacity=0.5)
+        s.line(x, 50, x, H, "#1e140c", 4)
+    s.ellipse(470, 380, 12, 18, "#24180e", 0.8)
+    s.ellipse(790, 520, 10, 14, "#24180e", 0.8)
     for y in (140, 600):
-        s.rect(256, y, 768, 30, "#2a1a10")
+        s.rect(256, y, 768, 30, "#262022")
+        s.rect(256, y, 768, 4, "#4a4448", 0.7)
         for k in range(6):
             s.circle(300 + k * 140, y + 15, 6, "#5a5048")
+            s.circle(298 + k * 140, y + 13, 2, "#8a8078")
+    # Scuffs low on the door, where it was kicked or dragged against.
+    for k in range(5):
+        s.line(330 + k * 90, 690 - k * 6, 380 + k * 90, 684 - k * 6, "#7a6248", 3, 0.35)
     s.rect(820, 340, 90, 130, "#2a2a2c", stroke="#1a1a1a", width=4)
+    s.rect(824, 344, 82, 4, "#5a5a5e", 0.6)
     s.rect(858, 380, 14, 30, "#0a0a0a")
     s.circle(865, 380, 9, "#0a0a0a")
     s.circle(865, 450, 12, "none", stroke="#5a5a5e", width=5)
-    s.poly([(600, 200), (660, 196), (664, 520), (604, 524)], "#ece4cc")
+    s.path("M826,470 C830,520 824,560 828,600", stroke="#6a3a22", width=5, stroke_opacity=0.35)
+    s.poly([(606, 204), (666, 200), (670, 526), (610, 530)], "#000000", 0.3)
+    s.poly([(600, 200), (660, 196), (664, 520), (604, 524)], "#e4dcc4")
     s.rect(614, 240, 36, 36, VERMILION, 0.8)
     for k in range(4):
         s.line(618, 300 + k * 50, 648, 298 + k * 50, "#2a2420", 3, 0.7)
