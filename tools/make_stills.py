@@ -53,12 +53,13 @@ def ash_tree(x, base, height, colour, lean=0.0, seed=0):
 
 
 def child(x, feet, size, colour=SOOT, opacity=1.0, facing=0, obi=None, yukata=None, skin=None, hands=None,
-          cords=None, sooty_hem=False):
+          cords=None, sooty_hem=False, bob=False):
     """A small girl in a yukata, seen from behind: two short bunches of hair,
     the hanging sleeves, the obi tied in a bow at the back, bare feet. size
     is her height. Without `yukata` she is a silhouette in `colour`; `skin`
     paints her nape, hands and feet, `hands` her hands alone (soot), `cords`
-    the ties of her bunches; `sooty_hem` blackens the hem."""
+    the ties of her bunches; `sooty_hem` blackens the hem; `bob` gives her
+    a blunt bob to the nape instead of the bunches (young Nagi)."""
     s = size / 100.0
 
     def P(dx, dy):
@@ -109,6 +110,10 @@ def child(x, feet, size, colour=SOOT, opacity=1.0, facing=0, obi=None, yukata=No
     # nape, head and the two bunches with their cords
     out.append(rect(x - 3.2 * s, feet - 83 * s, 6.4 * s, 7 * s, fill=body, **a))
     out.append(ellipse(x + facing * 2 * s, feet - 90 * s, 9.8 * s, 10.5 * s, fill=colour, **a))
+    if bob:
+        out.append(path(f"M{P(-11, 91)} C{P(-11.5, 86)} {P(-11.5, 82)} {P(-11, 80)} L{P(11, 80)} "
+                        f"C{P(11.5, 82)} {P(11.5, 86)} {P(11, 91)} Z", fill=colour, **a))
+        return out
     for side in (-1, 1):
         out.append(ellipse(x + side * 10.5 * s, feet - 87 * s, 4.2 * s, 5.5 * s, fill=colour, **a))
         if cords:
@@ -122,8 +127,9 @@ def soot_child(x, feet, size, opacity=0.92):
             + child(x, feet, size, colour=SOOT, opacity=opacity))
 
 
-def cuckoo_clock(x, y, scale, open_door=False, hands=(8, 5)):
-    """A carved cuckoo clock, its face centred at (x, y)."""
+def cuckoo_clock(x, y, scale, open_door=False, hands=(8, 5), weights=True):
+    """A carved cuckoo clock, its face centred at (x, y); without `weights`
+    (off the wall, on a bench) it has no chains, weights or pendulum."""
     s = scale
     wood, dark, light = "#6B4A30", "#4A3220", "#8C6544"
     out = [path(f"M{x - 70 * s},{y - 40 * s} L{x},{y - 110 * s} L{x + 70 * s},{y - 40 * s} Z", fill=dark),
@@ -148,6 +154,8 @@ def cuckoo_clock(x, y, scale, open_door=False, hands=(8, 5)):
                     stroke="#2A2018", stroke_width=4 * s, stroke_linecap="round"))
     out.append(path(f"M{x},{y + 6 * s} L{x + 30 * s * math.sin(ma):.1f},{y + 6 * s - 30 * s * math.cos(ma):.1f}",
                     stroke="#2A2018", stroke_width=2.6 * s, stroke_linecap="round"))
+    if not weights:
+        return out
     # chains and pine-cone weights
     for dx in (-20, 20):
         out.append(path(f"M{x + dx * s},{y + 72 * s} L{x + dx * s},{y + 150 * s}", stroke="#8C7A50",
@@ -187,15 +195,15 @@ def wall_clock(x, y, r, seed):
                  stroke_width=max(1.2, r * 0.05), stroke_linecap="round")]
 
 
-def scattered_clocks(count, seed):
+def scattered_clocks(count, seed, below):
     """Clocks of many sizes spread over the wall above the bench, none
     overlapping another or the cuckoo clock in the middle."""
     rnd = random.Random(seed)
     placed = []
     while len(placed) < count:
         r = rnd.uniform(16, 50)
-        x, y = rnd.uniform(r + 10, W - r - 10), rnd.uniform(r + 10, 480 - r)
-        if 520 < x < 760 and y > 240:
+        x, y = rnd.uniform(r + 10, W - r - 10), rnd.uniform(r + 10, below - r)
+        if 540 < x < 740 and y > 220:
             continue
         if all(math.hypot(x - px, y - py) > r + pr + 8 for px, py, pr in placed):
             placed.append((x, y, r))
@@ -208,35 +216,44 @@ def vignette(gid):
 
 # --- chapter 0: the workshop --------------------------------------------------------
 
+# The workshop's bench top: the talk window covers the screen below y 480,
+# so what matters stands above it.
+BENCH = 430
+
+
 def event00_workshop():
-    defs = [linear("wall", 0, 0, 0, 520, [(0, "#232733"), (1, "#333443")]),
-            glow("lamp", 700, 470, 520, "#F2C27A", 0.55),
-            linear("bench", 0, 500, 0, 720, [(0, "#6A4A32"), (1, "#3E2A1C")]),
+    defs = [linear("wall", 0, 0, 0, BENCH, [(0, "#232733"), (1, "#333443")]),
+            glow("lamp", 700, BENCH - 20, 520, "#F2C27A", 0.55),
+            linear("bench", 0, BENCH, 0, 720, [(0, "#6A4A32"), (1, "#3E2A1C")]),
             vignette("vig")]
     b = [rect(0, 0, W, H, fill="url(#wall)")]
-    for i, (x, y, r) in enumerate(scattered_clocks(40, seed=7)):
+    for i, (x, y, r) in enumerate(scattered_clocks(40, seed=7, below=BENCH - 20)):
         b += wall_clock(x, y, r, i)
-    b.append(rect(0, 500, W, 220, fill="url(#bench)"))
-    b.append(rect(0, 500, W, 10, fill="#7E5A3E"))
-    # the desk lamp on its arm, and its pool of light
+    b.append(rect(0, BENCH, W, H - BENCH, fill="url(#bench)"))
+    b.append(rect(0, BENCH, W, 10, fill="#7E5A3E"))
+    # the green-shaded desk lamp on its arm, and its pool of light
     b.append(rect(0, 0, W, H, fill="url(#lamp)"))
-    b.append(path("M980,500 L1000,500 L960,330 L940,336 Z", fill="#3A3A40"))
-    b.append(path("M960,330 L830,250 L822,262 L950,344 Z", fill="#3A3A40"))
-    b.append(path("M780,230 L860,240 L840,300 L770,290 Z", fill="#35584A"))
-    b.append(path("M784,236 L852,244 L846,262 L780,254 Z", fill="#4C7462", fill_opacity=0.8))
-    b.append(ellipse(805, 295, 36, 8, fill="#FFE2A8"))
-    b.append(ellipse(990, 502, 40, 8, fill="#2A2A30"))
-    # the cuckoo clock opened on the bench: case on its back, gears beside it
-    b += cuckoo_clock(640, 380, 1.0, open_door=True, hands=(11, 58))
-    for gx, gy, gr in ((470, 540, 26), (512, 560, 16), (430, 575, 12), (800, 560, 20)):
+    b.append(path(f"M980,{BENCH} L1000,{BENCH} L960,260 L940,266 Z", fill="#3A3A40"))
+    b.append(path("M960,260 L830,180 L822,192 L950,274 Z", fill="#3A3A40"))
+    b.append(path("M780,160 L860,170 L840,230 L770,220 Z", fill="#35584A"))
+    b.append(path("M784,166 L852,174 L846,192 L780,184 Z", fill="#4C7462", fill_opacity=0.8))
+    b.append(ellipse(805, 225, 36, 8, fill="#FFE2A8"))
+    b.append(ellipse(990, BENCH + 2, 40, 8, fill="#2A2A30"))
+    # the cuckoo clock being restored, standing on the bench with its bird
+    # door open; its weights, gears and tools laid out in front of it
+    b += cuckoo_clock(640, BENCH - 72, 1.0, open_door=True, hands=(11, 58), weights=False)
+    b.append(ellipse(640, BENCH + 4, 70, 6, fill="#000000", fill_opacity=0.25))
+    for dx in (-150, -120):
+        b.append(ellipse(640 + dx, BENCH + 30, 18, 8, fill="#5A4028"))
+    for gx, gy, gr in ((470, BENCH + 60, 26), (512, BENCH + 80, 16), (430, BENCH + 95, 12), (800, BENCH + 70, 20)):
         teeth = [(gx + (gr + (3 if k % 2 else 0)) * math.cos(k * math.pi / 10),
                   gy + (gr + (3 if k % 2 else 0)) * math.sin(k * math.pi / 10) * 0.45) for k in range(20)]
         b.append(polygon(teeth, fill="#B8934A", stroke="#8A6A30", stroke_width=1.5))
         b.append(ellipse(gx, gy, gr * 0.3, gr * 0.14, fill="#6A4A2A"))
-    # tools laid out
-    b.append(path("M300,600 L420,585", stroke="#9AA0A8", stroke_width=5, stroke_linecap="round"))
-    b.append(path("M290,602 L320,598", stroke="#5A3A2A", stroke_width=12, stroke_linecap="round"))
-    b.append(path("M860,620 L980,640 M860,628 L980,640", stroke="#A8AEB4", stroke_width=3, stroke_linecap="round"))
+    b.append(path(f"M300,{BENCH + 130} L420,{BENCH + 115}", stroke="#9AA0A8", stroke_width=5, stroke_linecap="round"))
+    b.append(path(f"M290,{BENCH + 132} L320,{BENCH + 128}", stroke="#5A3A2A", stroke_width=12, stroke_linecap="round"))
+    b.append(path(f"M860,{BENCH + 140} L980,{BENCH + 160} M860,{BENCH + 148} L980,{BENCH + 160}", stroke="#A8AEB4",
+                  stroke_width=3, stroke_linecap="round"))
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return svg(W, H, b, defs)
 
@@ -275,13 +292,15 @@ def event00_clockglass():
     b.append(circle(628, 578, 12, fill="#E6C98A", fill_opacity=0.7))
     # the glass darkens what lies behind it
     b.append(rect(gx, gy, gw, gh, fill="#101820", fill_opacity=0.45))
-    # Nagi's reflection: a faint head and shoulders, turned to the glass
-    refl = "#9AA8B8"
-    b.append(path("M560,660 C560,560 600,520 650,516 C700,520 760,560 770,660 Z", fill=refl, fill_opacity=0.12))
-    b.append(path("M600,470 C590,400 610,330 660,326 C712,330 730,400 716,470 C704,500 690,520 660,522 "
-                  "C630,520 612,500 600,470 Z", fill=refl, fill_opacity=0.14))
-    b.append(path("M596,420 C590,350 620,318 664,318 C712,318 730,350 724,420 L708,430 C710,380 700,350 664,348 "
-                  "C628,350 616,380 614,430 Z", fill="#0E1218", fill_opacity=0.45))
+    # Nagi's reflection, faint over the dial: her bob, her face, her
+    # shoulders (kept above the talk window, which covers the screen below y 480)
+    refl = "#B4C0CC"
+    b.append(path("M470,480 C480,400 530,370 590,366 C650,370 700,400 710,480 Z", fill=refl, fill_opacity=0.10))
+    b.append(path("M528,262 C522,190 550,150 592,148 C636,150 662,190 656,262 C656,300 650,330 640,344 "
+                  "L544,344 C534,330 528,300 528,262 Z", fill="#0A0E14", fill_opacity=0.35))
+    b.append(ellipse(594, 270, 44, 56, fill=refl, fill_opacity=0.16))
+    b.append(path("M548,200 C566,176 620,170 646,206 L640,226 C610,210 576,212 550,230 Z", fill="#0A0E14",
+                  fill_opacity=0.35))
     # streaks of light across the glass
     b.append(polygon([(gx + 40, gy), (gx + 150, gy), (gx + 20, gy + gh), (gx - 90 + 40, gy + gh)], fill="#FFFFFF",
                      fill_opacity=0.05))
@@ -294,8 +313,8 @@ def event00_clockglass():
 def event00_clockglass_child():
     gx, gy, gw, gh = GLASS
     # behind Nagi's reflected shoulder, small and half lost in the dark glass
-    return svg(W, H, soot_child(818, 600, 250, opacity=0.85)
-               + [ellipse(818, 600, 60, 10, fill=SOOT, fill_opacity=0.3)])
+    return svg(W, H, soot_child(790, 468, 220, opacity=0.85)
+               + [ellipse(790, 468, 54, 9, fill=SOOT, fill_opacity=0.3)])
 
 
 # --- chapter 0: festival night, twenty years ago -------------------------------------
@@ -314,24 +333,27 @@ def event01_festival():
         b.append(polygon([(inset, y), (W - inset, y), (W - inset + 30, y + 34), (inset - 30, y + 34)],
                          fill="#4A4252" if i % 2 else "#544C5C"))
         b.append(rect(inset - 30, y + 30, W - 2 * inset + 60, 4, fill="#2A2430", fill_opacity=0.6))
-    b += stall(40, 470, 230, "#9A3A30")
-    b += stall(1010, 470, 230, "#3A5A7A")
-    # the bearers with the shrine on their shoulders, going down
+    b += stall(40, 380, 230, "#9A3A30")
+    b += stall(1010, 380, 230, "#3A5A7A")
+    # the bearers with the shrine on their shoulders, going down the stair
+    # (raised clear of the talk window, which covers the screen below y 480)
+    p = []
     for i in range(6):
         x = 470 + i * 62
-        b.append(ellipse(x, 520, 16, 18, fill="#1E1A26"))
-        b.append(path(f"M{x - 24},{640} L{x - 20},{540} L{x + 20},{540} L{x + 24},{640} Z", fill="#1E1A26"))
-        b.append(path(f"M{x - 22},{552} L{x + 22},{552} L{x + 18},{562} L{x - 18},{562} Z", fill="#E8E0D0"))
-    b.append(rect(430, 494, 420, 10, fill="#8A2E22"))
-    b.append(polygon([(560, 494), (720, 494), (700, 430), (580, 430)], fill="#1A1418"))
-    b.append(polygon([(540, 436), (740, 436), (640, 380)], fill="#201A1E"))
+        p.append(ellipse(x, 520, 16, 18, fill="#1E1A26"))
+        p.append(path(f"M{x - 24},{640} L{x - 20},{540} L{x + 20},{540} L{x + 24},{640} Z", fill="#1E1A26"))
+        p.append(path(f"M{x - 22},{552} L{x + 22},{552} L{x + 18},{562} L{x - 18},{562} Z", fill="#E8E0D0"))
+    p.append(rect(430, 494, 420, 10, fill="#8A2E22"))
+    p.append(polygon([(560, 494), (720, 494), (700, 430), (580, 430)], fill="#1A1418"))
+    p.append(polygon([(540, 436), (740, 436), (640, 380)], fill="#201A1E"))
     # the gilt finial on the roof
-    b.append(path("M640,380 C630,370 632,356 640,344 C648,356 650,370 640,380 Z", fill="#D6B060"))
-    b.append(circle(640, 384, 6, fill="#D6B060"))
-    b.append(path("M540,436 L740,436", stroke="#D6B060", stroke_width=4))
-    b.append(path("M590,494 L590,440 M690,494 L690,440", stroke="#D6B060", stroke_width=3))
+    p.append(path("M640,380 C630,370 632,356 640,344 C648,356 650,370 640,380 Z", fill="#D6B060"))
+    p.append(circle(640, 384, 6, fill="#D6B060"))
+    p.append(path("M540,436 L740,436", stroke="#D6B060", stroke_width=4))
+    p.append(path("M590,494 L590,440 M690,494 L690,440", stroke="#D6B060", stroke_width=3))
+    b.append(group(p, "translate(0 -110)"))
     b += lanterns(90, -20, 1300, 12, 60)
-    b += lanterns(230, 140, 1140, 8, 40)
+    b += lanterns(170, 140, 1140, 8, 30)
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return svg(W, H, b, defs)
 
@@ -351,13 +373,14 @@ def stall(x, y, width, awning):
     return out
 
 
-def living_wall(defs):
-    defs.append(linear("wall", 0, 0, 0, 600, [(0, "#3E4A3C"), (1, "#2C3630")]))
-    defs.append(linear("floor", 0, 600, 0, 720, [(0, "#4A3626"), (1, "#2E2118")]))
-    b = [rect(0, 0, W, 600, fill="url(#wall)"), rect(0, 600, W, 120, fill="url(#floor)"),
-         rect(0, 592, W, 12, fill="#231A12")]
+def living_wall(defs, floor=600):
+    """The living room's faded green wall and the boards below it."""
+    defs.append(linear("wall", 0, 0, 0, floor, [(0, "#3E4A3C"), (1, "#2C3630")]))
+    defs.append(linear("floor", 0, floor, 0, H, [(0, "#4A3626"), (1, "#2E2118")]))
+    b = [rect(0, 0, W, floor, fill="url(#wall)"), rect(0, floor, W, H - floor, fill="url(#floor)"),
+         rect(0, floor - 8, W, 12, fill="#231A12")]
     for i in range(0, W, 80):
-        b.append(path(f"M{i},0 L{i},592", stroke="#46524A", stroke_width=2, stroke_opacity=0.35))
+        b.append(path(f"M{i},0 L{i},{floor - 8}", stroke="#46524A", stroke_width=2, stroke_opacity=0.35))
     return b
 
 
@@ -374,18 +397,18 @@ def dragonfly(x, y, scale, colour="#E8E4DA"):
 
 
 def event01_girls():
-    defs = [glow("warm", 640, 200, 560, "#E8B070", 0.35), vignette("vig")]
-    b = living_wall(defs)
+    defs = [glow("warm", 640, 160, 560, "#E8B070", 0.35), vignette("vig")]
+    b = living_wall(defs, floor=500)
     b.append(rect(0, 0, W, H, fill="url(#warm)"))
-    b += cuckoo_clock(640, 210, 1.2, hands=(7, 40))
+    b += cuckoo_clock(640, 150, 1.1, hands=(7, 40))
     # Nagi in indigo with white dragonflies, Sayo in pale blue with a red obi,
     # both looking up at the clock, their backs to us
-    b += child(530, 700, 330, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0", skin="#D9A888", cords="#D8C9A0")
-    s = 3.3
+    b += child(530, 570, 300, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0", skin="#D9A888", bob=True)
+    s = 3.0
     for dx, dy in ((-12, 24), (10, 34), (-6, 60), (14, 14)):
-        cx, cy = 530 + dx * s, 700 - dy * s
+        cx, cy = 530 + dx * s, 570 - dy * s
         b += dragonfly(cx, cy, 1.0)
-    b += child(760, 706, 310, colour="#2A2020", yukata="#9CC0D8", obi="#B8362E", skin="#D9A888", cords="#B8362E")
+    b += child(760, 576, 282, colour="#2A2020", yukata="#9CC0D8", obi="#B8362E", skin="#D9A888", cords="#B8362E")
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return svg(W, H, b, defs)
 
@@ -400,7 +423,7 @@ def event01_counting():
     k = size / 100
     b.append(ellipse(x + 40, 330, 120, 190, fill="#101410", fill_opacity=0.12))
     b.append(ellipse(x + 40, 340, 90, 150, fill="#101410", fill_opacity=0.12))
-    b += child(x, feet, size, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0", skin="#D9A888", cords="#D8C9A0")
+    b += child(x, feet, size, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0", skin="#D9A888", bob=True)
     for dx, dy in ((-8, 30), (7, 20), (-3, 12)):
         b += dragonfly(x + dx * k, feet - dy * k, 1.6)
     b.append(path(f"M{x - 25 * k},{feet - 70 * k} C{x - 20 * k},{feet - 92 * k} {x + 20 * k},{feet - 92 * k} "
@@ -417,7 +440,7 @@ def event01_hall():
             vignette("vig")]
     b = [rect(0, 0, W, H, fill="url(#dark)")]
     # a corridor going away into the dark: walls, floor boards, doors
-    vx, vy = 640, 400
+    vx, vy = 640, 300
     b.append(polygon([(0, 0), (vx - 90, vy - 110), (vx - 90, vy + 90), (0, H)], fill="#1C1E26"))
     b.append(polygon([(W, 0), (vx + 90, vy - 110), (vx + 90, vy + 90), (W, H)], fill="#181A22"))
     b.append(polygon([(0, H), (vx - 90, vy + 90), (vx + 90, vy + 90), (W, H)], fill="#22201E"))
@@ -477,18 +500,19 @@ def car_window(b):
 
 def event02_road():
     defs = [vignette("vig")]
-    b = lake_land(defs, 400)
-    # the roadside ash trees rushing past and the verge
-    b.append(path("M0,520 C300,500 700,510 1280,490 L1280,720 L0,720 Z", fill="#2E3228"))
+    b = lake_land(defs, 330)
+    # the roadside ash trees rushing past and the verge, above the talk window
+    b.append(path("M0,440 C300,420 700,430 1280,410 L1280,720 L0,720 Z", fill="#2E3228"))
     for i, x in enumerate((180, 420, 860, 1120)):
-        b += ash_tree(x, 530, 360, "#22261E", lean=10, seed=10 + i)
+        b += ash_tree(x, 450, 330, "#22261E", lean=10, seed=10 + i)
     car_window(b)
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return svg(W, H, b, defs)
 
 
 def event02_road_figure():
-    return svg(W, H, soot_child(680, 528, 120, opacity=0.95) + [ellipse(680, 528, 28, 5, fill=SOOT, fill_opacity=0.4)])
+    # under the ash tree at x 860, on the verge
+    return svg(W, H, soot_child(800, 446, 112, opacity=0.95) + [ellipse(800, 446, 26, 5, fill=SOOT, fill_opacity=0.4)])
 
 
 def event02_shore():
