@@ -193,6 +193,50 @@ TEST_F(ShippedViews, ItemsHaveAnIconAndACloseUp) {
   }
 }
 
+// What each stage shows of a view (its activation table's row on top of
+// what the template shows) must leave every shown hotspot tappable at its
+// centre, where a player aims and the walkthroughs' hotspot command taps:
+// not under a later sibling that takes taps, not under the game scene's
+// header band or the move bar's buttons at the bottom right.
+TEST_F(ShippedViews, EveryHotspotAStageShowsIsTappableAtItsCentre) {
+  auto underTheInterface = [](engine::Vec2 p) {
+    const bool header = p.y > 720 - 96;
+    const bool moveButtons = p.x > 1280 - 376 && p.y < 136;
+    return header || moveButtons;
+  };
+  for (const ViewCase& c : kViews) {
+    const std::string table = std::string("CsvJP/BgActiveData/") + c.view;
+    if (!fs::exists(kAssets / (table + ".tsv"))) continue;
+    const CsvGrid grid = CSVMethod::CSVLoad(table, false);
+    for (int row = 0; row < grid.rows(); ++row) {
+      SCOPED_TRACE(table + " stage " + std::string(grid.text(row, 0)));
+      engine::GameObject* panel = engine_->createObject("Panel_GameUIlMiddle");
+      panel->rect().stretchToParent();
+      engine::GameObject* view = engine::instantiate(*engine_, std::string("bg/") + c.view + "/" + c.view, panel);
+      ASSERT_NE(view, nullptr);
+      if (grid.hasText(row, 1)) {
+        for (const std::string& name : util::split<std::string>(std::string(grid.text(row, 1)), '-')) {
+          if (engine::GameObject* shown = view->findChild(name)) shown->setActive(true);
+        }
+      }
+      std::vector<engine::GameObject*> tappable;
+      for (engine::GameObject* child : view->children()) {
+        if (child->activeSelf() && child->getComponent<BtnMng>()) tappable.push_back(child);
+      }
+      for (size_t i = 0; i < tappable.size(); ++i) {
+        const auto corners = tappable[i]->worldCorners();
+        const engine::Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+        EXPECT_FALSE(underTheInterface(centre)) << tappable[i]->name();
+        for (size_t later = i + 1; later < tappable.size(); ++later) {
+          EXPECT_FALSE(tappable[later]->containsCanvasPoint(centre))
+              << tappable[i]->name() << " is covered at its centre by " << tappable[later]->name();
+        }
+      }
+      panel->destroy();
+    }
+  }
+}
+
 TEST_F(ShippedViews, NamesOfActivationTablesAndStageScriptsExistInTheViews) {
   std::set<std::string> everyName;
   for (const fs::directory_entry& entry : fs::directory_iterator(kAssets / "bg")) {
