@@ -482,22 +482,46 @@ def draw_bg28(s):
             for k in range(4):
                 by = base - th * (0.45 + k * 0.14)
                 s.ellipse(tx + random.randint(-30, 30) * scale, by, 70 * scale, 46 * scale, colour, 0.92)
-    # The house front: timber frame and white plaster.
-    s.poly([(330, 170), (640, 40), (950, 170)], "#24181a")
-    s.rect(360, 170, 560, 420, "#8e8692")
-    s.rect(360, 170, 560, 420, s.linear(0, 170, 0, 590, [(0, "#3a2e44", 0.55), (1, "#1d1620", 0.35)]))
-    s.rect(350, 576, 580, 20, "#4a4250")
+    # The house front: a tiled gable, timber frame and old white plaster
+    # gone grey at dusk, warmed only around the lamp.
+    s.rect(820, 60, 44, 90, "#24181a")
+    s.rect(814, 54, 56, 10, "#2e2024")
+    s.poly([(318, 176), (640, 34), (962, 176)], "#1e1418")
+    for k in range(1, 7):
+        y = 34 + k * 22
+        half = (y - 34) / 142 * 322
+        s.line(640 - half, y, 640 + half, y, "#2e2228", 3, 0.8)
+    s.line(318, 176, 640, 34, "#3a2a2a", 6)
+    s.line(962, 176, 640, 34, "#3a2a2a", 6)
+    s.rect(360, 170, 560, 420, "#6e6672")
+    s.rect(360, 170, 560, 420, s.linear(0, 170, 0, 590, [(0, "#2a2236", 0.5), (1, "#141018", 0.3)]))
+    s.circle(700, 440, 300, s.radial(700, 440, 300, [(0, "#c88a58", 0.35), (1, "#c88a58", 0)]))
+    for _ in range(14):
+        x, y = random.uniform(380, 900), random.uniform(190, 570)
+        s.ellipse(x, y, random.uniform(10, 30), random.uniform(5, 12), "#3a3440", 0.25)
+    s.rect(350, 576, 580, 20, "#3a3440")
+    for k in range(8):
+        s.line(350 + k * 74, 576, 350 + k * 74, 596, "#22202a", 2)
     for x in (360, 520, 760, 904):
-        s.rect(x, 170, 16, 420, "#2b1c16")
-    s.rect(360, 170, 560, 16, "#2b1c16")
-    s.rect(360, 340, 560, 12, "#2b1c16")
-    s.line(376, 186, 520, 340, "#2b1c16", 10)
-    s.line(904, 186, 776, 340, "#2b1c16", 10)
-    # Upstairs windows, dark.
+        s.rect(x, 170, 16, 420, "#221612")
+    s.rect(360, 170, 560, 16, "#221612")
+    s.rect(360, 340, 560, 12, "#221612")
+    s.line(376, 186, 520, 340, "#221612", 10)
+    s.line(904, 186, 776, 340, "#221612", 10)
+    # Upstairs windows: the sky caught in old glass.
     for wx in (410, 800):
-        s.rect(wx, 210, 70, 100, "#151018")
-        s.rect(wx + 33, 210, 4, 100, "#2b1c16")
-        s.rect(wx, 258, 70, 4, "#2b1c16")
+        s.rect(wx - 6, 204, 82, 112, "#221612")
+        s.rect(wx, 210, 70, 100, s.linear(0, 210, 0, 310, [(0, "#3a3258"), (1, "#0e0a14")]))
+        s.poly([(wx + 6, 216), (wx + 26, 216), (wx + 6, 250)], "#8a7aa8", 0.3)
+        s.rect(wx + 33, 210, 4, 100, "#221612")
+        s.rect(wx, 258, 70, 4, "#221612")
+        s.rect(wx - 10, 314, 90, 8, "#2e2024")
+    # Ivy climbing the left corner of the house.
+    for k in range(26):
+        x = 352 + random.uniform(-14, 40) * (1 - k / 30)
+        y = 590 - k * 16
+        s.ellipse(x, y, 12, 8, random.choice(("#1e2a22", "#26342a", "#18221c")))
+    s.path("M356,590 C372,500 350,420 368,330 C380,260 362,220 372,180", stroke="#1a1612", width=3)
     # The porch roof and the front door recess.
     s.poly([(500, 360), (780, 360), (820, 392), (460, 392)], "#2a1b17")
     s.rect(540, 392, 200, 200, "#1c1413")
@@ -507,12 +531,18 @@ def draw_bg28(s):
     s.rect(752, 404, 16, 34, BRASS)
     s.rect(748, 400, 24, 6, shade(BRASS, -0.3))
     s.rect(755, 410, 10, 22, "#ffd890")
-    # Stone stair up to the porch.
+    # Stone stair up to the porch, low stone walls either side.
     for i in range(7):
         y = 592 + i * 18
         wdt = 220 + i * 60
-        s.rect(640 - wdt / 2, y, wdt, 18, mix("#6c6470", "#3a3440", i / 7))
-        s.rect(640 - wdt / 2, y, wdt, 4, "#8c8490", 0.6)
+        s.rect(640 - wdt / 2, y, wdt, 18, mix("#5c5462", "#2e2834", i / 7))
+        s.rect(640 - wdt / 2, y, wdt, 4, "#8c8490", 0.5)
+        for k in range(3):
+            s.line(640 - wdt / 2 + (k + 1) * wdt / 4 + (i % 2) * 20, y + 4, 640 - wdt / 2 + (k + 1) * wdt / 4 + (i % 2) * 20, y + 18, "#2a2430", 2, 0.6)
+    for sx in (-1, 1):
+        pts = [(640 + sx * 110, 592), (640 + sx * 140, 592), (640 + sx * 330, 720), (640 + sx * 290, 720)]
+        s.poly(pts, "#2a2430")
+        s.poly([(640 + sx * 110, 586), (640 + sx * 140, 586), (640 + sx * 140, 594), (640 + sx * 110, 594)], "#4a4450")
     s.glow(700, 600, 220, "#f0a050", 0.18)
     motes(s, 0, 300, W, 300, 30, "#f4d8a8")
 
@@ -797,6 +827,13 @@ def tansu_doors(s):
             s.line(x + 10, 210 + k * 44, x + 139, 210 + k * 44, "#3a2416", 2, 0.6)
     for cy in (214, 358):
         s.rect(186, cy - 6, 298, 12, "#1a1412", 0.85)
+    # Black iron corner fittings and the round lock plate on the seam.
+    for cx, cy, sx, sy in ((186, 188, 1, 1), (484, 188, -1, 1), (186, 384, 1, -1), (484, 384, -1, -1)):
+        s.poly([(cx, cy), (cx + sx * 34, cy), (cx + sx * 34, cy + sy * 8), (cx + sx * 8, cy + sy * 8),
+                (cx + sx * 8, cy + sy * 34), (cx, cy + sy * 34)], "#1a1412")
+    s.circle(335, 286, 30, "#1a1412")
+    s.circle(335, 286, 24, "#2e2622")
+    s.rect(331, 278, 8, 18, "#0a0806")
     s.circle(320, 286, 7, "#1a1412")
     s.circle(350, 286, 7, "#1a1412")
 
@@ -818,9 +855,17 @@ def draw_bg04(s):
     s.rect(730, 548, 360, 56, shade(WALNUT, -0.2))
     for lx in (712, 1092):
         s.rect(lx, 618, 16, 26, WALNUT_D)
-    # On the sideboard: a clock-less dome and a vase.
+    # On the sideboard: a lace runner, a glass dome over dried flowers,
+    # a framed photograph laid face down, and a vase.
+    s.rect(740, 350, 340, 8, "#d8d0bc", 0.55)
+    for k in range(12):
+        s.circle(746 + k * 28, 360, 4, "#d8d0bc", 0.5)
+    s.ellipse(800, 322, 9, 14, "#8a5a4a", 0.7)
+    s.ellipse(790, 330, 7, 10, "#7a6a4a", 0.7)
     s.ellipse(800, 330, 30, 26, "#c8d0c8", 0.35)
     s.rect(770, 340, 60, 16, WALNUT_D)
+    s.poly([(900, 352), (970, 352), (964, 342), (906, 342)], "#2a1c14")
+    s.rect(906, 340, 58, 3, GOLD, 0.7)
     s.rect(1010, 290, 40, 66, "#4a5a7a")
     s.ellipse(1030, 290, 20, 6, "#5a6a8a")
     light_shaft(s, ((580, 420), (710, 420)), ((520, 720), (860, 720)), "#b8a0c0", 0.1)
