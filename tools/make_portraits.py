@@ -35,6 +35,14 @@ from svgkit import (circle, circle_points, clip_to_convex, ellipse, group, linea
 ROOT = Path(__file__).resolve().parent.parent / "assets" / "chara"
 W, H = 500, 620
 MIRROR = f"matrix(-1 0 0 1 {W} 0)"
+# The head (hair, skin, face and eyes) is drawn a little larger than the
+# body's proportions give, about the chin, so that faces read at the size
+# the slots show them.
+HEAD = "translate(257 226) scale(1.08) translate(-257 -226)"
+
+
+def head(parts):
+    return group(parts, HEAD)
 
 # --- people -----------------------------------------------------------------
 
@@ -61,7 +69,7 @@ TOYA = {
 # rises `top` above the centre line, the lower lid one that drops `bottom`
 # below it. Expressions change `top` and `bottom` and where the iris looks.
 
-UNION_TOP, UNION_BOTTOM = 20.0, 11.5   # the blink covers every face's eye
+UNION_TOP, UNION_BOTTOM = 18.5, 11.5   # the blink covers every face's eye
 
 
 def eye_outline(cx, cy, hw, top, bottom, tilt=2.0):
@@ -108,7 +116,7 @@ def draw_open_eye(p, cx, cy, hw, side, top=11.0, bottom=7.0, look=(0.0, 0.0), li
                         stroke_linejoin="round"))
     out.append(polyline(lash[len(lash) // 2:], stroke=p["lash"], stroke_width=4.6, stroke_linecap="round",
                         stroke_linejoin="round"))
-    crease = [(x, y - 5.0) for x, y in upper[4:-3]]
+    crease = [(x, y - min(5.0, UNION_TOP - top - 1.5)) for x, y in upper[4:-3]]
     out.append(polyline(crease, stroke=p["skin_deep"], stroke_width=1.3, stroke_opacity=0.55,
                         stroke_linecap="round"))
     out.append(polyline(lower[3:-3], stroke=p["skin_deep"], stroke_width=1.4, stroke_opacity=0.6,
@@ -125,7 +133,7 @@ def draw_shut_eye(p, cx, cy, hw, side, smile=True):
 
 def brow(p, cx, cy, hw, side, raise_inner=0.0, raise_outer=0.0, arch=3.0, thick=4.2):
     """A tapered brow over the eye; positive raise lifts that end."""
-    base = cy - 22.0
+    base = cy - 23.0
     inner_x = cx + hw * 0.9 if side == 0 else cx - hw * 0.9
     outer_x = cx - hw * 1.15 if side == 0 else cx + hw * 1.15
     inner = (inner_x, base - raise_inner + 1.0)
@@ -324,8 +332,8 @@ def nagi_body():
             linear("hairg", 0, 30, 0, 240, [(0, "#2E2D36"), (1, "#1C1B22")])]
     b = []
     # back of the bob, seen round the neck
-    b.append(path("M180,100 C174,150 176,200 184,236 C214,244 296,244 334,230 C342,190 344,140 336,100 "
-                  "C328,54 294,32 256,32 C216,32 186,56 180,100 Z", fill="url(#hairg)"))
+    b.append(head([path("M180,100 C174,150 176,200 184,236 C214,244 296,244 334,230 C342,190 344,140 336,100 "
+                        "C328,54 294,32 256,32 C216,32 186,56 180,100 Z", fill="url(#hairg)")]))
     b += neck(p)
     # coat: shoulders and sleeves
     b.append(path("M234,252 C210,260 172,266 146,280 C118,294 104,326 100,376 L90,620 L414,620 L404,376 "
@@ -364,6 +372,7 @@ def nagi_body():
                   stroke_opacity=0.5))
     b.append(ellipse(255, 280, 26, 5, fill="#6E5524", fill_opacity=0.15))
     # head, ear on the far side with the hair tucked behind it
+    body_parts = len(b)
     b += head_skin(p, defs)
     b += ear(p, 318, 150)
     # the bob's side lock over the near cheek, blunt at the jaw
@@ -387,6 +396,7 @@ def nagi_body():
                   stroke_opacity=0.8, stroke_linecap="round"))
     b.append(path("M190,120 C188,150 190,190 196,226", fill="none", stroke=p["hair_light"], stroke_width=3,
                   stroke_opacity=0.5, stroke_linecap="round"))
+    b[body_parts:] = [head(b[body_parts:])]
     return svg(W, H, b, defs)
 
 
@@ -413,8 +423,8 @@ def toya_body():
             linear("hairg", 0, 20, 0, 220, [(0, "#93704D"), (1, "#6E4F33")])]
     b = []
     # back of the hair, longer at the nape
-    b.append(path("M178,108 C172,60 212,26 258,26 C306,26 340,60 336,110 C340,150 336,196 324,222 "
-                  "C300,232 216,232 190,218 C180,190 176,150 178,108 Z", fill="url(#hairg)"))
+    b.append(head([path("M178,108 C172,60 212,26 258,26 C306,26 340,60 336,110 C340,150 336,196 324,222 "
+                        "C300,232 216,232 190,218 C180,190 176,150 178,108 Z", fill="url(#hairg)")]))
     # the parka's hood, bunched behind the neck
     b.append(path("M176,276 C180,236 220,226 256,226 C292,226 332,236 336,276 C320,266 290,262 256,262 "
                   "C222,262 192,266 176,276 Z", fill="#5F6340"))
@@ -465,6 +475,7 @@ def toya_body():
     b.append(path("M196,262 C220,270 292,270 316,262 L312,272 C290,282 222,282 200,272 Z", fill="#3F422A",
                   fill_opacity=0.35))
     # head and the near ear (the far one is under the hair)
+    body_parts = len(b)
     b += head_skin(p, defs)
     b += ear(p, 316, 152)
     # hair: sides over the ears, then the fringe of loose locks and the cowlick
@@ -480,6 +491,7 @@ def toya_body():
                   stroke_opacity=0.75, stroke_linecap="round"))
     b.append(path("M236,58 C246,74 248,90 246,104 M276,56 C282,72 284,88 282,104", fill="none",
                   stroke="#6E4F33", stroke_width=1.6, stroke_opacity=0.7, stroke_linecap="round"))
+    b[body_parts:] = [head(b[body_parts:])]
     return svg(W, H, [group(b, MIRROR)], defs)
 
 
@@ -490,11 +502,11 @@ def write_person(folder, body, person, faces, extras_in_front=()):
     wrap = (lambda parts: [group(parts, MIRROR)]) if mirror else (lambda parts: parts)
     write(ROOT / folder / f"{folder}_1.svg", body)
     for number, spec in faces.items():
-        write(ROOT / folder / f"{folder}_face_{number}.svg", svg(W, H, wrap(face(person, spec))))
+        write(ROOT / folder / f"{folder}_face_{number}.svg", svg(W, H, wrap([head(face(person, spec))])))
     for frame, amount in BLINK.items():
         parts = lids(person, amount) if amount else []
         parts += list(extras_in_front)
-        write(ROOT / folder / f"{folder}_eye_{frame}.svg", svg(W, H, wrap(parts)))
+        write(ROOT / folder / f"{folder}_eye_{frame}.svg", svg(W, H, wrap([head(parts)] if parts else [])))
 
 
 def main():

@@ -55,11 +55,11 @@ def on_card(figure, accent):
 
 
 def portrait(folder, body_svg, person, face_spec, eye_frame=1):
-    parts = [inner(body_svg), inner(mp.svg(mp.W, mp.H, wrap(folder, mp.face(person, face_spec))))]
+    parts = [inner(body_svg), inner(mp.svg(mp.W, mp.H, wrap(folder, [mp.head(mp.face(person, face_spec))])))]
     lids = mp.lids(person, mp.BLINK[eye_frame]) if mp.BLINK[eye_frame] else []
     extras = mp.glasses() if folder == "chara2" else []
     if lids or extras:
-        parts.append(inner(mp.svg(mp.W, mp.H, wrap(folder, lids + extras))))
+        parts.append(inner(mp.svg(mp.W, mp.H, wrap(folder, [mp.head(lids + extras)]))))
     return "".join(parts)
 
 
