@@ -197,12 +197,14 @@ TEST_F(ShippedViews, ItemsHaveAnIconAndACloseUp) {
 // what the template shows) must leave every shown hotspot tappable at its
 // centre, where a player aims and the walkthroughs' hotspot command taps:
 // not under a later sibling that takes taps, not under the game scene's
-// header band or the move bar's buttons at the bottom right.
+// header band, the move-menu button under it or the move bar's buttons at
+// the bottom right.
 TEST_F(ShippedViews, EveryHotspotAStageShowsIsTappableAtItsCentre) {
   auto underTheInterface = [](engine::Vec2 p) {
     const bool header = p.y > 720 - 96;
+    const bool moveMenuButton = p.x > 1280 - 120 && p.y > 720 - 200;
     const bool moveButtons = p.x > 1280 - 376 && p.y < 136;
-    return header || moveButtons;
+    return header || moveMenuButton || moveButtons;
   };
   for (const ViewCase& c : kViews) {
     const std::string table = std::string("CsvJP/BgActiveData/") + c.view;
