@@ -1091,11 +1091,11 @@ def draw_bg06(s):
     s.rect(790, 120, 20, 480, WALNUT_D)
     # The fusuma panels pushed to the right, and one more on the left.
     for x in (810, 960, 190, 330):
-        s.rect(x, 140, 140, 450, s.linear(0, 140, 0, 590, [(0, "#9a8e70"), (0.5, "#b0a484"), (1, "#8a7e62")]),
+        s.rect(x, 140, 140, 450, s.linear(0, 140, 0, 590, [(0, "#776c54"), (0.5, "#8c8064"), (1, "#665c48")]),
                stroke=WALNUT_D, width=4)
         s.ellipse(x + 118 if x > 500 else x + 22, 380, 6, 12, "#3a2c1e")
         for k in range(3):
-            s.path(f"M{x + 20},{220 + k * 110} q50,-30 100,0", stroke="#8a7a5a", width=2, stroke_opacity=0.6)
+            s.path(f"M{x + 20},{220 + k * 110} q50,-30 100,0", stroke="#4e4432", width=2, stroke_opacity=0.7)
     light_shaft(s, ((0, 200), (160, 180)), ((200, 720), (600, 720)), AMBER, 0.06)
     motes(s, 480, 140, 320, 440)
 
