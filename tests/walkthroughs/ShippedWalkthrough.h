@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -27,8 +28,10 @@ struct ShippedRun {
   bool shotWritten(const std::string& name) const { return std::filesystem::exists(scratch / "shots" / name); }
 };
 
-// Runs `script`, a path below the repository.
-inline ShippedRun playShipped(const std::filesystem::path& script, const std::string& scratchName) {
+// Runs `script`, a path below the repository, in the game's language
+// `language` (1 Japanese, 2 English; none: the usual choice).
+inline ShippedRun playShipped(const std::filesystem::path& script, const std::string& scratchName,
+                              std::optional<int> language = std::nullopt) {
   namespace fs = std::filesystem;
   ShippedRun result;
   result.scratch = fs::temp_directory_path() / ("ashwood-" + scratchName + "-" + std::to_string(::getpid()));
@@ -36,6 +39,7 @@ inline ShippedRun playShipped(const std::filesystem::path& script, const std::st
   player::HeadlessRun run;
   run.game.assets = fs::path(ASHWOOD_SOURCE_DIR) / "assets";
   run.game.prefs = result.scratch / "prefs.sqlite";
+  run.game.language = language;
   run.script = fs::path(ASHWOOD_SOURCE_DIR) / script;
   run.shots = result.scratch / "shots";
   std::ostringstream out;

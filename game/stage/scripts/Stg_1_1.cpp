@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/resources/Instantiate.h"
-#include "engine/ui/Button.h"
 #include "game/items/ItemManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/scripts/StageKit.h"
@@ -134,10 +133,12 @@ bool Stg_1_1::vir_EndTalkOption(const std::string& talkTag) {
       SM_Game* scene = GC_GameManager.get();
       engine::GameObject* bottom = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlBottom) : nullptr;
       engine::GameObject* help = bottom ? engine::instantiate(engine(), "Game/help", bottom) : nullptr;
-      engine::GameObject* close = help ? help->find("close") : nullptr;
-      if (engine::Button* button = close ? close->getComponent<engine::Button>() : nullptr) {
-        button->onClick.add([this] { talk("s9-e"); });
-      }
+      // The close button carries the talk on and then closes the help.
+      engine::Ref<engine::GameObject> helpRef(help);
+      kit::setOnlyAction(help ? help->find("close") : nullptr, [this, helpRef] {
+        talk("s9-e");
+        if (engine::GameObject* h = helpRef.get()) h->destroy();
+      });
       return true;  // the help stays up; its close button carries the talk on
     }
     setMoveBtn("moveset/moveBtn", true);

@@ -29,7 +29,7 @@ void still_event_16::AfterTalk() { startTalk("s2"); }
 
 void still_event_24::AfterTalk() {
   startTalk("s5");
-  if (engine::GameObject* still = engine().find("still_event_24(Clone)")) still->destroy();
+  gameObject().destroy();  // the still made from "event/still_event_24"
 }
 
 }  // namespace game
