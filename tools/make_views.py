@@ -946,7 +946,7 @@ def draw_bg05(s):
     r.side_door(s, "left", 0.35, 0.75)
     window_dusk(s, 870, 170, 220, 270, frame=WALNUT_D, panes=(2, 3), curtain=DEEP_RED)
     # The cuckoo clock: a carved house on the wall, stopped at 8:05.
-    s.soft_shadow(650, 300, 120, 190, 0.25)
+    s.soft_shadow(654, 296, 84, 160, 0.16)
     s.poly([(556, 190), (640, 104), (724, 190)], "#3e2616")
     for k in range(5):
         s.ellipse(560 + k * 40, 186, 24, 10, "#5a3a22")
