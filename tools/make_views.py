@@ -236,7 +236,7 @@ class Room:
         k = (y - self.vy) / (self.y1 - self.vy)
         return (self.vx + (x_back - self.vx) * k, y)
 
-    def shell(self, s, wall, floor, ceiling, side=None, boards=WALNUT_D, board_count=14):
+    def shell(self, s, wall, floor, ceiling, side=None, boards=WALNUT_D, board_count=14, seams=True):
         x0, y0, x1, y1 = self.x0, self.y0, self.x1, self.y1
         side = side or shade(wall, -0.18)
         s.poly([(0, 0), (W, 0), (x1, y0), (x0, y0)],
@@ -246,10 +246,17 @@ class Room:
         s.poly([(0, H), (x0, y1), (x1, y1), (W, H)], s.linear(0, y1, 0, H, [(0, shade(floor, -0.35)), (1, floor)]))
         s.rect(x0, y0, x1 - x0, y1 - y0, s.linear(0, y0, 0, y1, [(0, shade(wall, -0.25)), (0.6, wall), (1, shade(wall, -0.1))]))
         # Floorboards converge on the vanishing point.
-        for i in range(1, board_count):
-            bx = lerp(x0 - (x1 - x0) * 0.9, x1 + (x1 - x0) * 0.9, i / board_count)
+        backs = [lerp(x0 - (x1 - x0) * 0.9, x1 + (x1 - x0) * 0.9, i / board_count) for i in range(board_count + 1)]
+        for bx in backs[1:-1]:
             fx, fy = self.floor_at(bx, H)
             s.line(bx, y1, fx, fy, boards, 2, 0.55)
+        if seams:
+            # The boards' butt joints, staggered, closer together far away.
+            for k in range(1, 9):
+                y = y1 + (H - y1) * (k / 9) ** 1.5
+                for i in range(k % 2, board_count, 2):
+                    a, b = self.floor_at(backs[i], y), self.floor_at(backs[i + 1], y)
+                    s.line(a[0], y, b[0], y, boards, 1.5, 0.45)
         # The corners of the room.
         for a, b in (((0, 0), (x0, y0)), ((W, 0), (x1, y0)), ((x0, y0), (x0, y1)), ((x1, y0), (x1, y1)),
                      ((x0, y1), (0, H)), ((x1, y1), (W, H))):
@@ -1053,7 +1060,8 @@ SHOJI = "#d8cfb4"
 
 
 def east_shell(s, r):
-    r.shell(s, "#8a7450", "#6e6440", "#3a2c1e", side=shade("#8a7450", -0.12), boards="#4a4228", board_count=8)
+    r.shell(s, "#8a7450", "#6e6440", "#3a2c1e", side=shade("#8a7450", -0.12), boards="#4a4228", board_count=8,
+            seams=False)
     # Tatami mats: their edges cross the floor.
     for k in range(1, 4):
         y = lerp(r.y1, H, k / 4)
@@ -1358,7 +1366,8 @@ BATH_TILE = "#c8c0a0"
 
 
 def bath_shell(s, r):
-    r.shell(s, BATH_TILE, "#7a7664", "#3a3830", side=shade(BATH_TILE, -0.18), boards="#5a5648", board_count=12)
+    r.shell(s, BATH_TILE, "#7a7664", "#3a3830", side=shade(BATH_TILE, -0.18), boards="#5a5648", board_count=12,
+            seams=False)
     r.tiles(s, 32, "#8a8468", 0.6)
     r.cobweb(s, "left", 60)
     # A teal border of tiles at waist height.
