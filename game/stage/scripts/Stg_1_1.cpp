@@ -47,6 +47,8 @@ void Stg_1_1::setManualSEOpt() {
 
 void Stg_1_1::vir_Start() {
   bCustumMoveMenu = true;
+  // The map stays shut until the help page has shown how to move.
+  bMoveNoPossible = true;
   movePossibleSiten = listBgGroup["entrance"];
   dicSitenLock["bg11(Clone)"] = true;
 }
@@ -143,6 +145,7 @@ bool Stg_1_1::vir_EndTalkOption(const std::string& talkTag) {
     }
     setMoveBtn("moveset/moveBtn", true);
     setMoveBtn("moveset/moveBtnGray", false);
+    bMoveNoPossible = false;
     return false;
   }
   return kit::gameOverAfter(*this, talkTag);
