@@ -61,6 +61,11 @@ def draw_item02(s):
     s.path("M212,188 C236,214 238,244 212,260 C186,248 188,218 212,188 Z", "#f4ece0")
     s.path("M212,218 C222,230 222,246 212,254 C202,246 202,232 212,218 Z", "#d86a3a")
     s.poly([(104, 206), (300, 172), (318, 256), (122, 292)], "none", stroke="#e8c878", width=3)
+    # This year's price sticker on the corner: a white label, a red rule
+    # and strokes for its figures.
+    s.poly([(258, 238), (304, 230), (310, 258), (264, 266)], "#f4f0e6")
+    s.line(262, 244, 304, 237, "#c8322a", 3)
+    s.line(268, 254, 292, 250, "#3a3430", 3)
 
 
 ITEMS = {

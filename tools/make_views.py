@@ -1190,10 +1190,11 @@ def draw_bg07_candle_1(s):
 
 
 def draw_candle_flame(s):
-    # The lit flame: a glow and a teardrop above the wick, which sits at
-    # the picture's pivot (70, 126 from its top left corner).
-    x, y = 570 + 70, 302 + 126
-    s.glow(x, y - 16, 70, AMBER, 0.55)
+    # The lit flame: a warm pool of light and a teardrop above the wick,
+    # which sits at the picture's pivot (160, 192 from its top left corner).
+    x, y = 480 + 160, 236 + 192
+    s.glow(x, y - 20, 158, AMBER, 0.6)
+    s.glow(x, y - 16, 60, "#ffd890", 0.5)
     s.path(f"M{x},{y - 60} C{x + 14},{y - 34} {x + 16},{y - 14} {x},{y} C{x - 16},{y - 14} {x - 14},{y - 34} {x},{y - 60} Z", "#f8c860")
     s.path(f"M{x},{y - 36} C{x + 7},{y - 22} {x + 7},{y - 10} {x},{y - 2} C{x - 7},{y - 10} {x - 7},{y - 22} {x},{y - 36} Z", "#fff4d0")
     s.ellipse(x, y - 2, 4, 3, "#5a7ad0", 0.7)
@@ -1626,7 +1627,7 @@ view("bg07", "East room, the family altar: the altar shelf, the candlestick on t
     Obj("tap_bg07_tana", (400, 136, 400, 96), active=False,
         note="the altar shelf: its canopy and upper part, clear of the photographs and the candle"),
     Obj("tap_bg07_shashin", (512, 228, 184, 104), note="the photographs on the altar"),
-    Obj("candleFlame", (570, 302, 140, 180), draw_candle_flame, tappable=False, pivot=(0.5, 0.3), glows=True,
+    Obj("candleFlame", (480, 236, 320, 320), draw_candle_flame, tappable=False, pivot=(0.5, 0.4), glows=True,
         note="the lit flame; the candle check moves it onto the shown candle's child candle"),
 ], components=[{"type": "candleMake", "goCnadle": "candleFlame"}])(draw_bg07)
 
