@@ -1333,10 +1333,19 @@ def draw_bg09(s):
         y = 600 - i * 38
         x0 = 420 - i * 4
         x1 = 1000 - i * 26
-        s.poly([(x0, y), (x1, y), (x1 + 10, y + 38), (x0 - 8, y + 38)], mix("#7a5a3c", "#2a1c12", i / 12))
-        s.rect(x0, y, x1 - x0, 6, mix(DUST, "#3a2c20", i / 12), 0.6)
-    # A runner of worn carpet up the middle.
-    s.poly([(600, 638), (800, 638), (690, 184), (630, 184)], shade(DEEP_RED, -0.35), 0.5)
+        tread = mix("#7a5a3c", "#2a1c12", i / 12)
+        # The tread (lit from the landing window) and the riser below it.
+        s.poly([(x0 - 8, y + 12), (x1 + 10, y + 12), (x1 + 10, y + 38), (x0 - 8, y + 38)], shade(tread, -0.35))
+        s.poly([(x0, y), (x1, y), (x1 + 10, y + 12), (x0 - 8, y + 12)], tread)
+        s.rect(x0, y, x1 - x0, 3, mix(DUST, "#3a2c20", i / 12), 0.5)
+        s.rect(x0 - 8, y + 12, x1 - x0 + 18, 2, "#000000", 0.35)
+        # The worn runner up the middle, over tread and riser.
+        k = (638 - y) / (638 - 184)
+        rx0, rx1 = lerp(600, 630, k), lerp(800, 690, k)
+        runner = shade(DEEP_RED, -0.3 - 0.4 * i / 12)
+        s.poly([(rx0, y), (rx1, y), (rx1 + 2, y + 12), (rx0 - 2, y + 12)], runner, 0.8)
+        s.rect(rx0 - 2, y + 12, rx1 - rx0 + 4, 26, shade(runner, -0.4), 0.8)
+        s.rect(rx0 - 2, y + 34, rx1 - rx0 + 4, 4, BRASS, 0.5)
     # The banister and the carved newel post.
     s.line(1010, 560, 700, 150, WALNUT_D, 14)
     for i in range(10):
