@@ -3,6 +3,9 @@
 // items and saved keys whichever folder the tables are read from.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -33,5 +36,38 @@ INSTANTIATE_TEST_SUITE_P(ChaptersZeroAndOne, StoryWalk,
                          ::testing::Combine(::testing::Values("0_1", "0_2", "0_3", "1_1", "1_2", "1_3"),
                                             ::testing::Values(1, 2)),
                          caseName);
+
+// The text of a walkthrough of tests/walkthroughs without its "start stage"
+// line, so that it goes on from wherever the run before it left the game.
+std::string continuing(const std::string& name) {
+  std::ifstream in(std::filesystem::path(ASHWOOD_SOURCE_DIR) / "tests/walkthroughs" / name);
+  std::string text, line;
+  while (std::getline(in, line)) {
+    if (!line.starts_with("start stage ")) text += line + "\n";
+  }
+  return text;
+}
+
+// From the title through new game, the prologue, the result screen,
+// chapter 1 and its result screen into the start of 2-1, in both languages:
+// the stage walkthroughs played one after another as a player meets them.
+TEST(StoryFlow, FromTheTitleThroughChaptersZeroAndOneIntoTwoOne) {
+  const std::string script = continuing("story_flow_head.walk") + continuing("story_0_1.walk") +
+                             continuing("story_0_2.walk") + continuing("story_0_3.walk") +
+                             continuing("story_flow_next.walk") + continuing("story_1_1.walk") +
+                             continuing("story_1_2.walk") + continuing("story_1_3.walk") +
+                             continuing("story_flow_tail.walk");
+  for (int language : {1, 2}) {
+    SCOPED_TRACE(language == 1 ? "Japanese" : "English");
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("ashwood-story-flow-" + std::to_string(language) + ".walk");
+    std::ofstream(file) << script;
+    engine::Log::setQuiet(true);
+    walkthroughs::ShippedRun run = walkthroughs::playShipped(file, "story-flow-" + std::to_string(language), language);
+    engine::Log::setQuiet(false);
+    std::filesystem::remove(file);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+  }
+}
 
 }  // namespace
