@@ -1238,6 +1238,18 @@ def draw_bg08(s):
         s.rect(ox + 10, 480, 50, 70, "#141416", stroke="#5a5a5e", width=3)
         s.rect(ox + 24, 424, 22, 6, "#8a8a8e")
     s.rect(320, 110, 30, 222, "#242426")
+    # Soot on the tiles above the range, a kettle on it, pans on a rail.
+    s.path("M214,330 C230,260 280,200 300,110 L370,110 C392,200 440,260 456,330 Z",
+           s.linear(0, 110, 0, 330, [(0, "#1a1814", 0), (1, "#1a1814", 0.45)]))
+    s.path("M250,330 C246,300 300,296 304,330 Z", "#2e2e32")
+    s.path("M300,312 q22,-4 26,-16", stroke="#2e2e32", width=5)
+    s.path("M258,300 q18,-20 38,0", stroke="#4a4a4e", width=3)
+    s.rect(380, 196, 100, 5, "#4a4a4e")
+    for k, (r, c) in enumerate(((20, "#6a4a34"), (26, "#3a3a3e"), (16, "#7a5a3a"))):
+        hx = 396 + k * 34
+        s.line(hx, 200, hx, 210, "#4a4a4e", 2)
+        s.circle(hx, 210 + r, r, c)
+        s.circle(hx, 210 + r, r * 0.7, shade(c, -0.3))
     # Shelves of blue-and-white porcelain.
     for j, y in enumerate((190, 270)):
         s.rect(520, y, 260, 10, WALNUT)
@@ -1259,6 +1271,18 @@ def draw_bg08(s):
         s.ellipse(dx, dy, 4, 2.5, "#c8e0f0", 0.9)
         s.circle(dx - 1, dy - 1, 1, "#ffffff")
     s.ellipse(968, 378, 3, 5, "#c8e0f0", 0.9)
+    # A drain board and a dish rack beside the sink, a bucket beneath.
+    s.poly([(1070, 404), (1120, 404), (1124, 426), (1070, 426)], "#7a766e")
+    for k in range(5):
+        s.line(1078 + k * 9, 402, 1076 + k * 9, 372, "#8a7450", 2)
+    s.ellipse(1096, 372, 24, 6, "#eae6dc", 0.8)
+    s.rect(800, 430, 270, 4, "#4a4640", 0.6)
+    for k in range(4):
+        s.line(820 + k * 66, 440, 824 + k * 66, 536, "#5a5650", 2, 0.5)
+    s.soft_shadow(1050, 612, 40, 8, 0.5)
+    s.path("M1018,560 L1082,560 L1074,612 L1026,612 Z", "#5a5a5e")
+    s.ellipse(1050, 560, 32, 7, "#3a3a3e")
+    s.path("M1024,560 C1030,528 1070,528 1076,560", stroke="#6a6a6e", width=3)
     # The table with its drawer, off to the left of the floor.
     s.soft_shadow(480, 650, 210, 16, 0.6)
     s.poly([(300, 480), (660, 480), (700, 520), (260, 520)], WALNUT_L)
