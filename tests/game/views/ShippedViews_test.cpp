@@ -1,9 +1,10 @@
 // The house's views in the shipped pack: every view of the first chapters
 // builds from its template with no template fault and no missing picture,
 // holds every hotspot and overwrite object the stages touch, wires each
-// tappable one to the hotspot route, the items of those chapters have their
-// icons and close-ups, and every name that an activation
-// table or a shipped stage script relies on is found in a view.
+// tappable one to the hotspot route and leaves every hotspot a stage shows
+// tappable; the items of those chapters have their icons and close-ups, and
+// every name that an activation table or a shipped stage script relies on
+// is found in a view.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -94,9 +95,10 @@ class ShippedViews : public ::testing::Test {
     engine::Log::setQuiet(false);
   }
 
-  // The view as the stage builds it, under a scene root.
+  // The view as the stage builds it, under a full-screen panel.
   engine::GameObject* build(const std::string& view) {
     engine::GameObject* panel = engine_->createObject("Panel_GameUIlMiddle");
+    panel->rect().stretchToParent();
     return engine::instantiate(*engine_, "bg/" + view + "/" + view, panel);
   }
 
@@ -212,9 +214,7 @@ TEST_F(ShippedViews, EveryHotspotAStageShowsIsTappableAtItsCentre) {
     const CsvGrid grid = CSVMethod::CSVLoad(table, false);
     for (int row = 0; row < grid.rows(); ++row) {
       SCOPED_TRACE(table + " stage " + std::string(grid.text(row, 0)));
-      engine::GameObject* panel = engine_->createObject("Panel_GameUIlMiddle");
-      panel->rect().stretchToParent();
-      engine::GameObject* view = engine::instantiate(*engine_, std::string("bg/") + c.view + "/" + c.view, panel);
+      engine::GameObject* view = build(c.view);
       ASSERT_NE(view, nullptr);
       if (grid.hasText(row, 1)) {
         for (const std::string& name : util::split<std::string>(std::string(grid.text(row, 1)), '-')) {
@@ -234,7 +234,7 @@ TEST_F(ShippedViews, EveryHotspotAStageShowsIsTappableAtItsCentre) {
               << tappable[i]->name() << " is covered at its centre by " << tappable[later]->name();
         }
       }
-      panel->destroy();
+      view->parent()->destroy();
     }
   }
 }
