@@ -179,7 +179,15 @@ void TalkManager::setBgChk(const std::string& view, const std::string& option) {
   s->setBack(view, option);
   std::string room = s->chkBgGroupName(view);
   if (!room.empty()) s->movePossibleSiten = s->listBgGroup[room];
-  // HOOK(candle): except in stages 1-1 and 1-2, candleMake.chkFire on "bg07(Clone)".
+  // The altar view's candle looks at its fire whenever the view is built,
+  // except in 1-1 and 1-2, before the story has lit it.
+  AppManager* app = AppManager::instance();
+  const bool candleUnlit = app && app->iPlayingChap == 1 && app->iPlayingStg <= 2;
+  engine::GameObject* built = s->goBackground.get();
+  if (view != "bg07" || !built || candleUnlit) return;
+  for (engine::Component* component : built->components()) {
+    if (component->typeName() == "candleMake") component->receive("chkFire", {});
+  }
 }
 
 // --- overridable defaults ---
