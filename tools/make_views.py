@@ -783,7 +783,20 @@ def draw_bg03(s):
     living_shell(s, r)
     r.side_door(s, "right", 0.4, 0.8)
     frame_picture(s, 470, 150, 340, 200, oil_lake(s))
-    # A standard lamp on the left, unlit.
+    # A bookcase against the left wall, in perspective, its books leaning.
+    case = quad(r.left(0.3, 0.28), r.left(0.62, 0.3), r.left(0.62, 1), r.left(0.3, 1))
+    s.poly([case(0, 0), case(1, 0), case(1, 1), case(0, 1)], WALNUT_D)
+    for j in range(4):
+        v0, v1 = 0.06 + j * 0.22, 0.24 + j * 0.22
+        s.poly([case(0.06, v0), case(0.94, v0), case(0.94, v1), case(0.06, v1)], "#1a120c")
+        u = 0.08
+        while u < 0.9:
+            w = random.uniform(0.04, 0.08)
+            top = v0 + random.uniform(0.02, 0.06)
+            colour = random.choice(("#5a2a24", "#3a4a3a", "#6a5a3a", "#2e3448", "#7a6a4a"))
+            s.poly([case(u, top), case(u + w, top), case(u + w, v1), case(u, v1)], colour)
+            u += w + 0.01
+
     s.soft_shadow(280, 590, 60, 10, 0.5)
     s.rect(276, 300, 8, 290, WALNUT_D)
     s.path("M236,300 L324,300 L306,236 L254,236 Z", "#b8a27e")
@@ -1427,6 +1440,11 @@ def draw_bg10(s):
     s.ellipse(495, 392, 80, 10, "#8a8c88")
     s.rect(480, 450, 30, 140, "#d8d4c8")
     s.path("M495,390 l0,-20 l20,0", stroke=TEAL, width=6)
+    # A glass shelf of old bottles and a tin of tooth powder.
+    s.rect(620, 200, 130, 6, "#a8b4b0", 0.8)
+    for k, (h, c) in enumerate(((34, "#5a7a70"), (26, "#8a6a4a"), (40, "#6a8a98"), (22, "#c8c0a8"))):
+        s.rect(630 + k * 30, 200 - h, 18, h, c, 0.85)
+        s.rect(634 + k * 30, 194 - h, 10, 6, shade(c, -0.3))
     # The towel rail with a grey towel.
     s.rect(640, 250, 80, 6, "#8a8a8e")
     s.rect(650, 256, 60, 120, "#8a948e")
