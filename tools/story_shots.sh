@@ -1,0 +1,27 @@
+#!/bin/bash
+# Screenshots of the first chapters as a player sees them, in English and
+# Japanese: every talk row of stage 1-1 with the entrance view, the item
+# close-up, the help page, the move menu and the kitchen question
+# (tests/walkthroughs/story_1_1_shots.walk), then the end of chapter 1 on
+# the result screen. Run from the repository root after a build:
+#
+#     bash tools/story_shots.sh [OUT_DIR]     # default: ./story-shots
+set -e
+root="$(cd "$(dirname "$0")/.." && pwd)"
+out="${1:-$PWD/story-shots}"
+game="$root/build/ashwood"
+[ -x "$game" ] || { echo "build first: $game is missing" >&2; exit 1; }
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+for lang in eng jp; do
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-1.sqlite" \
+    --script "$root/tests/walkthroughs/story_1_1_shots.walk" --shots "$out/$lang" | tail -1
+  # From the title first, as a player comes: the result screen's uncover
+  # takes the time of the last full scene change.
+  { printf 'start title\nwait 3\ncontinue\nwait 2\n'
+    grep -v '^expect scene Result$\|^wait 3$' "$root/tests/walkthroughs/story_1_3.walk"
+    printf 'wait 3\nexpect scene Result\nwait 4\nscreenshot result.png\n'; } > "$scratch/end.walk"
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-3.sqlite" \
+    --script "$scratch/end.walk" --shots "$out/$lang" | tail -1
+done
+echo "screenshots in $out/eng and $out/jp"
