@@ -33,7 +33,7 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ChaptersZeroAndOne, StoryWalk,
-                         ::testing::Combine(::testing::Values("0_1", "0_2", "0_3", "1_1", "1_2", "1_3"),
+                         ::testing::Combine(::testing::Values("0_1", "0_2", "0_3", "1_1", "1_2", "1_2_lose", "1_3"),
                                             ::testing::Values(1, 2)),
                          caseName);
 
