@@ -1,21 +1,14 @@
 #pragma once
-// Stage 0-1 of the prologue: told in stills and talk only, so the header
-// that explores the house is hidden. Its custom tags fade the
-// apparitions of the still in and out.
-#include "game/stage/StageBase.h"
-#include "game/stage/StageScriptNeeds.h"
+// Stage 0-1 of the prologue: Nagi's workshop, the call and the thirteenth strike.
+#include "game/stage/scripts/PrologueStage.h"
 
 namespace game {
 
-class Stg_0_1 : public StageBase {
+class Stg_0_1 : public PrologueStage {
  public:
   static constexpr std::string_view kTypeName = "Stg_0_1";
   std::string_view typeName() const override { return kTypeName; }
-  static StageScriptNeeds Needs() { return {}; }
-
-  void vir_Start() override;
-  void vir_chkCustumTag(const std::string& tag) override;
-  void StageClear() override;
+  Stg_0_1();
 };
 
 }  // namespace game

@@ -1,19 +1,14 @@
 #pragma once
-// Stage 0-2 of the prologue: told in stills and talk only, so the header
-// that explores the house is hidden.
-#include "game/stage/StageBase.h"
-#include "game/stage/StageScriptNeeds.h"
+// Stage 0-2 of the prologue: festival night twenty years ago, the game of hide-and-seek.
+#include "game/stage/scripts/PrologueStage.h"
 
 namespace game {
 
-class Stg_0_2 : public StageBase {
+class Stg_0_2 : public PrologueStage {
  public:
   static constexpr std::string_view kTypeName = "Stg_0_2";
   std::string_view typeName() const override { return kTypeName; }
-  static StageScriptNeeds Needs() { return {}; }
-
-  void vir_Start() override;
-  void StageClear() override;
+  Stg_0_2();
 };
 
 }  // namespace game

@@ -78,25 +78,25 @@ bool Stg_1_3::vir_bgTap(const std::string& name) {
     return true;
   }
   if (name == "bg04_tansu_open") {
-    if (!bKeyUsed && kit::selected(*this, "icon_item01")) {
-      bKeyUsed = true;
-      kit::useItem(*this, "item01", kItemUseSeconds, "s3");
-    } else if (t) {
-      t->ctrAdvTalk(bKeyUsed ? "s-bg04_tansu_open_after-e" : "s-bg04_tansu_open-e", -1);
-    }
+    useOnceOrExamine(bKeyUsed, "item01", name, "s3");
     return true;
   }
   if (name == "bg07_candle_1") {
-    if (!bCandleLit && kit::selected(*this, "icon_item02")) {
-      bCandleLit = true;
-      kit::useItem(*this, "item02", kItemUseSeconds, "s4");
-    } else if (t) {
-      t->ctrAdvTalk(bCandleLit ? "s-bg07_candle_1_after-e" : "s-bg07_candle_1-e", -1);
-    }
+    useOnceOrExamine(bCandleLit, "item02", name, "s4");
     return true;
   }
   if (kit::houseLockedDoor(*this, name)) return true;
   return kit::standardFurniture(*this, name);
+}
+
+void Stg_1_3::useOnceOrExamine(bool& used, const std::string& itemId, const std::string& object,
+                               const std::string& talkTag) {
+  if (!used && kit::selected(*this, "icon_" + itemId)) {
+    used = true;
+    kit::useItem(*this, itemId, kItemUseSeconds, talkTag);
+  } else if (TalkManager* t = talk()) {
+    t->ctrAdvTalk("s-" + object + (used ? "_after-e" : "-e"), -1);
+  }
 }
 
 void Stg_1_3::removeCharm() {

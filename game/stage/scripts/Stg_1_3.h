@@ -26,6 +26,10 @@ class Stg_1_3 : public StageBase {
   void StageClear() override;
 
  private:
+  // The selected item used on `object` the first time (then `talkTag`);
+  // otherwise the object's examine talk, "s-OBJECT-e" before the use and
+  // "s-OBJECT_after-e" after it.
+  void useOnceOrExamine(bool& used, const std::string& itemId, const std::string& object, const std::string& talkTag);
   void removeCharm();
   void candleCheck();
 };
