@@ -168,6 +168,13 @@ void useItem(StageBase& stage, const std::string& itemId, double seconds, const 
   });
 }
 
+void showStill(StageBase& stage, const std::string& path) {
+  SM_Game* scene = stage.GC_GameManager.get();
+  engine::GameObject* middle = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
+  if (middle) stage.eventObj = engine::instantiate(stage.engine(), path, middle);
+  if (TalkManager* t = stage.talk()) t->bMoveBtnLock = true;
+}
+
 bool gameOverAfter(StageBase& stage, const std::string& talkTag) {
   if (talkTag != "s99") return false;
   if (TalkManager* t = stage.talk()) t->bMoveBtnLock = true;

@@ -52,6 +52,10 @@ bool selected(StageBase& stage, const std::string& icon);
 // `seconds` the talk `talkTag` with the ray block gone.
 void useItem(StageBase& stage, const std::string& itemId, double seconds, const std::string& talkTag);
 
+// Puts up the event still `path` ("event/still_event_16") over the view as
+// the stage's event object, the move bar kept away until its talk is over.
+void showStill(StageBase& stage, const std::string& path);
+
 // The end of the game-over talk "s99": the move bar stays hidden and the
 // game-over screen opens; true when `talkTag` is "s99".
 bool gameOverAfter(StageBase& stage, const std::string& talkTag);

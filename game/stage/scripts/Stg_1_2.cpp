@@ -1,8 +1,6 @@
 #include "game/stage/scripts/Stg_1_2.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/resources/Instantiate.h"
-#include "game/stage/SM_Game.h"
 #include "game/stage/scripts/StageKit.h"
 #include "game/talk/TalkManager.h"
 
@@ -38,12 +36,8 @@ bool Stg_1_2::vir_bgTap(const std::string& name) {
 
 bool Stg_1_2::vir_EndTalkOption(const std::string& talkTag) {
   if (talkTag == "s1") {
-    SM_Game* scene = GC_GameManager.get();
-    engine::GameObject* middle = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
-    if (middle) eventObj = engine::instantiate(engine(), "event/still_event_16", middle);
-    // The still carries the talk on when its animation ends; until then the
-    // move bar stays away.
-    if (TalkManager* t = talk()) t->bMoveBtnLock = true;
+    // The still carries the talk on when its animation ends.
+    kit::showStill(*this, "event/still_event_16");
     return false;
   }
   return kit::gameOverAfter(*this, talkTag);

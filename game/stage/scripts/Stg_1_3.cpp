@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "game/items/ItemManager.h"
 #include "game/stage/SM_Game.h"
@@ -132,10 +131,7 @@ bool Stg_1_3::vir_EndTalkOption(const std::string& talkTag) {
     kit::registerAndPlaySE("yurei");
     bCustumMoveMenu = true;
     candleCheck();
-    if (TalkManager* t = talk()) t->bMoveBtnLock = true;
-    SM_Game* scene = GC_GameManager.get();
-    engine::GameObject* middle = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
-    if (middle) eventObj = engine::instantiate(engine(), "event/still_event_24", middle);
+    kit::showStill(*this, "event/still_event_24");
     return false;
   }
   return kit::gameOverAfter(*this, talkTag);
