@@ -31,6 +31,7 @@
 #include "game/effects/uGUI_EffectCanvas.h"
 #include "game/items/ItemComponents.h"
 #include "game/screens/ScreenComponents.h"
+#include "game/services/ServiceComponents.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/StageScriptRegistry.h"
 #include "game/stage/scripts/StageScripts.h"
@@ -314,6 +315,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerStageComponents(registry);
   registerItemComponents(registry);
   registerHintSkipComponents(registry);
+  registerServiceComponents(registry);
   registerAdComponents(registry);
   registerGameOverComponents(registry);
   registerStageScriptComponents(registry);

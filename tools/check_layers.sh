@@ -21,7 +21,7 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 # Bottom first. A folder of game/ not named here is a fault of its own, so
 # that a new folder is placed on purpose. Files directly in game/ register
 # the components of every folder and sit on top.
-layers=(util scenario audio app effects ads items talk stage screens registration)
+layers=(util scenario audio app effects ads services items talk stage screens registration)
 
 layer_of_folder() {
   local folder="$1" i

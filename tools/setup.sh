@@ -10,6 +10,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfontconfig1-dev fonts-noto-cjk
+  libcurl4-openssl-dev xdg-utils
 )
 
 missing=()

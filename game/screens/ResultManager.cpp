@@ -8,6 +8,7 @@
 #include "game/app/AppManager.h"
 #include "game/app/SceneName.h"
 #include "game/screens/ScreenSupport.h"
+#include "game/services/SocialManager.h"
 
 namespace game {
 
@@ -42,10 +43,12 @@ void ResultManager::SNS() {
   AppManager* app = AppManager::instance();
   const int entry = app ? app->iPlayingChap : -1;
   if (entry < 0 || entry > 6) return;
-  // Sharing comes with the platform's share sheet, which this build does
-  // not have yet.
-  engine::Log::info(screens::kChannel,
-                    "ResultManager: share entry " + std::to_string(entry) + " is not available in this build");
+  if (SocialManager* social = SocialManager::Instance()) {
+    social->call_SNS(entry, "");
+    return;
+  }
+  engine::Log::warning(screens::kChannel, "ResultManager: no SocialManager; share entry " + std::to_string(entry) +
+                                              " is not shared");
 }
 
 }  // namespace game

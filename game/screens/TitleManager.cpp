@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/AdManager.h"
+#include "game/services/SocialManager.h"
 #include "game/app/AppManager.h"
 #include "game/app/GlobalData.h"
 #include "game/app/PPKey.h"
@@ -434,10 +435,12 @@ void TitleManager::ShowAd() {
 }
 
 void TitleManager::reviewOpenStore() {
-  // The store page opens through the sharing and links services, which
-  // this build does not have yet.
-  engine::Log::info(kChannel, "TitleManager: the store page is not available in this build");
-  closeReview();
+  // The pop-up stays open, so that the player closes it on coming back.
+  if (SocialManager* social = SocialManager::Instance()) {
+    social->call_ReviewURL();
+    return;
+  }
+  engine::Log::warning(kChannel, "TitleManager: no SocialManager; the store page is not opened");
 }
 
 void TitleManager::closeReview() { show(goReview, false); }

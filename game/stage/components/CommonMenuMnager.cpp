@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/app/SceneLoadManager.h"
 #include "game/app/SceneName.h"
+#include "game/services/SocialManager.h"
 
 namespace game {
 
@@ -74,9 +75,11 @@ void CommonMenuMnager::openHelpObj() {
 }
 
 void CommonMenuMnager::SNS() {
-  // Sharing to social networks belongs to the platform services, which this
-  // build does not have yet; the button stays and tells why it does nothing.
-  engine::Log::info(kChannel, "CommonMenuMnager: sharing is not available in this build");
+  if (SocialManager* social = SocialManager::Instance()) {
+    social->call_SNS_Default();
+    return;
+  }
+  engine::Log::warning(kChannel, "CommonMenuMnager: no SocialManager; nothing is shared");
 }
 
 }  // namespace game

@@ -92,13 +92,13 @@ TEST_F(Menu, TitleWithoutASceneLoaderLogsAndStaysInTheGame) {
   EXPECT_EQ(engine().activeScene().name(), "Game");
 }
 
-TEST_F(Menu, ShareSaysItIsNotAvailableAndChangesNothing) {
+TEST_F(Menu, ShareWithoutASocialManagerSaysSoAndChangesNothing) {
   startGame(1);
   engine::GameObject* menu = openMenu();
   size_t mark = engine::Log::historyMark();
   press(*menu, "sns");
   frames(1);
-  EXPECT_TRUE(engine::Log::containsSince(mark, "sharing is not available"));
+  EXPECT_TRUE(engine::Log::containsSince(mark, "no SocialManager; nothing is shared"));
   EXPECT_TRUE(game->goMenu);
   EXPECT_EQ(bottom()->findChild("help(Clone)"), nullptr);
 }
