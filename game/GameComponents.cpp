@@ -29,6 +29,7 @@
 #include "game/effects/TouchEffect.h"
 #include "game/effects/uGUI_Alpha.h"
 #include "game/effects/uGUI_EffectCanvas.h"
+#include "game/effects/widgets/WidgetComponents.h"
 #include "game/items/ItemComponents.h"
 #include "game/screens/ScreenComponents.h"
 #include "game/services/ServiceComponents.h"
@@ -316,6 +317,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registerItemComponents(registry);
   registerHintSkipComponents(registry);
   registerServiceComponents(registry);
+  registerWidgetComponents(registry);
   registerAdComponents(registry);
   registerGameOverComponents(registry);
   registerStageScriptComponents(registry);
