@@ -6,9 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/time/Scheduler.h"
 #include "game/ads/HouseAdCard.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -121,7 +121,7 @@ void HouseAdKit::show(Kind kind) {
     return;
   }
   s.ready = false;
-  engine::GameObject* card = engine::instantiate(host_.engine(), kCardTemplate, &host_.gameObject());
+  engine::GameObject* card = uGUITools::AddChildOriginal(host_.engine(), &host_.gameObject(), kCardTemplate);
   HouseAdCard* control = card ? card->getComponent<HouseAdCard>() : nullptr;
   if (!control) {
     engine::Log::error(kChannel, "house advert: the template \"" + std::string(kCardTemplate) +

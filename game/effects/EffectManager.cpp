@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/time/Scheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -15,6 +14,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/effects/EffectTag.h"
 #include "game/util/StringUtil.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -260,7 +260,7 @@ engine::GameObject* EffectManager::InstantiateObj(std::string_view templatePath,
     }
     return nullptr;
   }
-  out = engine::instantiate(engine(), templatePath, parent);
+  out = uGUITools::AddChildOriginal(engine(), parent, templatePath);
   if (out) out->setLocalPosition(localPosition.value_or(engine::Vec3{0, 0, 0}));
   return out;
 }
@@ -450,7 +450,7 @@ void EffectManager::overlayFade() {
   // Just behind the front layer: at the place the front layer has now.
   int index = -1;
   if (fmFront && fmFront->gameObject().parent() == parent) index = fmFront->gameObject().siblingIndex();
-  engine::GameObject* overlay = engine::instantiate(engine(), "Effect/FadeOnly", parent);
+  engine::GameObject* overlay = uGUITools::AddChildOriginal(engine(), parent, "Effect/FadeOnly");
   if (!overlay) return;
   if (index >= 0) overlay->setSiblingIndex(index);
   goFadeOnly = overlay;

@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/tween/TweenManager.h"
@@ -17,6 +16,7 @@
 #include "game/app/PPManager.h"
 #include "game/scenario/TableError.h"
 #include "game/screens/ScreenSupport.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -88,7 +88,7 @@ void ArtAlbumController::BuildGrid() {
   int missingThumbs = 0;
   engine::Ref<engine::Component> self(this);
   for (int n = 1; n <= static_cast<int>(ArtData::kEntryCount); ++n) {
-    engine::GameObject* cell = engine::instantiate(engine(), Cell, content);
+    engine::GameObject* cell = uGUITools::AddChildOriginal(engine(), content, Cell);
     if (!cell) return;  // the template's fault is logged
     cell->setActive(true);
     PlaceCell(*cell, n - 1);
@@ -287,7 +287,7 @@ void ArtAlbumController::ShowEventPicture(const std::string& name, bool own) {
 
 engine::GameObject* ArtAlbumController::AddToPreview(std::string_view templatePath) {
   engine::GameObject* preview = PreviewImage.get();
-  return preview ? engine::instantiate(engine(), templatePath, preview) : nullptr;
+  return preview ? uGUITools::AddChildOriginal(engine(), preview, templatePath) : nullptr;
 }
 
 bool ArtAlbumController::SetPreviewPicture(const std::string& path) {
@@ -300,7 +300,7 @@ bool ArtAlbumController::SetPreviewPicture(const std::string& path) {
 
 void ArtAlbumController::ClearPreview() {
   if (engine::GameObject* preview = PreviewImage.get()) {
-    for (engine::GameObject* child : preview->children()) child->destroy();
+    uGUITools::Clear(*preview);
   }
   goBackground_.reset();
 }

@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +13,7 @@
 #include "game/screens/ArtAlbumController.h"
 #include "game/screens/ScreenSupport.h"
 #include "game/screens/TitleManager.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -59,7 +59,7 @@ void GalleryManager::ButtonBack_Clicked() {
 void GalleryManager::Button_Profile_Clicked(int index) {
   engine::GameObject* layer = OverlayUI.get();
   if (!layer || goProfile_) return;
-  engine::GameObject* profile = engine::instantiate(engine(), kProfileTemplate, layer);
+  engine::GameObject* profile = uGUITools::AddChildOriginal(engine(), layer, kProfileTemplate);
   if (!profile) return;  // the template's fault is logged
   goProfile_ = profile;
   screens::FadeAlpha(*profile, 0, 1, kProfileFadeIn);

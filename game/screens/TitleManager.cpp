@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
@@ -23,6 +22,7 @@
 #include "game/screens/ScreenSupport.h"
 #include "game/screens/StageSelectManager.h"
 #include "game/stage/components/CommonMenuMnager.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -167,7 +167,7 @@ void TitleManager::startEffectFront() {
   if (bEffectStarted_) return;
   bEffectStarted_ = true;
   if (engine::GameObject* bottom = goPanel_GameUIlBottom.get()) {
-    if (engine::GameObject* flash = engine::instantiate(engine(), kFlashTemplate, bottom)) flash->setAsLastSibling();
+    if (engine::GameObject* flash = uGUITools::AddChildOriginal(engine(), bottom, kFlashTemplate)) flash->setAsLastSibling();
   }
   Wait(kEffectWait, [this] {
     setCameraEffect(true);
@@ -226,7 +226,7 @@ void TitleManager::fadeSubViewOut(std::function<void()> then) {
 
 void TitleManager::openStageSelect() {
   engine::GameObject* parent = MainSubView.get();
-  engine::GameObject* view = parent ? engine::instantiate(engine(), kStageSelectTemplate, parent) : nullptr;
+  engine::GameObject* view = parent ? uGUITools::AddChildOriginal(engine(), parent, kStageSelectTemplate) : nullptr;
   if (!view) {
     engine::Log::error(kChannel, "TitleManager: the stage select did not open");
     setCameraEffect(true);
@@ -252,7 +252,7 @@ void TitleManager::openStageSelect() {
 
 void TitleManager::openGallery() {
   engine::GameObject* parent = MainSubView.get();
-  engine::GameObject* view = parent ? engine::instantiate(engine(), kGalleryTemplate, parent) : nullptr;
+  engine::GameObject* view = parent ? uGUITools::AddChildOriginal(engine(), parent, kGalleryTemplate) : nullptr;
   if (!view) {
     engine::Log::error(kChannel, "TitleManager: the gallery did not open");
     setCameraEffect(true);
@@ -290,7 +290,7 @@ void TitleManager::openGallery() {
 
 void TitleManager::openCommonMenu() {
   engine::GameObject* parent = MainSubView.get();
-  engine::GameObject* menu = parent ? engine::instantiate(engine(), kMenuTemplate, parent) : nullptr;
+  engine::GameObject* menu = parent ? uGUITools::AddChildOriginal(engine(), parent, kMenuTemplate) : nullptr;
   if (!menu) {
     engine::Log::error(kChannel, "TitleManager: the menu did not open");
     setCameraEffect(true);

@@ -7,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -23,6 +22,7 @@
 #include "game/stage/SM_Game.h"
 #include "game/talk/TalkManager.h"
 #include "game/util/StringUtil.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -223,7 +223,7 @@ void StageBase::setBaseBg(const std::string& view, const std::string& /*option*/
   if (!engine().resources().exists(path, engine::ResourceKind::Template)) {
     throw std::runtime_error("no template \"" + path + "\"");
   }
-  engine::GameObject* bg = engine::instantiate(engine(), path, middle);
+  engine::GameObject* bg = uGUITools::AddChildOriginal(engine(), middle, path);
   if (!bg) return;
   bg->setAsFirstSibling();
   goBackground = bg;

@@ -7,10 +7,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "game/audio/AudioManager.h"
 #include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ void TalkManager::openMoveMenu() {
   menu->setActive(true);
   // A menu opened again keeps one cursor.
   if (engine::GameObject* old = goCursor.get()) old->destroy();
-  goCursor = engine::instantiate(engine(), kCursorTemplate, menu);
+  goCursor = uGUITools::AddChildOriginal(engine(), menu, kCursorTemplate);
 
   StageBase* s = stage();
   std::string room = s ? s->chkBgGroupName("") : "";

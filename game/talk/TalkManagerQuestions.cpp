@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/tween/AuthoredTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,6 +18,7 @@
 #include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
 #include "game/util/StringUtil.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -68,7 +68,7 @@ void TalkManager::chkQuestion(const std::string& answers, const std::string& que
                                        "\"; the others go on with the next row");
   }
   engine::GameObject* middle = middlePanel();
-  engine::GameObject* menu = middle ? engine::instantiate(engine(), kQuestionMenuTemplate, middle) : nullptr;
+  engine::GameObject* menu = middle ? uGUITools::AddChildOriginal(engine(), middle, kQuestionMenuTemplate) : nullptr;
   if (!menu) {
     // The resource store has named the missing template.
     return questionFault(Index_Question, "no question menu could be made");
@@ -381,7 +381,7 @@ void TalkManager::setGuageWrong(const std::string& talkTag) {
   hideSkipButtons();
   setChildShown(goTalkUI.get(), "Tap", false);
   playSound("gensyou", true);
-  if (engine::GameObject* middle = middlePanel()) engine::instantiate(engine(), kPenaltyTemplate, middle);
+  if (engine::GameObject* middle = middlePanel()) uGUITools::AddChildOriginal(engine(), middle, kPenaltyTemplate);
   if (engine::Image* gauge = gaugeEXP()) setAuthoredTweenPlaying(&gauge->gameObject(), kGaugeBlink, false);
   Wait(kWrongAnswerWait, [this, talkTag] { applyWrongAnswer(talkTag); });
 }
@@ -399,7 +399,7 @@ void TalkManager::applyWrongAnswer(const std::string& talkTag) {
     stTalkTagName = std::string(kGameOverTalk);
     ctrAdvTalk(std::string(kGameOverTalk), -1);
     if (engine::GameObject* middle = middlePanel()) {
-      gameOverBalck = engine::instantiate(engine(), kGameOverBlackTemplate, middle);
+      gameOverBalck = uGUITools::AddChildOriginal(engine(), middle, kGameOverBlackTemplate);
     }
     return;
   }
@@ -427,7 +427,7 @@ void TalkManager::setDamageGuage(const std::string& damage) {
   if (!gauge) return;
   fNowPower = gauge->fillAmount();
   const float target = fNowPower + amount.value();
-  if (engine::GameObject* middle = middlePanel()) engine::instantiate(engine(), kPenaltyTemplate, middle);
+  if (engine::GameObject* middle = middlePanel()) uGUITools::AddChildOriginal(engine(), middle, kPenaltyTemplate);
   Wait(kPickDamageWait, [this, target] {
     setGaugeFill(gaugeEXP(), target);
     setChkPower();

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -13,6 +12,7 @@
 #include "game/app/GlobalData.h"
 #include "game/audio/AudioManager.h"
 #include "game/talk/TalkManager.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -64,7 +64,7 @@ void TalkManager::startTitle() {
     audio->_SetData_SE(std::string(kTitleSound));
     audio->_Play(std::string(kTitleSound));
   }
-  engine::GameObject* card = engine::instantiate(engine(), kChapterTitleCard, middlePanel());
+  engine::GameObject* card = uGUITools::AddChildOriginal(engine(), middlePanel(), kChapterTitleCard);
   if (!card) return;
   AppManager* app = AppManager::instance();
   setPicture(*card, "Stage", "StageTitle/stagetitle_" + std::to_string(app ? app->iPlayingChap : 0));
@@ -96,7 +96,7 @@ void TalkManager::startTitle() {
 
 void TalkManager::startEpisode() {
   if (!showsTitleCards()) return;
-  engine::GameObject* card = engine::instantiate(engine(), kEpisodeTitleCard, middlePanel());
+  engine::GameObject* card = uGUITools::AddChildOriginal(engine(), middlePanel(), kEpisodeTitleCard);
   if (!card) return;
   engine::GameObject* line = card->find("Line");
   engine::GameObject* img = card->find("img");

@@ -46,6 +46,10 @@ engine::GameObject* AddChildOriginal(engine::Engine& engine, engine::GameObject*
   return engine::instantiate(engine, templatePath, parent);
 }
 
+engine::GameObject* AddChildOriginal(engine::Engine& engine, engine::GameObject* parent, const engine::Template& source) {
+  return engine::instantiate(engine, source, parent);
+}
+
 engine::GameObject* Clone(engine::GameObject& object) {
   return placed(engine::instantiateCopy(object.engine(), object, &object));
 }

@@ -25,6 +25,7 @@ engine::GameObject* AddChild(engine::Engine& engine, engine::GameObject* parent,
 engine::GameObject* AddChild(engine::Engine& engine, engine::GameObject* parent, const engine::Template& source);
 // A copy that keeps the template's own local position, rotation and scale.
 engine::GameObject* AddChildOriginal(engine::Engine& engine, engine::GameObject* parent, std::string_view templatePath);
+engine::GameObject* AddChildOriginal(engine::Engine& engine, engine::GameObject* parent, const engine::Template& source);
 // Another copy of a template-made object, attached to the object copied at
 // local 0, no rotation, scale 1.
 engine::GameObject* Clone(engine::GameObject& object);

@@ -7,9 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ResourceStore.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/resources/Template.h"
 #include "game/app/ui/MyDataLoad.h"
+#include "game/util/uGUITools.h"
 #include "engine/ui/Utf8.h"
 
 namespace game {
@@ -28,7 +28,7 @@ engine::GameObject* instantiateLoaded(std::string_view path, engine::GameObject*
     engine::Log::error("ui", "no template at \"" + std::string(path) + "\"");
     return nullptr;
   }
-  return engine::instantiate(*e, *source, parent);
+  return uGUITools::AddChildOriginal(*e, parent, *source);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ engine::GameObject* MyMethod::setInstantiate(std::string_view path) { return ins
 
 engine::GameObject* MyMethod::setInstantiate(const engine::Template& source) {
   engine::Engine* e = running();
-  return e ? engine::instantiate(*e, source, nullptr) : nullptr;
+  return e ? uGUITools::AddChildOriginal(*e, nullptr, source) : nullptr;
 }
 
 void MyMethod::setParrent(engine::GameObject& child, engine::GameObject& parent) {

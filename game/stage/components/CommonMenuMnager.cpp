@@ -5,11 +5,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "game/app/SceneLoadManager.h"
 #include "game/app/SceneName.h"
 #include "game/services/SocialManager.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ void CommonMenuMnager::openHelpObj() {
     return;
   }
   // A missing or malformed template has logged its fault.
-  engine::instantiate(engine(), kHelpTemplate, parent);
+  uGUITools::AddChildOriginal(engine(), parent, kHelpTemplate);
 }
 
 void CommonMenuMnager::SNS() {

@@ -1,9 +1,9 @@
 #include "game/stage/components/SubViewController.h"
+#include "game/util/uGUITools.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
@@ -60,7 +60,7 @@ void SubViewController::fadeView(engine::GameObject& view, float from, float to)
 }
 
 void SubViewController::openMenu(const std::string& path) {
-  engine::GameObject* view = engine::instantiate(engine(), path, &gameObject());
+  engine::GameObject* view = uGUITools::AddChildOriginal(engine(), &gameObject(), path);
   if (!view) {
     // The template's fault is logged; without a view nothing opens, so no
     // background is left covering the screen.

@@ -4,7 +4,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/tween/AuthoredTween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -16,6 +15,7 @@
 #include "game/stage/gameover/gameOverManager.h"
 #include "game/talk/EventImageManager.h"
 #include "game/talk/TalkManager.h"
+#include "game/util/uGUITools.h"
 
 namespace game::kit {
 
@@ -171,7 +171,7 @@ void useItem(StageBase& stage, const std::string& itemId, double seconds, const 
 void showStill(StageBase& stage, const std::string& path) {
   SM_Game* scene = stage.GC_GameManager.get();
   engine::GameObject* middle = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
-  if (middle) stage.eventObj = engine::instantiate(stage.engine(), path, middle);
+  if (middle) stage.eventObj = uGUITools::AddChildOriginal(stage.engine(), middle, path);
   if (TalkManager* t = stage.talk()) t->bMoveBtnLock = true;
 }
 
@@ -180,7 +180,7 @@ bool gameOverAfter(StageBase& stage, const std::string& talkTag) {
   if (TalkManager* t = stage.talk()) t->bMoveBtnLock = true;
   SM_Game* scene = stage.GC_GameManager.get();
   engine::GameObject* bottom = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlBottom) : nullptr;
-  if (bottom) stage.eventObj = engine::instantiate(stage.engine(), gameOverManager::kMainStoryTemplate, bottom);
+  if (bottom) stage.eventObj = uGUITools::AddChildOriginal(stage.engine(), bottom, gameOverManager::kMainStoryTemplate);
   return true;
 }
 

@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
-#include "engine/resources/Instantiate.h"
 #include "game/items/ItemManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/scripts/StageKit.h"
 #include "game/talk/TalkManager.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -134,7 +134,7 @@ bool Stg_1_1::vir_EndTalkOption(const std::string& talkTag) {
       bHelpShow = true;
       SM_Game* scene = GC_GameManager.get();
       engine::GameObject* bottom = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlBottom) : nullptr;
-      engine::GameObject* help = bottom ? engine::instantiate(engine(), "Game/help", bottom) : nullptr;
+      engine::GameObject* help = bottom ? uGUITools::AddChildOriginal(engine(), bottom, "Game/help") : nullptr;
       // The close button carries the talk on and then closes the help.
       engine::Ref<engine::GameObject> helpRef(help);
       kit::setOnlyAction(help ? help->find("close") : nullptr, [this, helpRef] {
