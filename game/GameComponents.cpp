@@ -288,26 +288,20 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   registry.add<TalkManager>("TalkManager", [](engine::Fields<TalkManager>& f) {
     f.field("goMove", &TalkManager::goMove);
     f.field("goTalkUI", &TalkManager::goTalkUI);
-    f.field("goSkipBtn", &TalkManager::goSkipBtn);
-    f.field("goAdSkipBtn", &TalkManager::goAdSkipBtn);
     f.field("goItemUI", &TalkManager::goItemUI);
-    f.field("goMoveMenu", &TalkManager::goMoveMenu);
-    f.field("bAutoReturn", &TalkManager::bAutoReturn);
-    f.custom("text", [](TalkManager& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.text, value, context);
-    });
+    f.field("text", &TalkManager::text);
+    f.fieldOf("goSkipBtn", [](TalkManager& t) -> auto& { return t.autoSkip().goSkipBtn; });
+    f.fieldOf("goAdSkipBtn", [](TalkManager& t) -> auto& { return t.autoSkip().goAdSkipBtn; });
+    f.fieldOf("bAutoReturn", [](TalkManager& t) -> auto& { return t.autoSkip().bAutoReturn; });
+    f.fieldOf("goMoveMenu", [](TalkManager& t) -> auto& { return t.moveMenu().goMoveMenu; });
     // The speaker cues: portrait slots, name plate and labels.
-    f.field("goChara1", &TalkManager::goChara1);
-    f.field("goChara2", &TalkManager::goChara2);
-    f.field("w_goChara1", &TalkManager::w_goChara1);
-    f.field("w_goChara2", &TalkManager::w_goChara2);
-    f.field("goNamePlate", &TalkManager::goNamePlate);
-    f.custom("txNameLabel", [](TalkManager& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.txNameLabel, value, context);
-    });
-    f.custom("txFullLabel", [](TalkManager& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.txFullLabel, value, context);
-    });
+    f.fieldOf("goChara1", [](TalkManager& t) -> auto& { return t.portraits().goChara1; });
+    f.fieldOf("goChara2", [](TalkManager& t) -> auto& { return t.portraits().goChara2; });
+    f.fieldOf("w_goChara1", [](TalkManager& t) -> auto& { return t.portraits().w_goChara1; });
+    f.fieldOf("w_goChara2", [](TalkManager& t) -> auto& { return t.portraits().w_goChara2; });
+    f.fieldOf("goNamePlate", [](TalkManager& t) -> auto& { return t.portraits().goNamePlate; });
+    f.fieldOf("txNameLabel", [](TalkManager& t) -> auto& { return t.portraits().txNameLabel; });
+    f.fieldOf("txFullLabel", [](TalkManager& t) -> auto& { return t.portraits().txFullLabel; });
   });
   registry.add<GameCharaBlink>("GameCharaBlink");
   registry.add<EventImageManager>("EventImageManager", [](engine::Fields<EventImageManager>& f) {

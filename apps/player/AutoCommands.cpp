@@ -52,7 +52,7 @@ const char* modeName(game::enumTextAutoMode mode) {
 
 // "mode Auto, 0.050 s per character": what the speed buttons set.
 std::string speedText(game::TalkManager& talk) {
-  std::string text = std::string("mode ") + modeName(talk.AutoMode());
+  std::string text = std::string("mode ") + modeName(talk.autoSkip().AutoMode());
   if (engine::Label* label = talk.text.get()) {
     if (auto* typewriter = label->gameObject().getComponent<game::TypeTextComponent>()) {
       text += ", " + number(typewriter->_defaultSpeed, "%.3f") + " s per character";
@@ -108,7 +108,7 @@ StepResult holdSkip(Walkthrough& w, const WalkCommand& c) {
   }
   game::TalkManager* talk = talkEngine(w.engine());
   if (!talk) return StepResult::fail("no game scene is running (no SceneManager with a talk engine)");
-  engine::GameObject* button = talk->skipButton();
+  engine::GameObject* button = talk->autoSkip().skipButton();
   if (!button) return StepResult::fail("the talk window has no skip button");
   if (!button->getComponent<game::skipManager>()) {
     return StepResult::fail("the skip button " + button->path() + " has no skipManager");

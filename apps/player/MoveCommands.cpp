@@ -41,7 +41,7 @@ MoveScene moveScene(engine::Engine& e) {
   if (!scene.talk) {
     scene.problem = "no game scene is running (scene " + inQuotes(e.activeScene().name()) +
                     " has no SceneManager with a talk engine)";
-  } else if (!scene.talk->goMoveMenu) {
+  } else if (!scene.talk->moveMenu().goMoveMenu) {
     scene.problem = "the talk engine has no move menu (goMoveMenu)";
   } else if (!scene.stage) {
     scene.problem = "no stage script is attached, so there is no view to move from";
@@ -58,7 +58,7 @@ std::string tapObject(Walkthrough& w, engine::GameObject* object, const std::str
   return "";
 }
 
-bool menuOpen(const game::TalkManager& talk) { return talk.goMoveMenu && talk.goMoveMenu->activeInHierarchy(); }
+bool menuOpen(const game::TalkManager& talk) { return talk.moveMenu().goMoveMenu && talk.moveMenu().goMoveMenu->activeInHierarchy(); }
 
 std::string openMenu(Walkthrough& w, const MoveScene& scene) {
   if (menuOpen(*scene.talk)) return "";
@@ -88,7 +88,7 @@ StepResult move(Walkthrough& w, const WalkCommand& c) {
   if (page.empty()) return StepResult::fail("the view " + inQuotes(view) + " lies in no room of the house");
   if (std::string problem = openMenu(w, scene); !problem.empty()) return StepResult::fail(problem);
 
-  engine::GameObject* menu = scene.talk->goMoveMenu.get();
+  engine::GameObject* menu = scene.talk->moveMenu().goMoveMenu.get();
   engine::GameObject* pageObject = menu->findChild(page);
   if (!pageObject) return StepResult::fail("the move menu has no page " + inQuotes(page));
   if (!pageObject->activeSelf()) {
@@ -97,7 +97,7 @@ StepResult move(Walkthrough& w, const WalkCommand& c) {
       return StepResult::fail(problem);
     }
   }
-  std::string area = page + "/" + room + "/" + std::string(game::TalkManager::kRoomTapArea);
+  std::string area = page + "/" + room + "/" + std::string(game::TalkMoveMenu::kRoomTapArea);
   if (std::string problem = tapObject(w, menu->find(area), "the tap area " + area); !problem.empty()) {
     return StepResult::fail(problem);
   }

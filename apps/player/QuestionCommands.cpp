@@ -57,7 +57,7 @@ std::string noGameScene() { return "no game scene is running (no SceneManager wi
 // The bars of the open menu that are shown.
 int shownAnswers(engine::GameObject& menu) {
   int shown = 0;
-  for (int i = 1; i <= game::TalkManager::kAnswerBars; ++i) {
+  for (int i = 1; i <= game::TalkQuestions::kAnswerBars; ++i) {
     engine::GameObject* bar = menu.find("Ans" + std::to_string(i));
     shown += bar && bar->activeSelf();
   }
@@ -66,12 +66,12 @@ int shownAnswers(engine::GameObject& menu) {
 
 StepResult answer(Walkthrough& w, const WalkCommand& c) {
   auto number = parseWalkNumber<int>(c.arg(0));
-  if (!number || *number < 1 || *number > game::TalkManager::kAnswerBars) {
+  if (!number || *number < 1 || *number > game::TalkQuestions::kAnswerBars) {
     return StepResult::fail("N must be an answer number 1 to 6, found " + inQuotes(c.arg(0)));
   }
   Scene scene = gameScene(w.engine());
   if (!scene.talk) return StepResult::fail(noGameScene());
-  engine::GameObject* menu = scene.talk->goQuestionMenu.get();
+  engine::GameObject* menu = scene.talk->questions().goQuestionMenu();
   if (!menu) return StepResult::fail("no question is open");
   const std::string name = "Ans" + std::to_string(*number);
   engine::GameObject* bar = menu->find(name);
@@ -92,7 +92,7 @@ StepResult expectQuestion(Walkthrough& w, const WalkCommand& c) {
   if (!expected || *expected < 1) return StepResult::fail("N must be a whole number >= 1, found " + inQuotes(c.arg(0)));
   Scene scene = gameScene(w.engine());
   if (!scene.talk) return StepResult::fail(noGameScene());
-  engine::GameObject* menu = scene.talk->goQuestionMenu.get();
+  engine::GameObject* menu = scene.talk->questions().goQuestionMenu();
   if (!menu) return StepResult::fail("no question is open");
   const int shown = shownAnswers(*menu);
   if (shown != *expected) return StepResult::fail("the open question has " + std::to_string(shown) + " answers");

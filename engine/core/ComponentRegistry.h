@@ -12,15 +12,19 @@
 // vectors, colour texts ("#RRGGBBAA" or a colour name) or [r, g, b, a]
 // arrays, message arguments (see below), object paths (relative to the component's object, ".." for the
 // parent, "/A/B" from the template's root, "scene:/A/B" from the scene
-// roots), arrays of those. Enumerations take their value name or number.
+// roots), arrays of those. A field of Ref<C> for a component type C names
+// the object that carries the component. Enumerations take their value name
+// or number.
 #include <functional>
 #include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
@@ -63,6 +67,23 @@ bool jsonIsArray(const nlohmann::json& value);
 size_t jsonSize(const nlohmann::json& value);
 const nlohmann::json& jsonAt(const nlohmann::json& value, size_t index);
 
+// The component C of the object at a path; null clears the field. False
+// when the object does not carry one.
+template <class C>
+  requires std::is_base_of_v<Component, C>
+bool convertField(const nlohmann::json& value, Ref<C>& out, BindContext& context) {
+  GameObject* object = nullptr;
+  if (!convertField(value, object, context)) return false;
+  if (!object) {
+    out.reset();
+    return true;
+  }
+  C* component = object->getComponent<C>();
+  if (!component) return false;
+  out = component;
+  return true;
+}
+
 template <class V>
 bool convertField(const nlohmann::json& value, std::vector<V>& out, BindContext& context) {
   if (!jsonIsArray(value)) return false;
@@ -83,6 +104,16 @@ class Fields {
   Fields& field(std::string name, M T::*member) {
     setters_[std::move(name)] = [member](T& self, const nlohmann::json& value, BindContext& context) {
       return convertField(value, self.*member, context);
+    };
+    return *this;
+  }
+  // A field of a part the component owns, reached through `access`
+  // (`[](T& self) -> auto& { return self.part().field; }`).
+  template <class Access>
+    requires std::is_invocable_v<Access, T&>
+  Fields& fieldOf(std::string name, Access access) {
+    setters_[std::move(name)] = [access](T& self, const nlohmann::json& value, BindContext& context) {
+      return convertField(value, access(self), context);
     };
     return *this;
   }

@@ -117,16 +117,16 @@ void SM_Game::openMenuObj() {
   goMenu = engine::instantiate(engine(), "Common/Menu", bottom);
 }
 
-float SM_Game::EffectNowPower() const { return TalkManager ? TalkManager->fNowPower : 0.0f; }
+float SM_Game::EffectNowPower() const { return TalkManager ? TalkManager->questions().fNowPower() : 0.0f; }
 void SM_Game::EffectSetNowPower(float power) {
-  if (TalkManager) TalkManager->fNowPower = power;
+  if (TalkManager) TalkManager->questions().setNowPower(power);
 }
-std::string SM_Game::EffectDamageCommand() const { return TalkManager ? TalkManager->stDamageCommand : ""; }
+std::string SM_Game::EffectDamageCommand() const { return TalkManager ? TalkManager->questions().stDamageCommand() : ""; }
 void SM_Game::EffectSetDamageCommand(const std::string& command) {
-  if (TalkManager) TalkManager->stDamageCommand = command;
+  if (TalkManager) TalkManager->questions().setDamageCommand(command);
 }
 void SM_Game::EffectClearAnserFlg() {
-  if (TalkManager) TalkManager->strAnserFlg.clear();
+  if (TalkManager) TalkManager->questions().clearAnserFlg();
 }
 void SM_Game::EffectChkPower() {
   if (TalkManager) TalkManager->setChkPower();

@@ -124,7 +124,7 @@ void StageBase::vir_MoveViewOnBlackHub() {
 }
 
 void StageBase::tansakuEffectAfter() {
-  if (TalkManager* t = talk()) t->chkAllowBg();
+  if (TalkManager* t = talk()) t->moveMenu().chkAllowBg();
   vir_tansakuEffectAfter();
 }
 
@@ -465,7 +465,7 @@ void StageBase::viewMoveDone() {
 
 void StageBase::moveViewOnBlackSteps() {
   TalkManager* t = talk();
-  if (t) t->initColider();
+  if (t) t->moveMenu().initColider();
   setObjBg(moveTarget_);
   if (t) t->closeMoveManu();
   chkSitenMoveBtn();
@@ -475,14 +475,14 @@ void StageBase::moveViewSitenOnBlackSteps() { setObjBg(moveTarget_); }
 
 void StageBase::moveViewAllowOnBlackSteps() {
   setObjBg(moveTarget_);
-  if (TalkManager* t = talk()) t->chkAllowBg();
+  if (TalkManager* t = talk()) t->moveMenu().chkAllowBg();
   if (ItemManager* items = GC_ItemManager.get()) items->destroyAllBgZm();
 }
 
 void StageBase::moveViewAndTalkOnBlackSteps() {
   setObjBg(moveTarget_);
   TalkManager* t = talk();
-  if (t) t->chkAllowBg();
+  if (t) t->moveMenu().chkAllowBg();
   if (ItemManager* items = GC_ItemManager.get()) items->destroyAllBgZm();
   if (t) t->initTalk();
 }

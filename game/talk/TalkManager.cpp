@@ -21,7 +21,9 @@ bool TalkManager::receive(std::string_view name, const engine::MessageArg& arg) 
       {"openMoveMenu", &TalkManager::openMoveMenu},
       {"showMapPage", &TalkManager::showMapPage},
       {"closeMoveManu", &TalkManager::closeMoveManu},
-      {"execMove", [](TalkManager& t, const engine::MessageArg& arg, std::string_view) { t.execMoveMessage(arg); }},
+      {"execMove", [](TalkManager& t, const engine::MessageArg& arg, std::string_view) {
+         t.moveMenu_.execMoveMessage(arg);
+       }},
       {"Call_TextAuto", &TalkManager::Call_TextAuto},
       {"changeAutoMode", &TalkManager::changeAutoMode},
       {"skipTalk", &TalkManager::skipTalk},
@@ -29,6 +31,8 @@ bool TalkManager::receive(std::string_view name, const engine::MessageArg& arg) 
   };
   return table.dispatch(*this, name, arg) || ExtendedBehaviour::receive(name, arg);
 }
+
+TalkManager::TalkManager() : questions_(*this), autoSkip_(*this), moveMenu_(*this), portraits_(*this), stills_(*this) {}
 
 StageBase* TalkManager::stage() const {
   SM_Game* game = GC_GameManager.get();
@@ -75,11 +79,6 @@ void TalkManager::Load_AdvCsvData(const std::string& scriptName) {
   soundCues.collectSoundNames(scenario);
 }
 
-void TalkManager::SetCharaData(CsvGrid grid) {
-  speakers_ = CharaTable(grid);
-  CharaDataCSV = std::move(grid);
-}
-
 int TalkManager::GetAdvCommandListIndex(const std::string& tag) {
   const int row = scenario.AdvCommandList.find(tag);
   if (row >= 0) {
@@ -115,7 +114,7 @@ void TalkManager::start() {
     if (game->goRayBloack) game->goRayBloack->setActive(true);
   }
   try {
-    SetCharaData(LoadCSV("CharaData", true));
+    portraits_.SetCharaData(LoadCSV("CharaData", true));
     setGameCSV();
   } catch (const TableError&) {
     // The reader has logged the table and cell; the scene cannot play talks,
@@ -133,9 +132,9 @@ void TalkManager::start() {
     return;
   }
   if (app && app->iPlayingStg == 1) {
-    startTitle();
+    stills_.startTitle();
   }
-  Wait(kEpisodeTitleWait, [this] { startEpisode(); });
+  Wait(kEpisodeTitleWait, [this] { stills_.startEpisode(); });
   Wait(kFirstTalkWait, [this] { startFirstTalk(); });
 }
 
@@ -152,7 +151,7 @@ void TalkManager::setFirstRow() {
   if (!script.containsRow(0)) return;
   const CsvGrid& grid = script.grid();
   setFirstBg();
-  setFirstStill();
+  stills_.setFirstStill();
   std::string custom(grid.text(0, Index_CustomTag));
   if (StageBase* s = stage()) s->chkCustumTagHub(custom);
   soundCues.setBGM(grid.text(0, Index_BGM));

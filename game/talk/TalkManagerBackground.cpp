@@ -114,10 +114,10 @@ void TalkManager::ChangeData(int row, const std::string& view) {
   if (StageBase* s = stage(); s && AdvCsvData) s->viewSource = AdvCsvData->grid().where(row, Index_Bg);
   setBgChk(view, cellText(row, Index_BgOption));
   vir_ChangeData(stCommand);
-  ResetTalkCommon_Label();
-  setEventImage(cellText(row, Index_EventImg));
+  portraits_.ResetTalkCommon_Label();
+  stills_.setEventImage(cellText(row, Index_EventImg));
   if (StageBase* s = stage(); s && s->goBackground) s->vir_MoveViewOnBlackHub();
-  InitCharacter();
+  portraits_.InitCharacter();
   if (StageBase* s = stage()) applyBgOption(*s, cellText(row, Index_BgOption), optionCell(AdvCsvData, row));
   bScMoveAndTalk = false;
 }
@@ -171,7 +171,7 @@ bool TalkManager::scMoveAndTalkFaded(int row, const std::string& view, const std
           e->goFadeOnly = nullptr;
         }
         bMoveFadeRunning = false;
-        chkSkipBth();
+        autoSkip_.chkSkipBth();
         // The view of the target row is built: its step must not move again.
         bOnceMove = true;
         ctrAdvTalk(tag, row);

@@ -127,9 +127,9 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
     engine::Log::debug("talk", (bTalkCommon ? "sttalkTagName:" : "sttalkTagNameNoCommon:") + stTalkTagName);
     if (!name.empty()) {
       if (tag.find("-e") != std::string::npos) {
-        hideSkipButtons();
+        autoSkip_.hideSkipButtons();
       } else {
-        chkSkipBth();
+        autoSkip_.chkSkipBth();
       }
     }
     bOnceMove = false;
@@ -145,7 +145,7 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
     }
     if (NextType == enumTextNextType::Select) {
       strRetrunTag = tag;
-      chkQuestion(std::string(AdvCsvData->cell(target, Index_Question)), "", "", stNextCommand);
+      questions_.chkQuestion(std::string(AdvCsvData->cell(target, Index_Question)), "", "", stNextCommand);
     }
   } catch (const std::exception&) {
     // A short row: the table reader has logged the row and cell; this step stops.
@@ -154,11 +154,11 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
 
 void TalkManager::handOverCues(int row) {
   const TalkTable& table = *AdvCsvData;
-  setEventImage(std::string(table.cell(row, Index_EventImg)));
+  stills_.setEventImage(std::string(table.cell(row, Index_EventImg)));
   if (StageBase* s = stage()) s->chkCustumTagHub(std::string(table.cell(row, Index_CustomTag)));
   ChkBgOpt();
   soundCues.setAdvTalkParam_Sound(table, row);
-  setCharacterCues(row);
+  portraits_.setCharacterCues(row);
   if (EffectManager* effects = GC_EffectManager.get()) {
     effects->setDispEffect(std::string(table.cell(row, Index_displayEffect)));
   }
@@ -166,7 +166,7 @@ void TalkManager::handOverCues(int row) {
 
 void TalkManager::chkTalkEnd() {
   bShowText = false;
-  autoTurnAfterLine();
+  autoSkip_.autoTurnAfterLine();
 }
 
 void TalkManager::CheckTextNextType(int row) {

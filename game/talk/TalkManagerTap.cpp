@@ -83,7 +83,7 @@ void TalkManager::OnClickWindow() {
 void TalkManager::endOfTalkTap() {
   StageBase* s = stage();
   if (s && !s->bCustumMoveMenu) s->chkSitenMoveBtn();
-  if (chkGouryu()) return;
+  if (questions_.chkGouryu()) return;
   if (EffectManager* effects = GC_EffectManager.get()) {
     effects->setDispEffectEnd(cellText(AdvtalkIndex, Index_displayEffect));
   }
@@ -98,7 +98,7 @@ void TalkManager::endOfTalkTap() {
 }
 
 void TalkManager::finishTalk() {
-  strAnserFlg.clear();
+  questions_.clearAnserFlg();
   if (ItemManager* items = GC_ItemManager.get(); items && items->goZmBg) {
     if (engine::GameObject* controls = items->goZmUI.get()) controls->setActive(true);
   }
@@ -117,8 +117,8 @@ void TalkManager::finishTalk() {
   }
   bMoveBtnLock = false;
   initTalk();
-  InitCharacter();
-  resetEventImage();
+  portraits_.InitCharacter();
+  stills_.resetEventImage();
 }
 
 void TalkManager::ctrNextTalk(const std::string& tag) {
@@ -168,7 +168,7 @@ void TalkManager::initTalk() {
   stCommand.clear();
   stNextCommand.clear();
   stTalkTagName.clear();
-  strCharaPast.clear();
+  portraits_.clearCharaPast();
   TapOKForGame();
 }
 
@@ -178,8 +178,8 @@ void TalkManager::endTalk() {
   bTalkingFlg = false;
   stCommand.clear();
   stTalkTagName.clear();
-  InitCharacter();
-  resetEventImage();
+  portraits_.InitCharacter();
+  stills_.resetEventImage();
   TapOKForGame();
 }
 

@@ -163,14 +163,14 @@ TEST_F(ShippedGameSceneTest, EveryFieldOfTheTalkEngineAndTheStillViewerNamesItsO
   ASSERT_NO_FATAL_FAILURE(startGame());
   const std::string middle(kMiddle), ui(kTalkUI);
   const std::pair<engine::GameObject*, std::string> objects[] = {
-      {talk->goChara1.get(), middle + "/Chara/chara1"},
-      {talk->goChara2.get(), middle + "/Chara/chara2"},
-      {talk->w_goChara1.get(), middle + "/Chara/w_chara1"},
-      {talk->w_goChara2.get(), middle + "/Chara/w_chara2"},
-      {talk->goNamePlate.get(), ui + "/NamePlate"},
+      {talk->portraits().goChara1.get(), middle + "/Chara/chara1"},
+      {talk->portraits().goChara2.get(), middle + "/Chara/chara2"},
+      {talk->portraits().w_goChara1.get(), middle + "/Chara/w_chara1"},
+      {talk->portraits().w_goChara2.get(), middle + "/Chara/w_chara2"},
+      {talk->portraits().goNamePlate.get(), ui + "/NamePlate"},
       {talk->goTalkUI.get(), ui},
-      {talk->goSkipBtn.get(), ui + "/skip"},
-      {talk->goAdSkipBtn.get(), ui + "/skipAd"},
+      {talk->autoSkip().goSkipBtn.get(), ui + "/skip"},
+      {talk->autoSkip().goAdSkipBtn.get(), ui + "/skipAd"},
       {talk->goMove.get(), "/Canvas/Panel_GameUIlBottom/Move"},
       {game->goTalkUI.get(), ui},
       {game->goGameForMask.get(), middle + "/GameForMask"},
@@ -185,8 +185,8 @@ TEST_F(ShippedGameSceneTest, EveryFieldOfTheTalkEngineAndTheStillViewerNamesItsO
   }
   const std::pair<engine::Label*, std::string> labels[] = {
       {talk->text.get(), ui + "/TalkWindow/Label"},
-      {talk->txNameLabel.get(), ui + "/NamePlate/Name"},
-      {talk->txFullLabel.get(), ui + "/FullLabel"},
+      {talk->portraits().txNameLabel.get(), ui + "/NamePlate/Name"},
+      {talk->portraits().txFullLabel.get(), ui + "/FullLabel"},
   };
   for (const auto& [bound, path] : labels) {
     ASSERT_NE(bound, nullptr) << path;
@@ -215,10 +215,10 @@ TEST_F(ShippedGameSceneTest, ATalkShowsTheSpeakersPortraitAndAStill) {
   // Row 1: speaker 1 in the large portrait, over the view and under the still.
   ASSERT_TRUE(talk->bTalkingFlg);
   EXPECT_TRUE(at(kTalkUI)->activeInHierarchy());
-  EXPECT_EQ(talk->txNameLabel->text(), "Mara");
+  EXPECT_EQ(talk->portraits().txNameLabel->text(), "Mara");
   EXPECT_TRUE(at(std::string(kTalkUI) + "/NamePlate")->activeInHierarchy());
   ASSERT_TRUE(at(chara1)->activeInHierarchy());
-  EXPECT_FLOAT_EQ(at(chara1)->localScale().x, game::TalkManager::kLargeScale);
+  EXPECT_FLOAT_EQ(at(chara1)->localScale().x, game::TalkPortraits::kLargeScale);
   EXPECT_EQ(image(chara1 + "/body")->spritePath, "chara/chara1/chara1_1");
   EXPECT_EQ(image(chara1 + "/face")->spritePath, "chara/chara1/chara1_face_01");
   EXPECT_EQ(image(chara1 + "/eye")->spritePath, "chara/chara1/chara1_eye_1");
@@ -240,11 +240,11 @@ TEST_F(ShippedGameSceneTest, ATalkShowsTheSpeakersPortraitAndAStill) {
 
   // Row 2: speaker 2 in a normal portrait; the same still stays open.
   nextLine();
-  EXPECT_EQ(talk->txNameLabel->text(), "Tomas");
+  EXPECT_EQ(talk->portraits().txNameLabel->text(), "Tomas");
   seconds(0.2);
   EXPECT_FALSE(at(chara1)->activeInHierarchy());
   ASSERT_TRUE(at(chara2)->activeInHierarchy());
-  EXPECT_FLOAT_EQ(at(chara2)->localScale().x, game::TalkManager::kNormalScale);
+  EXPECT_FLOAT_EQ(at(chara2)->localScale().x, game::TalkPortraits::kNormalScale);
   EXPECT_FLOAT_EQ(at(chara2)->getComponent<engine::AlphaGroup>()->alpha(), 1.0f);
   EXPECT_EQ(image(chara2 + "/body")->spritePath, "chara/chara2/chara2_1");
   EXPECT_TRUE(at(still)->activeInHierarchy());

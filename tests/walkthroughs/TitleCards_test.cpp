@@ -28,7 +28,7 @@ bool pictureExists(const std::string& path) {
 
 TEST(TitleCards, EveryStageInPlayOrderAndEveryChapterHasItsPicture) {
   for (const char* stage : kPlayOrder) {
-    const std::string name = game::TalkManager::chkEpisodeSprite(stage);
+    const std::string name = game::TalkStills::chkEpisodeSprite(stage);
     ASSERT_FALSE(name.empty()) << stage;
     EXPECT_TRUE(pictureExists("StageTitle/" + name)) << stage << " -> " << name;
   }

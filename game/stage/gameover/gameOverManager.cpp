@@ -179,7 +179,7 @@ void gameOverManager::returnTalk() {
     engine::Log::error(kChannel, gameObject().path() + ": returnTalk found no TalkManager on \"SceneManager\"");
     return;
   }
-  if (engine::GameObject* overlay = talk->gameOverBalck.get()) overlay->destroy();
+  if (engine::GameObject* overlay = talk->questions().gameOverBalck.get()) overlay->destroy();
   talk->bGameOver = false;
   if (AudioManager* audio = AudioManager::instance()) audio->_PlayBGM(talk->strAudioTmp, "no", 0, 1);
   // The talk that follows is the question's, not the game-over talk: left

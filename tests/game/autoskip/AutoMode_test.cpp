@@ -14,15 +14,15 @@ TEST_F(AutoSkipTest, AutoWhileTypingTurnsEachPageOneSecondAfterTheLineCompletes)
   ASSERT_EQ(talk->AdvtalkIndex, 1);
   ASSERT_TRUE(talk->bShowText);
   talk->Call_TextAuto(1);
-  EXPECT_EQ(talk->AutoMode(), Mode::Auto);
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto);
   EXPECT_FLOAT_EQ(typingSpeed(), 0.05f);
-  EXPECT_FLOAT_EQ(talk->fTalkInterValQ, 1.5f);
+  EXPECT_FLOAT_EQ(talk->autoSkip().fTalkInterValQ(), 1.5f);
   EXPECT_EQ(talk->AdvtalkIndex, 1) << "a typing line is not cut short";
 
   for (int row : {1, 2}) {
     typeOut();
-    EXPECT_TRUE(talk->autoTimerPending());
-    EXPECT_FLOAT_EQ(talk->fTalkInterValQ, 1.0f);
+    EXPECT_TRUE(talk->autoSkip().autoTimerPending());
+    EXPECT_FLOAT_EQ(talk->autoSkip().fTalkInterValQ(), 1.0f);
     seconds(0.9);
     EXPECT_EQ(talk->AdvtalkIndex, row);
     seconds(0.2);
@@ -33,7 +33,7 @@ TEST_F(AutoSkipTest, AutoWhileTypingTurnsEachPageOneSecondAfterTheLineCompletes)
   seconds(1.1);
   EXPECT_FALSE(talk->bTalkingFlg);
   EXPECT_TRUE(script->called("vir_EndTalkOption:s1"));
-  EXPECT_EQ(talk->AutoMode(), Mode::Auto) << "the mode lasts for the scene";
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto) << "the mode lasts for the scene";
 }
 
 TEST_F(AutoSkipTest, AutoOnACompletedLineGoesOnAtOnce) {
@@ -47,24 +47,24 @@ TEST_F(AutoSkipTest, AutoOnACompletedLineGoesOnAtOnce) {
 TEST_F(AutoSkipTest, FastGoesOnAtOnceTypesQuicklyAndTurnsNoPageByItself) {
   startInTalk();
   talk->Call_TextAuto(2);
-  EXPECT_EQ(talk->AutoMode(), Mode::Auto2);
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto2);
   EXPECT_EQ(talk->AdvtalkIndex, 2);
   EXPECT_FLOAT_EQ(typingSpeed(), 0.017f);
-  EXPECT_FLOAT_EQ(talk->fTalkInterValQ, 0.5f);
+  EXPECT_FLOAT_EQ(talk->autoSkip().fTalkInterValQ(), 0.5f);
   // "Second line": 11 characters at 0.017 s are typed in four frames.
   frames(4);
   EXPECT_FALSE(talk->bShowText);
   seconds(3);
   EXPECT_EQ(talk->AdvtalkIndex, 2);
-  EXPECT_FALSE(talk->autoTimerPending());
+  EXPECT_FALSE(talk->autoSkip().autoTimerPending());
 }
 
 TEST_F(AutoSkipTest, InstantTypesAlmostAtOnceAndKeepsTheMode) {
   startInTalk();
   talk->Call_TextAuto(9);
-  EXPECT_EQ(talk->AutoMode(), Mode::None);
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::None);
   EXPECT_FLOAT_EQ(typingSpeed(), 0.001f);
-  EXPECT_FLOAT_EQ(talk->fTalkInterValQ, 0.01f);
+  EXPECT_FLOAT_EQ(talk->autoSkip().fTalkInterValQ(), 0.01f);
   EXPECT_EQ(talk->AdvtalkIndex, 1);
   tap();
   tap();
@@ -80,7 +80,7 @@ TEST_F(AutoSkipTest, OnAnEndRowOnlyTheButtonSoundPlays) {
     ASSERT_EQ(talk->AdvtalkIndex, 3);
     ASSERT_EQ(talk->NextType, enumTextNextType::End);
     talk->Call_TextAuto(button);
-    EXPECT_EQ(talk->AutoMode(), Mode::None) << button;
+    EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::None) << button;
     EXPECT_FLOAT_EQ(typingSpeed(), 0.05f) << button;
     EXPECT_EQ(talk->AdvtalkIndex, 3) << button;
     EXPECT_TRUE(talk->bTalkingFlg) << button;
@@ -91,11 +91,11 @@ TEST_F(AutoSkipTest, BetweenTalksNoSpeedButtonDoesAnything) {
   startInTalk();
   for (int i = 0; i < 6; ++i) tap();
   ASSERT_FALSE(talk->bTalkingFlg);
-  talk->AutoMode(Mode::Auto);
+  talk->autoSkip().AutoMode(Mode::Auto);
   TypeTextComponentUtility::setChangeSpeedHub(*talk->text, "high", 0);
   for (int button : {0, 1, 2, 9}) {
     talk->Call_TextAuto(button);
-    EXPECT_EQ(talk->AutoMode(), Mode::Auto) << button;
+    EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto) << button;
     EXPECT_FLOAT_EQ(typingSpeed(), TypeTextComponent::fHighSpeedText) << button;
     EXPECT_FALSE(talk->bTalkingFlg) << button;
   }
@@ -105,28 +105,28 @@ TEST_F(AutoSkipTest, NormalInAutoGoesBackToTappingButAPendingTimerStillFiresOnce
   startInTalk();
   talk->Call_TextAuto(1);
   typeOut();
-  ASSERT_TRUE(talk->autoTimerPending());
+  ASSERT_TRUE(talk->autoSkip().autoTimerPending());
   talk->Call_TextAuto(9);
   talk->Call_TextAuto(0);
-  EXPECT_EQ(talk->AutoMode(), Mode::None);
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::None);
   EXPECT_FLOAT_EQ(typingSpeed(), 0.05f);
-  EXPECT_TRUE(talk->autoTimerPending());
+  EXPECT_TRUE(talk->autoSkip().autoTimerPending());
   seconds(1.1);
   EXPECT_EQ(talk->AdvtalkIndex, 2);
   typeOut();
-  EXPECT_FALSE(talk->autoTimerPending());
+  EXPECT_FALSE(talk->autoSkip().autoTimerPending());
   seconds(2);
   EXPECT_EQ(talk->AdvtalkIndex, 2);
 }
 
 TEST_F(AutoSkipTest, TheAutoTimerDoesNothingWhileAutoReturnIsSet) {
   startInTalk();
-  talk->bAutoReturn = true;
+  talk->autoSkip().bAutoReturn = true;
   talk->Call_TextAuto(1);
   typeOut();
   seconds(1.5);
   EXPECT_EQ(talk->AdvtalkIndex, 1);
-  EXPECT_FALSE(talk->autoTimerPending());
+  EXPECT_FALSE(talk->autoSkip().autoTimerPending());
 }
 
 TEST_F(AutoSkipTest, AutoWaitsForThePlayerOnARowWithoutText) {
@@ -136,10 +136,10 @@ TEST_F(AutoSkipTest, AutoWaitsForThePlayerOnARowWithoutText) {
   typeOut();
   seconds(1.1);
   ASSERT_EQ(talk->AdvtalkIndex, 13);
-  EXPECT_FALSE(talk->autoTimerPending());
+  EXPECT_FALSE(talk->autoSkip().autoTimerPending());
   seconds(3);
   EXPECT_EQ(talk->AdvtalkIndex, 13);
-  EXPECT_EQ(talk->AutoMode(), Mode::Auto);
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto);
   tap();
   EXPECT_EQ(talk->AdvtalkIndex, 14);
 }
@@ -155,30 +155,30 @@ TEST_F(AutoSkipTest, AutoWaitsAtAQuestion) {
   typeOut();
   seconds(3);
   EXPECT_EQ(talk->AdvtalkIndex, 17) << "the auto tap on a question row does nothing";
-  EXPECT_EQ(talk->AutoMode(), Mode::Auto);
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto);
 }
 
 TEST_F(AutoSkipTest, ModeNamesAndLeavingSkip) {
   const std::pair<std::string, Mode> names[] = {
       {"Auto", Mode::Auto}, {"Auto2", Mode::Auto2}, {"", Mode::None}, {"auto", Mode::None}, {"Skip", Mode::None}};
-  for (const auto& [text, mode] : names) EXPECT_EQ(TalkManager::chkEnumTextAutoMode(text), mode) << text;
+  for (const auto& [text, mode] : names) EXPECT_EQ(TalkAutoSkip::chkEnumTextAutoMode(text), mode) << text;
 
   startInTalk();
   // Skip is never entered by the engine; a stage script that put the talk
   // there switched the taps off. Any way out gives them back.
-  talk->emAutoMode = Mode::Skip;
+  talk->autoSkip().AutoMode(Mode::Skip);
   MainEventSystem::TapEnabled(false);
   talk->Call_TextAuto(1);
-  EXPECT_EQ(talk->AutoMode(), Mode::Skip) << "speed buttons 1, 2 and 9 do nothing in Skip";
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Skip) << "speed buttons 1, 2 and 9 do nothing in Skip";
   EXPECT_FALSE(MainEventSystem::TapEnabled());
   talk->Call_TextAuto(0);
-  EXPECT_EQ(talk->AutoMode(), Mode::None);
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::None);
   EXPECT_TRUE(MainEventSystem::TapEnabled());
 
-  talk->emAutoMode = Mode::Skip;
+  talk->autoSkip().AutoMode(Mode::Skip);
   MainEventSystem::TapEnabled(false);
-  talk->changeAutoMode();
-  EXPECT_EQ(talk->AutoMode(), Mode::Auto);
+  talk->autoSkip().changeAutoMode();
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto);
   EXPECT_TRUE(MainEventSystem::TapEnabled());
   EXPECT_EQ(talk->soundCues.emAutoMode, Mode::Auto) << "the sound cues follow the mode";
 }
@@ -186,7 +186,7 @@ TEST_F(AutoSkipTest, ModeNamesAndLeavingSkip) {
 TEST_F(AutoSkipTest, SpeedButtonsReachTheTalkEngineByMessage) {
   startInTalk();
   engine().send(*engine().find("SceneManager"), "Call_TextAuto", 2);
-  EXPECT_EQ(talk->AutoMode(), Mode::Auto2);
+  EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto2);
   EXPECT_EQ(talk->AdvtalkIndex, 2);
 }
 

@@ -16,7 +16,7 @@ TEST_F(AutoSkipTest, TheEndRowOfABlockIsTheNextRowTaggedE) {
   // From a tagged row, an untagged one, an "e" row itself, and past a row
   // without text.
   for (const Case& c : {Case{4, 7}, Case{5, 7}, Case{7, 7}, Case{1, 3}, Case{12, 14}}) {
-    EXPECT_EQ(talk->selectEndRow(c.from), c.end) << "from row " << c.from;
+    EXPECT_EQ(talk->autoSkip().selectEndRow(c.from), c.end) << "from row " << c.from;
   }
 }
 
@@ -36,7 +36,7 @@ TEST_F(AutoSkipTest, SkipTalkFadesToARowWithAViewThatComesFirst) {
   talkTo("s-skipview");
   ASSERT_TRUE(talk->bShowText) << "the skip comes while the line types";
   windowChild("skip")->setActive(false);
-  EXPECT_EQ(talk->selectEndRow(8), TalkManager::kSkipMoveStarted);
+  EXPECT_EQ(talk->autoSkip().selectEndRow(8), TalkAutoSkip::kSkipMoveStarted);
   EXPECT_TRUE(talk->bScMoveAndTalk);
   EXPECT_EQ(talk->AdvtalkIndex, 8) << "the row changes behind the fade";
   seconds(5);
@@ -83,18 +83,18 @@ TEST_F(AutoSkipTest, AMenuButtonLocksGreyAndUnlocksWhite) {
   auto* button = hint->addComponent<engine::Button>();
   game->goMenu = menu;
 
-  talk->setMenuBtnLock("hint", true);
+  talk->autoSkip().setMenuBtnLock("hint", true);
   EXPECT_FALSE(button->interactable());
   EXPECT_EQ(picture->color(), engine::Color::rgba8(128, 128, 128));
-  talk->setMenuBtnLock("hint", false);
+  talk->autoSkip().setMenuBtnLock("hint", false);
   EXPECT_TRUE(button->interactable());
   EXPECT_EQ(picture->color(), engine::Color::white());
 
   const size_t mark = engine::Log::historyMark();
-  talk->setMenuBtnLock("gallery", true);
+  talk->autoSkip().setMenuBtnLock("gallery", true);
   EXPECT_TRUE(engine::Log::containsSince(mark, "no menu button \"MenuOpenAllBtn/gallery\""));
   game->goMenu = nullptr;
-  talk->setMenuBtnLock("hint", true);
+  talk->autoSkip().setMenuBtnLock("hint", true);
   EXPECT_TRUE(engine::Log::containsSince(mark, "(no menu is open)"));
 }
 

@@ -50,7 +50,7 @@ class MoveMenuTest : public stage_testing::SceneTapTest {
   // The game scene with its opening talk played out: exploring bg04.
   void startExploring() { playOpening(talk, script, "bg04"); }
 
-  engine::GameObject* menu() { return talk->goMoveMenu.get(); }
+  engine::GameObject* menu() { return talk->moveMenu().goMoveMenu.get(); }
   engine::GameObject* menuPath(const std::string& path) { return menu()->find(path); }
   engine::GameObject* passage(int number) { return talk->goMove->findChild("button_inside" + std::to_string(number)); }
   // A tap on a menu button (BtnMng) or a scene button (Button).

@@ -24,12 +24,12 @@ TEST_F(MoveMenuTest, OpeningInTheLivingRoomShowsItsPageHidesItsTapAreaAndMarksIt
   engine::GameObject* living = menuPath("map_1/living");
   EXPECT_FALSE(living->findChild("col")->activeSelf());
   EXPECT_TRUE(menuPath("map_1/entrance/col")->activeSelf());
-  ASSERT_NE(talk->goCursor.get(), nullptr);
-  EXPECT_EQ(talk->goCursor->parent(), living);
-  EXPECT_EQ(talk->goCursor->name(), "cursorGroup(Clone)");
+  ASSERT_NE(talk->moveMenu().cursor(), nullptr);
+  EXPECT_EQ(talk->moveMenu().cursor()->parent(), living);
+  EXPECT_EQ(talk->moveMenu().cursor()->name(), "cursorGroup(Clone)");
 
   // Opening again keeps one cursor.
-  talk->openMoveMenu();
+  talk->moveMenu().openMoveMenu();
   frames(1);
   int cursors = 0;
   for (engine::GameObject* child : living->children()) cursors += !child->isDestroyed() && child->name() == "cursorGroup(Clone)";
@@ -38,7 +38,7 @@ TEST_F(MoveMenuTest, OpeningInTheLivingRoomShowsItsPageHidesItsTapAreaAndMarksIt
 
 TEST_F(MoveMenuTest, ChoosingARoomOfAnotherPageMovesThereAndClosesTheMenu) {
   startExploring();
-  talk->openMoveMenu();
+  talk->moveMenu().openMoveMenu();
   frames(1);
   click(menuPath("tabs/tab_map_2"));
   EXPECT_EQ(pagesShown(), Names{"map_2"});
@@ -54,14 +54,14 @@ TEST_F(MoveMenuTest, ChoosingARoomOfAnotherPageMovesThereAndClosesTheMenu) {
   seconds(1.1);
   EXPECT_EQ(script->currentViewName(), "bg14");
   EXPECT_FALSE(menu()->activeSelf());
-  EXPECT_EQ(talk->goCursor.get(), nullptr);
+  EXPECT_EQ(talk->moveMenu().cursor(), nullptr);
   EXPECT_TRUE(menuPath("map_1/living/col")->activeSelf());
   EXPECT_TRUE(menuPath("map_2/staircase3/col")->activeSelf());
   seconds(1.1);
   EXPECT_TRUE(script->called("vir_MoveViewAfter"));
 
   // Opened on the landing, the menu shows the upper floor.
-  talk->openMoveMenu();
+  talk->moveMenu().openMoveMenu();
   frames(1);
   EXPECT_EQ(pagesShown(), Names{"map_2"});
   EXPECT_FALSE(menuPath("map_2/staircase3/col")->activeSelf());
@@ -69,11 +69,11 @@ TEST_F(MoveMenuTest, ChoosingARoomOfAnotherPageMovesThereAndClosesTheMenu) {
 
 TEST_F(MoveMenuTest, TheCloseButtonGivesTheTapAreaBackWithoutAMove) {
   startExploring();
-  talk->openMoveMenu();
+  talk->moveMenu().openMoveMenu();
   frames(1);
   click(menuPath("close"));
   EXPECT_FALSE(menu()->activeSelf());
-  EXPECT_EQ(talk->goCursor.get(), nullptr);
+  EXPECT_EQ(talk->moveMenu().cursor(), nullptr);
   EXPECT_TRUE(menuPath("map_1/living/col")->activeSelf());
   seconds(2.5);
   EXPECT_EQ(script->currentViewName(), "bg04");
@@ -96,14 +96,14 @@ TEST_F(MoveMenuTest, PassagesPlayTheirStairSoundAndHideEveryPassageButton) {
   engine::GameObject* scene = engine().find("SceneManager");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
-    for (int number = 1; number <= TalkManager::kPassageButtons; ++number) passage(number)->setActive(true);
+    for (int number = 1; number <= TalkMoveMenu::kPassageButtons; ++number) passage(number)->setActive(true);
     // A stage script gives the button its passage as a click binding.
     auto* button = talk->goMove->findChild(c.button)->getComponent<engine::Button>();
     button->clickBindings = {{scene, "execMove", std::vector<std::string>{c.target, c.button}}};
     markSounds();
     click(&button->gameObject());
     EXPECT_EQ(playedSince(), c.sounds);
-    for (int number = 1; number <= TalkManager::kPassageButtons; ++number) EXPECT_FALSE(passage(number)->activeSelf());
+    for (int number = 1; number <= TalkMoveMenu::kPassageButtons; ++number) EXPECT_FALSE(passage(number)->activeSelf());
     seconds(2.1);
     EXPECT_EQ(script->currentViewName(), c.target);
   }
@@ -113,7 +113,7 @@ TEST_F(MoveMenuTest, AMoveTheStageCancelsLeavesTheViewAndTheOpenMenu) {
   startExploring();
   script->cancelMoves = true;
   passage(3)->setActive(true);
-  talk->openMoveMenu();
+  talk->moveMenu().openMoveMenu();
   frames(1);
   click(menuPath("tabs/tab_map_2"));
   markSounds();
@@ -130,15 +130,15 @@ TEST_F(MoveMenuTest, AMoveTheStageCancelsLeavesTheViewAndTheOpenMenu) {
   EXPECT_FALSE(script->called("vir_MoveViewOnBlack"));
   // The menu stays open on the current room.
   EXPECT_TRUE(menu()->activeSelf());
-  EXPECT_NE(talk->goCursor.get(), nullptr);
+  EXPECT_NE(talk->moveMenu().cursor(), nullptr);
   EXPECT_FALSE(menuPath("map_1/living/col")->activeSelf());
 }
 
 TEST(PassageSound, EachButtonHasItsStairSound) {
-  EXPECT_EQ(TalkManager::passageSound(""), "move");
-  EXPECT_EQ(TalkManager::passageSound("button_inside1"), "");
-  EXPECT_EQ(TalkManager::passageSound("button_inside8"), "");
-  EXPECT_EQ(TalkManager::passageSound("button_inside6"), "kaidan1");
+  EXPECT_EQ(TalkMoveMenu::passageSound(""), "move");
+  EXPECT_EQ(TalkMoveMenu::passageSound("button_inside1"), "");
+  EXPECT_EQ(TalkMoveMenu::passageSound("button_inside8"), "");
+  EXPECT_EQ(TalkMoveMenu::passageSound("button_inside6"), "kaidan1");
 }
 
 TEST_F(MoveMenuTest, FaultsOfTargetsAndMenusAreLoggedAndStopOnlyTheirStep) {
@@ -158,11 +158,11 @@ TEST_F(MoveMenuTest, FaultsOfTargetsAndMenusAreLoggedAndStopOnlyTheirStep) {
   // and marks nothing.
   script->setObjBg("bg28");
   frames(1);
-  talk->openMoveMenu();
+  talk->moveMenu().openMoveMenu();
   frames(1);
   EXPECT_TRUE(engine::Log::contains("openMoveMenu ::: the current view \"bg28\" lies in no room of the house"));
   EXPECT_EQ(pagesShown(), Names{});
-  EXPECT_EQ(talk->goCursor.get(), nullptr);
+  EXPECT_EQ(talk->moveMenu().cursor(), nullptr);
   talk->closeMoveManu();
   script->setObjBg("bg04");
   frames(1);
@@ -170,19 +170,19 @@ TEST_F(MoveMenuTest, FaultsOfTargetsAndMenusAreLoggedAndStopOnlyTheirStep) {
   // A menu without the current room's object still opens its page.
   menuPath("map_1/living")->destroy();
   frames(1);
-  talk->openMoveMenu();
+  talk->moveMenu().openMoveMenu();
   frames(1);
   EXPECT_TRUE(engine::Log::contains("the move menu has no room object \"map_1/living\""));
   EXPECT_EQ(pagesShown(), Names{"map_1"});
 
   // A page that does not exist.
-  talk->showMapPage("map_9");
+  talk->moveMenu().showMapPage("map_9");
   EXPECT_TRUE(engine::Log::contains("showMapPage ::: the move menu has no map page \"map_9\""));
   EXPECT_EQ(pagesShown(), Names{"map_1"});
 
   // No menu at all.
-  talk->goMoveMenu = nullptr;
-  talk->openMoveMenu();
+  talk->moveMenu().goMoveMenu = nullptr;
+  talk->moveMenu().openMoveMenu();
   EXPECT_TRUE(engine::Log::contains("openMoveMenu ::: TalkManager has no move menu (goMoveMenu)"));
 }
 

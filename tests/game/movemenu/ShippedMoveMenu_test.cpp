@@ -61,12 +61,12 @@ TEST_F(ShippedMoveMenu, EveryRoomOfTheHouseSitsOnItsPageAndLeadsIntoItself) {
     SCOPED_TRACE(std::string(room.name));
     engine::GameObject* object = menu->find(std::string(room.mapPage) + "/" + std::string(room.name));
     ASSERT_NE(object, nullptr);
-    std::string binding = bindingOf(object->findChild(TalkManager::kRoomTapArea));
+    std::string binding = bindingOf(object->findChild(TalkMoveMenu::kRoomTapArea));
     ASSERT_EQ(binding.rfind("execMove:", 0), 0u) << binding;
     std::string view = binding.substr(9);
     EXPECT_NE(std::find(room.views.begin(), room.views.end(), view), room.views.end()) << view;
   }
-  for (int page = 1; page <= TalkManager::kMapPages; ++page) {
+  for (int page = 1; page <= TalkMoveMenu::kMapPages; ++page) {
     std::string name = "map_" + std::to_string(page);
     ASSERT_NE(menu->findChild(name), nullptr) << name;
     EXPECT_FALSE(menu->findChild(name)->activeSelf()) << name;
@@ -79,7 +79,7 @@ TEST_F(ShippedMoveMenu, EveryRoomOfTheHouseSitsOnItsPageAndLeadsIntoItself) {
   }
   EXPECT_EQ(bindingOf(menu->find("close")), "closeMoveManu:");
 
-  engine::GameObject* cursor = engine::instantiate(engine(), TalkManager::kCursorTemplate, nullptr);
+  engine::GameObject* cursor = engine::instantiate(engine(), TalkMoveMenu::kCursorTemplate, nullptr);
   ASSERT_NE(cursor, nullptr);
   auto* image = cursor->getComponent<engine::Image>();
   ASSERT_NE(image, nullptr);

@@ -55,9 +55,9 @@ class QuestionTemplatesTest : public ::testing::Test {
 };
 
 TEST_F(QuestionTemplatesTest, TheQuestionMenuHasSixBarsWithTheirPartsAndTweens) {
-  engine::GameObject* menu = engine::instantiate(*engine_, TalkManager::kQuestionMenuTemplate, panel);
+  engine::GameObject* menu = engine::instantiate(*engine_, TalkQuestions::kQuestionMenuTemplate, panel);
   ASSERT_NE(menu, nullptr);
-  for (int n = 1; n <= TalkManager::kAnswerBars; ++n) {
+  for (int n = 1; n <= TalkQuestions::kAnswerBars; ++n) {
     SCOPED_TRACE(n);
     const std::string name = "Ans" + std::to_string(n);
     engine::GameObject* bar = menu->find(name);
@@ -71,17 +71,17 @@ TEST_F(QuestionTemplatesTest, TheQuestionMenuHasSixBarsWithTheirPartsAndTweens) 
     EXPECT_TRUE(hasTween(*bar, "btnColor" + std::to_string(n)));
     EXPECT_TRUE(hasTween(*bar, "doorshake"));
   }
-  EXPECT_NE(engine::instantiate(*engine_, TalkManager::kGameOverBlackTemplate, panel), nullptr);
-  EXPECT_NE(engine::instantiate(*engine_, TalkManager::kPenaltyTemplate, panel), nullptr);
+  EXPECT_NE(engine::instantiate(*engine_, TalkQuestions::kGameOverBlackTemplate, panel), nullptr);
+  EXPECT_NE(engine::instantiate(*engine_, TalkQuestions::kPenaltyTemplate, panel), nullptr);
   EXPECT_EQ(errors(), 0);
 }
 
 TEST_F(QuestionTemplatesTest, TheHeightsKeepTheLastShownBarAboveTheTalkFrame) {
-  for (int count = 2; count <= TalkManager::kAnswerBars; ++count) {
+  for (int count = 2; count <= TalkQuestions::kAnswerBars; ++count) {
     SCOPED_TRACE(count);
-    engine::GameObject* menu = engine::instantiate(*engine_, TalkManager::kQuestionMenuTemplate, panel);
+    engine::GameObject* menu = engine::instantiate(*engine_, TalkQuestions::kQuestionMenuTemplate, panel);
     ASSERT_NE(menu, nullptr);
-    TalkManager::chkQuestionPos(*menu, count);
+    TalkQuestions::chkQuestionPos(*menu, count);
     engine::GameObject* last = menu->find("Ans" + std::to_string(count));
     ASSERT_NE(last, nullptr);
     const float bottom = menu->anchoredPosition().y + last->anchoredPosition().y - last->size().y / 2;

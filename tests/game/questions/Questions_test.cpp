@@ -58,7 +58,7 @@ class QuestionTest : public StageTest {
     talk->ctrAdvTalk(tag, -1);
     frames(1);
   }
-  engine::GameObject* menu() { return talk->goQuestionMenu.get(); }
+  engine::GameObject* menu() { return talk->questions().goQuestionMenu(); }
   engine::GameObject* bar(int n) { return menu() ? menu()->find("Ans" + std::to_string(n)) : nullptr; }
   std::vector<bool> barsShown() {
     std::vector<bool> shown;
@@ -122,31 +122,30 @@ TEST_F(QuestionTest, MenuHeightBarsAndTextsFollowTheQuestionRow) {
     EXPECT_EQ(menu()->parent(), game->GetPanel(InstPosPanel::Panel_GameUIlMiddle));
     EXPECT_EQ(barsShown(), c.shown);
     EXPECT_FLOAT_EQ(menu()->anchoredPosition().y, c.y);
-    EXPECT_FALSE(talk->bMovePosition);
+    EXPECT_FALSE(talk->questions().bMovePosition());
     EXPECT_FALSE(scenePath("/Canvas/Panel_GameUIlBottom/TalkUI/Tap")->activeSelf());
     EXPECT_FALSE(scenePath("/Canvas/Panel_GameUIlBottom/TalkUI/skip")->activeSelf());
     menu()->destroy();
-    talk->goQuestionMenu = nullptr;
     frames(1);
   }
   ask("s-ask");
   // The parameter in braces stays out of the bar's text.
   EXPECT_EQ(bar(2)->find("QuestionText")->getComponent<engine::Label>()->text(), "Bob");
-  EXPECT_EQ(talk->AnswerParameter[1], "{motive}");
-  EXPECT_EQ(talk->AnswerParameter[0], "");
-  EXPECT_EQ(talk->AnswerNextCommond[2], "q3");
+  EXPECT_EQ(talk->questions().AnswerParameter()[1], "{motive}");
+  EXPECT_EQ(talk->questions().AnswerParameter()[0], "");
+  EXPECT_EQ(talk->questions().AnswerNextCommond()[2], "q3");
   EXPECT_EQ(talk->strRetrunTag, "s-ask");
-  EXPECT_EQ(talk->strAnserFlg, "000");
+  EXPECT_EQ(talk->questions().strAnserFlg(), "000");
 }
 
 TEST_F(QuestionTest, APickRunsTheHooksInOrderThenTheAnswersTalk) {
   start();
   ask("s-ask");
   tapBar(2);
-  EXPECT_EQ(talk->strAnserFlg, "010");
+  EXPECT_EQ(talk->questions().strAnserFlg(), "010");
   EXPECT_TRUE(stage->called("vir_setQuestionAns:2"));
-  talk->setQuestionAns("1");  // a second pick before the menu closes
-  EXPECT_EQ(talk->strAnserFlg, "010");
+  talk->questions().setQuestionAns("1");  // a second pick before the menu closes
+  EXPECT_EQ(talk->questions().strAnserFlg(), "010");
   EXPECT_EQ(stage->count("vir_setQuestionAns"), 1);
   seconds(0.1);
   EXPECT_TRUE(tweenPlaying(bar(2), "doorshake"));
@@ -179,16 +178,16 @@ TEST_F(QuestionTest, AStageThatTakesTheAnswerStopsTheEngine) {
   EXPECT_EQ(stage->count("vir_selectQuestionAnsOpt"), 1);
   EXPECT_EQ(talk->stTalkTagName, "s-ask");
   // No check mark was recorded either: that is the default answer's part.
-  EXPECT_TRUE(talk->AnswerKey.empty());
+  EXPECT_TRUE(talk->questions().AnswerKey().empty());
 }
 
 TEST_F(QuestionTest, ACheckMarkShowsOnTheNextAskingOfTheSameTalk) {
   start();
   ask("s-ask");
-  EXPECT_EQ(talk->sAnswerTempData, "0000");
+  EXPECT_EQ(talk->questions().sAnswerTempData(), "0000");
   tapBar(2);
   seconds(1);
-  EXPECT_EQ(talk->AnswerKey["Playing.Answer.5-1.s-ask"], "0100");
+  EXPECT_EQ(talk->questions().AnswerKey().at("Playing.Answer.5-1.s-ask"), "0100");
   endAnswerTalk();
   EXPECT_FALSE(talk->bTalkingFlg);
   ask("s-ask");
@@ -209,25 +208,25 @@ TEST_F(QuestionTest, EveryAnswerTriedLeadsToTheMergeTagAtTheEndOfTheAnswersTalk)
   start();
   ask("s-merge");
   EXPECT_EQ(bar(1)->find("QuestionText")->getComponent<engine::Label>()->text(), "Knife");
-  EXPECT_EQ(talk->strGouryuTag, "sg1");
+  EXPECT_EQ(talk->questions().strGouryuTag(), "sg1");
   const int picks[] = {2, 1, 3};
   const char* marks[] = {"010", "110", "111"};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(picks[i]);
     ASSERT_NE(menu(), nullptr);
     tapBar(picks[i]);
-    EXPECT_EQ(talk->strAnserFlg, marks[i]);
+    EXPECT_EQ(talk->questions().strAnserFlg(), marks[i]);
     seconds(1);
     endAnswerTalk();  // back to the question, or on to the merge tag
     frames(1);
   }
   EXPECT_EQ(menu(), nullptr);
-  EXPECT_EQ(talk->strAnserFlg, "");
+  EXPECT_EQ(talk->questions().strAnserFlg(), "");
   finishTyping();
   EXPECT_EQ(shownText(), TalkManager::LineOf("Every answer was tried."));
   // Another question clears the marks it finds.
   ask("s-ask");
-  EXPECT_EQ(talk->strAnserFlg, "000");
+  EXPECT_EQ(talk->questions().strAnserFlg(), "000");
 }
 
 TEST_F(QuestionTest, ArmingThenARightAnswerClearsTheGauge) {
@@ -240,7 +239,7 @@ TEST_F(QuestionTest, ArmingThenARightAnswerClearsTheGauge) {
   EXPECT_FLOAT_EQ(exp()->fillAmount(), 0.0f);
   EXPECT_FALSE(tweenPlaying(&exp()->gameObject(), "gaugeEffect"));
   EXPECT_EQ(exp()->color(), (engine::Color{1, 1, 1, 1}));
-  EXPECT_EQ(talk->fHaveDamegeValue, 0.0f);
+  EXPECT_EQ(talk->questions().fHaveDamegeValue(), 0.0f);
 }
 
 TEST_F(QuestionTest, AWrongAnswerMakesThePendingDamageFinalAfterThreeAndAHalfSeconds) {
@@ -277,19 +276,19 @@ TEST_F(QuestionTest, AWrongAnswerThatFillsTheBarStartsTheGameOverTalk) {
   EXPECT_TRUE(talk->bGameOver);
   EXPECT_EQ(talk->stTalkTagName, "s99");
   EXPECT_EQ(talk->strAudioTmp, "BGM/tension");
-  ASSERT_NE(talk->gameOverBalck.get(), nullptr);
-  EXPECT_EQ(talk->gameOverBalck->parent(), game->GetPanel(InstPosPanel::Panel_GameUIlMiddle));
+  ASSERT_NE(talk->questions().gameOverBalck.get(), nullptr);
+  EXPECT_EQ(talk->questions().gameOverBalck->parent(), game->GetPanel(InstPosPanel::Panel_GameUIlMiddle));
   finishTyping();
   EXPECT_EQ(shownText(), TalkManager::LineOf("It is over."));
 }
 
 TEST_F(QuestionTest, TheMissEffectRunsThePowerCheckOfTheTalkEngine) {
   start();
-  talk->stDamageCommand = "0.1";
+  talk->questions().setDamageCommand("0.1");
   talk->GC_EffectManager->setDispEffect("miss");
   EXPECT_FALSE(talk->bGameOver);
   exp()->setFillAmount(1.0f);
-  talk->stDamageCommand = "0.1";
+  talk->questions().setDamageCommand("0.1");
   talk->GC_EffectManager->setDispEffect("miss");
   EXPECT_TRUE(talk->bGameOver);
 }
@@ -299,8 +298,8 @@ TEST_F(QuestionTest, TheDamageOfTheQuestionRowIsAddedOneSecondAfterAnyPick) {
   ask("s-dmg");
   exp()->setFillAmount(0.25f);
   tapBar(2);
-  EXPECT_EQ(talk->stDamageCommand, "0.1");
-  EXPECT_FLOAT_EQ(talk->fNowPower, 0.25f);
+  EXPECT_EQ(talk->questions().stDamageCommand(), "0.1");
+  EXPECT_FLOAT_EQ(talk->questions().fNowPower(), 0.25f);
   EXPECT_NE(game->GetPanel(InstPosPanel::Panel_GameUIlMiddle)->find("penalty(Clone)"), nullptr);
   seconds(0.9);
   EXPECT_FLOAT_EQ(exp()->fillAmount(), 0.25f);

@@ -98,7 +98,7 @@ TEST_F(ShippedQuestionTest, EveryBarOfTheMenuTakesATapAboveTheTalkWindow) {
   game::TalkManager* talk = engine_->find("/SceneManager")->getComponent<game::TalkManager>();
   ASSERT_NE(talk, nullptr);
   seconds(5);  // the first talk "s1" asks the question
-  engine::GameObject* menu = talk->goQuestionMenu.get();
+  engine::GameObject* menu = talk->questions().goQuestionMenu();
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->parent()->name(), "Panel_GameUIlMiddle");
   engine::InputSystem& input = engine_->input();
@@ -115,7 +115,7 @@ TEST_F(ShippedQuestionTest, EveryBarOfTheMenuTakesATapAboveTheTalkWindow) {
   input.pointerUp(west);
   frames(1);
   seconds(1);
-  EXPECT_EQ(talk->goQuestionMenu.get(), nullptr);
+  EXPECT_EQ(talk->questions().goQuestionMenu(), nullptr);
   EXPECT_EQ(talk->stTalkTagName, "q4");
   // The talk window takes the taps again.
   engine::GameObject* hit = input.hitTest(west);

@@ -33,7 +33,7 @@ TEST_F(TitleTest, EpisodePicturesFollowThePlayOrder) {
                                          {"6-5", "stagetitle_episode23"},
                                          {"7-1", ""},
                                          {"", ""}}) {
-    EXPECT_EQ(TalkManager::chkEpisodeSprite(c.stage), c.picture) << c.stage;
+    EXPECT_EQ(TalkStills::chkEpisodeSprite(c.stage), c.picture) << c.stage;
   }
 }
 
@@ -72,7 +72,7 @@ TEST_F(TitleTest, AStageOutsideThePlayOrderShowsTheEpisodeRuleWithoutAPicture) {
 
 TEST_F(TitleTest, TheChapterCardFadesInAndIsDestroyedAfterItFadesOut) {
   startGame(0.5);
-  talk->startTitle();
+  talk->stills().startTitle();
   engine::GameObject* chapter = card("StageTitle");
   ASSERT_NE(chapter, nullptr);
   EXPECT_EQ(picture(chapter->find("Stage")), "StageTitle/stagetitle_1");
@@ -88,8 +88,8 @@ TEST_F(TitleTest, TheChapterCardFadesInAndIsDestroyedAfterItFadesOut) {
 TEST_F(TitleTest, ASideStoryShowsNoTitleCards) {
   startGame(0.5);
   appManager->appgamemode = enumGameMode::SideStory;
-  talk->startTitle();
-  talk->startEpisode();
+  talk->stills().startTitle();
+  talk->stills().startEpisode();
   frames(1);
   EXPECT_EQ(card("StageTitle"), nullptr);
   EXPECT_EQ(card("EpsodeTitle"), nullptr);

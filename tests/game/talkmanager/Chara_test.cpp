@@ -25,7 +25,7 @@ class CharaTest : public StageTest {
   void SetUp() override {
     StageTest::SetUp();
     startGame(5.0);  // after the first talk started: rows are applied by hand
-    talk->SetCharaData(CSVMethod::SplitCsvGrid(
+    talk->portraits().SetCharaData(CSVMethod::SplitCsvGrid(
         "No\tName\tColor\n1\tMara\t#ff0000\n2\tTomas\t\n3\tKen\tblue\n", true, "CharaData"));
   }
   engine::GameObject* slot(const std::string& name) {
@@ -38,12 +38,12 @@ class CharaTest : public StageTest {
   // One row's speaker cues, as a step hands them over.
   void row(const std::string& speaker, const std::string& kind, const std::string& body = "1",
            const std::string& face = "01") {
-    talk->setNameLabelandColor(speaker);
-    talk->chkFadeInOut(kind);
-    talk->ViewCharacter(speaker, body, face, kind);
+    talk->portraits().setNameLabelandColor(speaker);
+    talk->portraits().chkFadeInOut(kind);
+    talk->portraits().ViewCharacter(speaker, body, face, kind);
   }
-  engine::Label* nameLabel() { return talk->txNameLabel.get(); }
-  engine::GameObject* plate() { return talk->goNamePlate.get(); }
+  engine::Label* nameLabel() { return talk->portraits().txNameLabel.get(); }
+  engine::GameObject* plate() { return talk->portraits().goNamePlate.get(); }
   engine::Color dialogueColor() { return talk->text->color(); }
   engine::GameObject* dialogueLabel() { return talk->goTalkUI->find("TalkWindow/Label"); }
 };
@@ -53,7 +53,7 @@ TEST_F(CharaTest, TheFirstStepOfATalkSetsTheNamePlate) {
   EXPECT_EQ(nameLabel()->text(), "Mara");
   EXPECT_TRUE(plate()->activeSelf());
   EXPECT_TRUE(logged("Don't Change FullLabel_hexColor >> chara1"));
-  EXPECT_EQ(talk->strCharaPast, "");
+  EXPECT_EQ(talk->portraits().strCharaPast(), "");
 }
 
 TEST_F(CharaTest, TheNamePlateShowsTheSpeakerAndItsColour) {
@@ -84,9 +84,9 @@ TEST_F(CharaTest, TheNamePlateShowsTheSpeakerAndItsColour) {
   EXPECT_FALSE(plate()->activeSelf());
   EXPECT_EQ(dialogueColor(), engine::Color::white());
 
-  talk->txFullLabel->setText("x");
-  talk->ResetTalkCommon_Label();
-  EXPECT_EQ(talk->txFullLabel->text(), "");
+  talk->portraits().txFullLabel->setText("x");
+  talk->portraits().ResetTalkCommon_Label();
+  EXPECT_EQ(talk->portraits().txFullLabel->text(), "");
   EXPECT_EQ(nameLabel()->color(), engine::Color::white());
 }
 
@@ -102,7 +102,7 @@ TEST_F(CharaTest, APortraitFadesInAfterAPortraitlessRowAndStaysWhileTheFaceChang
   EXPECT_FLOAT_EQ(dialogueLabel()->localPosition().y, -345.3f);
   frames(2);  // 0.1 s
   EXPECT_EQ(alpha("chara1"), 1.0f);
-  EXPECT_TRUE(talk->bCharaFadeOutOn);
+  EXPECT_TRUE(talk->portraits().bCharaFadeOutOn());
 
   // The same speaker and kind with another face: no fade, the face changes.
   row("1", "2", "1", "01");
@@ -145,7 +145,7 @@ TEST_F(CharaTest, ARowWithoutPortraitFadesThePortraitOutAndATalkEndHidesIt) {
   frames(1);
   EXPECT_FALSE(slot("chara2")->activeSelf());
   talk->initTalk();
-  EXPECT_EQ(talk->strCharaPast, "");
+  EXPECT_EQ(talk->portraits().strCharaPast(), "");
 }
 
 TEST_F(CharaTest, TheEyeBlinksEvery2To7SecondsUntilAFrameIsMissing) {

@@ -32,36 +32,36 @@ class StillTest : public StageTest {
 };
 
 TEST_F(StillTest, ACueOpensItsLayersAndTheSameCueAgainLeavesTheStill) {
-  talk->setEventImage("event01-event02");
+  talk->stills().setEventImage("event01-event02");
   EXPECT_TRUE(main->activeSelf());
   EXPECT_TRUE(part("Block")->activeSelf());
   EXPECT_EQ(picture("EventMain/Bass/Img1"), "Event/event01");
   EXPECT_EQ(picture("EventMain/Bass/Img2"), "Event/event02");
   EXPECT_FALSE(part("EventMain/Bass/Img3")->activeSelf());
-  EXPECT_EQ(talk->strEventNameTmp, "event01-event02");
+  EXPECT_EQ(talk->stills().strEventNameTmp(), "event01-event02");
 
   // The same cue: nothing is opened again (a hidden layer stays hidden).
   part("EventMain/Bass/Img2")->setActive(false);
-  talk->setEventImage("event01-event02");
+  talk->stills().setEventImage("event01-event02");
   EXPECT_FALSE(part("EventMain/Bass/Img2")->activeSelf());
 
   // An item close-up has its backdrop and no tap blocker.
-  talk->resetEventImage();
-  talk->setEventImage("item01");
+  talk->stills().resetEventImage();
+  talk->stills().setEventImage("item01");
   EXPECT_TRUE(part("EventMain/Bass/ImgItem")->activeSelf());
   EXPECT_TRUE(part("EventMain/Bass/itembg")->activeSelf());
   EXPECT_FALSE(part("Block")->activeSelf());
   EXPECT_EQ(picture("EventMain/Bass/ImgItem"), "item/item01");
 
   // An empty cue closes the still and clears its pictures.
-  talk->setEventImage("");
+  talk->stills().setEventImage("");
   EXPECT_FALSE(main->activeSelf());
-  EXPECT_EQ(talk->strEventNameTmp, "");
+  EXPECT_EQ(talk->stills().strEventNameTmp(), "");
   EXPECT_EQ(picture("EventMain/Bass/ImgItem"), "");
 }
 
 TEST_F(StillTest, StarCuesSlideTheStillInFromBelow) {
-  talk->setEventImage("event01*");
+  talk->stills().setEventImage("event01*");
   EXPECT_EQ(picture("EventMain/Bass/Img1"), "Event/event01");
   EXPECT_FLOAT_EQ(y(), 1294.8f);
   seconds(0.5);
@@ -69,7 +69,7 @@ TEST_F(StillTest, StarCuesSlideTheStillInFromBelow) {
   seconds(0.55);
   EXPECT_FLOAT_EQ(y(), 0.0f);
 
-  talk->setEventImage("event02*2.5");
+  talk->stills().setEventImage("event02*2.5");
   EXPECT_EQ(picture("EventMain/Bass/Img1"), "Event/event02");
   seconds(2.0);
   EXPECT_GT(y(), 0.0f);
@@ -78,25 +78,25 @@ TEST_F(StillTest, StarCuesSlideTheStillInFromBelow) {
 }
 
 TEST_F(StillTest, APanCueMovesTheStillDownAndARestCuePlacesItAtOnce) {
-  talk->setEventImage("event01#");
+  talk->stills().setEventImage("event01#");
   EXPECT_EQ(picture("EventMain/Bass/Img1"), "Event/event01");
   seconds(3.05);
   EXPECT_FLOAT_EQ(y(), -250.66f);
-  talk->setEventImage("event03%");
+  talk->stills().setEventImage("event03%");
   EXPECT_EQ(picture("EventMain/Bass/Img1"), "Event/event03");
   EXPECT_FLOAT_EQ(y(), 0.0f);
 }
 
 TEST_F(StillTest, TheEndOfATalkClosesTheStill) {
-  talk->setEventImage("event01");
+  talk->stills().setEventImage("event01");
   ASSERT_TRUE(main->activeSelf());
   talk->endTalk();
   EXPECT_FALSE(main->activeSelf());
-  EXPECT_EQ(talk->strEventNameTmp, "");
+  EXPECT_EQ(talk->stills().strEventNameTmp(), "");
   // A cross-fade in progress is settled 1.1 s after the next cue.
   viewer->bFadeOn = true;
   part("EventMain/Bass/Img2")->getComponent<engine::Image>()->setColor(engine::Color(1, 1, 1, 0.3f));
-  talk->setEventImage("");
+  talk->stills().setEventImage("");
   seconds(1.15);
   EXPECT_FALSE(viewer->bFadeOn);
   EXPECT_EQ(part("EventMain/Bass/Img2")->getComponent<engine::Image>()->color(), engine::Color::white());
@@ -109,11 +109,11 @@ TEST_F(StillTest, AStillWithoutAViewerIsOneLogLineAndTheTalkGoesOn) {
     for (const engine::LogLine& line : engine::Log::history()) n += line.text.find("no still viewer") != std::string::npos;
     return n;
   };
-  talk->setEventImage("event01*");
-  talk->setEventImage("event01*");
+  talk->stills().setEventImage("event01*");
+  talk->stills().setEventImage("event01*");
   EXPECT_EQ(viewerFaults(), 1);
   EXPECT_FALSE(main->activeSelf());
-  talk->setEventImage("");
+  talk->stills().setEventImage("");
   talk->endTalk();
   seconds(1.2);
   EXPECT_EQ(viewerFaults(), 1);

@@ -106,7 +106,7 @@ class GameOverTest : public StageTest {
     talk->strRetrunTag = "s1";
     talk->bGameOver = true;
     talk->strAudioTmp = audio->PlayBGMName();
-    talk->gameOverBalck =
+    talk->questions().gameOverBalck =
         engine::instantiate(engine(), "Effect/GameOverBlack", game->GetPanel(InstPosPanel::Panel_GameUIlMiddle));
     talk->ctrAdvTalk("tagA", -1);
     frames(1);
@@ -211,7 +211,7 @@ TEST_F(GameOverTest, AWatchedAdvertContinuesAtTheQuestionWithTheMusicOfTheMoment
     EXPECT_EQ(engine().find("/Canvas/Panel_GameUIlBottom/gameOverPopUp(Clone)"), nullptr);
     EXPECT_FALSE(made);
     EXPECT_FALSE(close);
-    EXPECT_FALSE(talk->gameOverBalck);
+    EXPECT_FALSE(talk->questions().gameOverBalck);
     EXPECT_FALSE(talk->bGameOver);
     EXPECT_EQ(game->goEXP->fillAmount(), 0);
     EXPECT_EQ(game->goEXPhide->fillAmount(), 0);
@@ -226,7 +226,7 @@ TEST_F(GameOverTest, AWatchedAdvertContinuesAtTheQuestionWithTheMusicOfTheMoment
     game->goEXP->setFillAmount(1);
     talk->bGameOver = true;
     talk->strAudioTmp = audio->PlayBGMName();
-    talk->gameOverBalck =
+    talk->questions().gameOverBalck =
         engine::instantiate(engine(), "Effect/GameOverBlack", game->GetPanel(InstPosPanel::Panel_GameUIlMiddle));
     seconds(HouseAdKit::kLoadSeconds);
   }
@@ -245,7 +245,7 @@ TEST_F(GameOverTest, AnAdvertClosedEarlyLeavesTheOfferAndTheGameOver) {
   EXPECT_TRUE(shown("coninue"));
   EXPECT_TRUE(popUp->goCloseBtn);
   EXPECT_TRUE(talk->bGameOver);
-  EXPECT_TRUE(talk->gameOverBalck);
+  EXPECT_TRUE(talk->questions().gameOverBalck);
   EXPECT_EQ(game->goEXP->fillAmount(), 1);
   EXPECT_TRUE(playing("bgm_gameover"));
   EXPECT_TRUE(engine::Log::contains("--- _result ::: Started"));

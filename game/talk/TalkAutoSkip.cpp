@@ -1,12 +1,16 @@
-// TalkManager: the auto mode and its timer, the speed buttons of the talk
+// The talk engine's auto mode and its timer, the speed buttons of the talk
 // window and the typewriter speeds they set, the skip buttons, the skip to
 // the end of a talk block and the menu button lock.
+#include "game/talk/TalkAutoSkip.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/audio/AudioManager.h"
 #include "game/stage/SM_Game.h"
+#include "game/scenario/TalkColumns.h"
+#include "game/scenario/TalkTable.h"
 #include "game/talk/TalkManager.h"
 #include "game/talk/TypeTextComponentUtility.h"
 
@@ -28,149 +32,149 @@ void playButtonSound(const std::string& name) {
 
 }  // namespace
 
-void TalkManager::AutoMode(enumTextAutoMode mode) {
+void TalkAutoSkip::AutoMode(enumTextAutoMode mode) {
   // Skip switched the taps off; any way out of it gives them back.
-  if (emAutoMode == enumTextAutoMode::Skip && mode != enumTextAutoMode::Skip) TapOK();
-  emAutoMode = mode;
-  soundCues.setAutoMode(mode);
+  if (emAutoMode_ == enumTextAutoMode::Skip && mode != enumTextAutoMode::Skip) talk_.TapOK();
+  emAutoMode_ = mode;
+  talk_.soundCues.setAutoMode(mode);
 }
 
-enumTextAutoMode TalkManager::chkEnumTextAutoMode(std::string_view text) {
+enumTextAutoMode TalkAutoSkip::chkEnumTextAutoMode(std::string_view text) {
   if (text == "Auto") return enumTextAutoMode::Auto;
   if (text == "Auto2") return enumTextAutoMode::Auto2;
   return enumTextAutoMode::None;
 }
 
-void TalkManager::changeAutoMode() { AutoMode(enumTextAutoMode::Auto); }
+void TalkAutoSkip::changeAutoMode() { AutoMode(enumTextAutoMode::Auto); }
 
-void TalkManager::setTextSpeedChange(engine::Label& label, std::string_view speedName, float speed) {
+void TalkAutoSkip::setTextSpeedChange(engine::Label& label, std::string_view speedName, float speed) {
   TypeTextComponentUtility::setChangeSpeedHub(label, speedName, speed);
 }
 
-void TalkManager::Call_TextAuto(int speedButton) {
-  if (!bTalkingFlg) return;
-  engine::Label* label = text.get();
+void TalkAutoSkip::Call_TextAuto(int speedButton) {
+  if (!talk_.bTalkingFlg) return;
+  engine::Label* label = talk_.text.get();
   if (speedButton == 0) {
     playButtonSound("cancel");
-    setChildShown(middlePanel(), "AutoPauseCol", false);
+    talk_.setChildShown(talk_.middlePanel(), "AutoPauseCol", false);
     AutoMode(enumTextAutoMode::None);
     if (label) setTextSpeedChange(*label, "Castam", kNormalTextSpeed);
     return;
   }
   playButtonSound("button");
-  if (emAutoMode == enumTextAutoMode::Skip || NextType == enumTextNextType::None ||
-      NextType == enumTextNextType::End || NextType == enumTextNextType::StageEnd) {
+  if (emAutoMode_ == enumTextAutoMode::Skip || talk_.NextType == enumTextNextType::None ||
+      talk_.NextType == enumTextNextType::End || talk_.NextType == enumTextNextType::StageEnd) {
     return;
   }
   if (speedButton == 9) {
     if (label) setTextSpeedChange(*label, "Castam", kInstantTextSpeed);
-    fTalkInterValQ = kInstantInterval;
+    fTalkInterValQ_ = kInstantInterval;
     return;
   }
   float speed = kNormalTextSpeed;
   if (speedButton == 2) {
     AutoMode(enumTextAutoMode::Auto2);
-    fTalkInterValQ = kAuto2Interval;
+    fTalkInterValQ_ = kAuto2Interval;
     speed = kAuto2TextSpeed;
   } else if (speedButton == 1) {
     AutoMode(enumTextAutoMode::Auto);
-    fTalkInterValQ = kAutoInterval;
+    fTalkInterValQ_ = kAutoInterval;
   } else {
     engine::Log::error("talk", "Call_TextAuto ::: no speed button " + std::to_string(speedButton) +
                                    " (the buttons are 0, 1, 2 and 9)");
     return;
   }
   if (label) setTextSpeedChange(*label, "Castam", speed);
-  const bool lineDone = !bShowText;
-  if (emAutoMode == enumTextAutoMode::Auto2 || (emAutoMode == enumTextAutoMode::Auto && lineDone)) {
-    ctrNextTalk(stNextCommand);
+  const bool lineDone = !talk_.bShowText;
+  if (emAutoMode_ == enumTextAutoMode::Auto2 || (emAutoMode_ == enumTextAutoMode::Auto && lineDone)) {
+    talk_.ctrNextTalk(talk_.stNextCommand);
   }
 }
 
-void TalkManager::autoTurnAfterLine() {
-  if (emAutoMode != enumTextAutoMode::Auto) return;
-  fTalkInterValQ = kAutoTurnSeconds;
+void TalkAutoSkip::autoTurnAfterLine() {
+  if (emAutoMode_ != enumTextAutoMode::Auto) return;
+  fTalkInterValQ_ = kAutoTurnSeconds;
   scAutoModeTalk(kAutoTurnSeconds);
 }
 
-void TalkManager::cancelAutoTimer() {
-  if (autoTimerPending_) scheduler().cancel(autoTimer_);
+void TalkAutoSkip::cancelAutoTimer() {
+  if (autoTimerPending_) talk_.scheduler().cancel(autoTimer_);
   autoTimerPending_ = false;
 }
 
-void TalkManager::scAutoModeTalk(float interval) {
+void TalkAutoSkip::scAutoModeTalk(float interval) {
   cancelAutoTimer();
   autoTimerPending_ = true;
-  autoTimer_ = Wait(interval, [this] {
+  autoTimer_ = talk_.Wait(interval, [this] {
     autoTimerPending_ = false;
     if (bAutoReturn) return;
-    OnClickWindow();
+    talk_.OnClickWindow();
   });
 }
 
 // --- skip buttons ---
 
-engine::GameObject* TalkManager::skipButton() const {
+engine::GameObject* TalkAutoSkip::skipButton() const {
   if (engine::GameObject* button = goSkipBtn.get()) return button;
-  engine::GameObject* window = goTalkUI.get();
+  engine::GameObject* window = talk_.goTalkUI.get();
   return window ? window->find("skip") : nullptr;
 }
 
-engine::GameObject* TalkManager::adSkipButton() const {
+engine::GameObject* TalkAutoSkip::adSkipButton() const {
   if (engine::GameObject* button = goAdSkipBtn.get()) return button;
-  engine::GameObject* window = goTalkUI.get();
+  engine::GameObject* window = talk_.goTalkUI.get();
   return window ? window->find("skipAd") : nullptr;
 }
 
-void TalkManager::hideSkipButtons() {
+void TalkAutoSkip::hideSkipButtons() {
   if (engine::GameObject* skip = skipButton()) skip->setActive(false);
   if (engine::GameObject* ad = adSkipButton()) ad->setActive(false);
 }
 
-void TalkManager::chkSkipBth() {
+void TalkAutoSkip::chkSkipBth() {
   if (engine::GameObject* button = skipButton()) button->setActive(true);
 }
 
-void TalkManager::activeSkip() {
+void TalkAutoSkip::activeSkip() {
   if (engine::GameObject* button = adSkipButton()) button->setActive(false);
   if (engine::GameObject* button = skipButton()) button->setActive(true);
 }
 
 // --- skipping to the end of a block ---
 
-int TalkManager::selectEndRow(int row) {
-  if (!AdvCsvData) return -1;
-  const TalkTable& table = *AdvCsvData;
+int TalkAutoSkip::selectEndRow(int row) {
+  if (!talk_.AdvCsvData) return -1;
+  const TalkTable& table = *talk_.AdvCsvData;
   for (int at = row; table.containsRow(at); ++at) {
     if (at != row) {
-      const std::string view = cellText(at, Index_Bg);
+      const std::string view = talk_.cellText(at, TalkColumns::Index_Bg);
       if (!view.empty()) {
         // The line of the current row must not keep typing over the move.
-        if (engine::Label* label = text.get()) TypeTextComponentUtility::SkipTypeText(*label);
-        bShowText = false;
+        if (engine::Label* label = talk_.text.get()) TypeTextComponentUtility::SkipTypeText(*label);
+        talk_.bShowText = false;
         // A pending auto turn would tap into the fade.
         cancelAutoTimer();
-        scMoveAndTalkFaded(at, view, stNextCommand, "b2.0");
+        talk_.scMoveAndTalkFaded(at, view, talk_.stNextCommand, "b2.0");
         return kSkipMoveStarted;
       }
     }
-    if (cellText(at, Index_SearchTag) == "e") return at;
+    if (talk_.cellText(at, TalkColumns::Index_SearchTag) == "e") return at;
   }
   engine::Log::error("talk", table.name() + ": no row tagged \"e\" after row " + std::to_string(row) +
-                                 " (column " + std::to_string(Index_SearchTag) + "); the skip does not move");
+                                 " (column " + std::to_string(TalkColumns::Index_SearchTag) + "); the skip does not move");
   return -1;
 }
 
-void TalkManager::skipTalk(int row) {
+void TalkAutoSkip::skipTalk(int row) {
   const int end = selectEndRow(row);
   if (end < 0 || end == kSkipMoveStarted) return;
-  ctrAdvTalk("", end);
+  talk_.ctrAdvTalk("", end);
 }
 
 // --- the menu button lock ---
 
-void TalkManager::setMenuBtnLock(const std::string& buttonName, bool locked) {
-  SM_Game* game = GC_GameManager.get();
+void TalkAutoSkip::setMenuBtnLock(const std::string& buttonName, bool locked) {
+  SM_Game* game = talk_.GC_GameManager.get();
   engine::GameObject* menu = game ? game->goMenu.get() : nullptr;
   const std::string path = "MenuOpenAllBtn/" + buttonName;
   if (!menu) {

@@ -1,7 +1,9 @@
-// TalkManager: the move menu (a map of the house in four pages whose rooms
+// The talk engine's move menu (a map of the house in four pages whose rooms
 // are tapped to go there) and the passage buttons of the move bar. The moves
 // themselves are the stage base's; the menu is put back in order and closed
 // by the stage base while the screen is black.
+#include "game/talk/TalkMoveMenu.h"
+
 #include <string>
 #include <vector>
 
@@ -24,7 +26,7 @@ std::string passageButtonName(int number) { return "button_inside" + std::to_str
 
 }  // namespace
 
-std::string TalkManager::passageSound(const std::string& button) {
+std::string TalkMoveMenu::passageSound(const std::string& button) {
   if (button.empty()) return std::string(kMoveSound);
   if (button == "button_inside3" || button == "button_inside6") return "kaidan1";
   if (button == "button_inside2" || button == "button_inside5") return "kaidan2";
@@ -32,7 +34,7 @@ std::string TalkManager::passageSound(const std::string& button) {
   return "";
 }
 
-engine::GameObject* TalkManager::moveMenuRoom(const std::string& room) const {
+engine::GameObject* TalkMoveMenu::moveMenuRoom(const std::string& room) const {
   engine::GameObject* menu = goMoveMenu.get();
   if (!menu || room.empty()) return nullptr;
   std::string page = StageBase::chkMapGroup(room);
@@ -42,7 +44,7 @@ engine::GameObject* TalkManager::moveMenuRoom(const std::string& room) const {
 
 // --- opening and closing ---
 
-void TalkManager::openMoveMenu() {
+void TalkMoveMenu::openMoveMenu() {
   engine::GameObject* menu = goMoveMenu.get();
   if (!menu) {
     engine::Log::error("talk", "openMoveMenu ::: TalkManager has no move menu (goMoveMenu)");
@@ -50,10 +52,10 @@ void TalkManager::openMoveMenu() {
   }
   menu->setActive(true);
   // A menu opened again keeps one cursor.
-  if (engine::GameObject* old = goCursor.get()) old->destroy();
-  goCursor = uGUITools::AddChildOriginal(engine(), menu, kCursorTemplate);
+  if (engine::GameObject* old = goCursor_.get()) old->destroy();
+  goCursor_ = uGUITools::AddChildOriginal(talk_.engine(), menu, kCursorTemplate);
 
-  StageBase* s = stage();
+  StageBase* s = talk_.stage();
   std::string room = s ? s->chkBgGroupName("") : "";
   std::string page = StageBase::chkMapGroup(room);
   initMap();
@@ -61,8 +63,8 @@ void TalkManager::openMoveMenu() {
     engine::Log::error("talk", "openMoveMenu ::: the current view \"" + (s ? s->currentViewName() : "") +
                                    "\" lies in no room of the house; no map page is shown");
     // No room to mark: the pages stay reachable through their tabs.
-    if (engine::GameObject* cursor = goCursor.get()) cursor->destroy();
-    goCursor = nullptr;
+    if (engine::GameObject* cursor = goCursor_.get()) cursor->destroy();
+    goCursor_ = nullptr;
     return;
   }
   if (engine::GameObject* pageObject = menu->find(page)) pageObject->setActive(true);
@@ -72,10 +74,10 @@ void TalkManager::openMoveMenu() {
     return;
   }
   if (engine::GameObject* col = roomObject->findChild(kRoomTapArea)) col->setActive(false);
-  if (engine::GameObject* cursor = goCursor.get()) cursor->setParent(roomObject);
+  if (engine::GameObject* cursor = goCursor_.get()) cursor->setParent(roomObject);
 }
 
-void TalkManager::initMap() {
+void TalkMoveMenu::initMap() {
   engine::GameObject* menu = goMoveMenu.get();
   if (!menu) return;
   for (int number = 1; number <= kMapPages; ++number) {
@@ -89,7 +91,7 @@ void TalkManager::initMap() {
   }
 }
 
-void TalkManager::showMapPage(const std::string& page) {
+void TalkMoveMenu::showMapPage(const std::string& page) {
   engine::GameObject* menu = goMoveMenu.get();
   engine::GameObject* pageObject = menu ? menu->findChild(page) : nullptr;
   if (!pageObject) {
@@ -100,16 +102,16 @@ void TalkManager::showMapPage(const std::string& page) {
   pageObject->setActive(true);
 }
 
-void TalkManager::initColider() {
-  StageBase* s = stage();
+void TalkMoveMenu::initColider() {
+  StageBase* s = talk_.stage();
   engine::GameObject* roomObject = s ? moveMenuRoom(s->chkBgGroupName("")) : nullptr;
   if (!roomObject) return;
   if (engine::GameObject* col = roomObject->findChild(kRoomTapArea)) col->setActive(true);
 }
 
-void TalkManager::closeMoveManu() {
-  if (engine::GameObject* cursor = goCursor.get()) cursor->destroy();
-  goCursor = nullptr;
+void TalkMoveMenu::closeMoveManu() {
+  if (engine::GameObject* cursor = goCursor_.get()) cursor->destroy();
+  goCursor_ = nullptr;
   // The room just reached shows its tap area for the next opening.
   initColider();
   if (engine::GameObject* menu = goMoveMenu.get()) menu->setActive(false);
@@ -117,16 +119,16 @@ void TalkManager::closeMoveManu() {
 
 // --- going to a room ---
 
-void TalkManager::execMove(const std::string& view) { execMove(view, ""); }
+void TalkMoveMenu::execMove(const std::string& view) { execMove(view, ""); }
 
-void TalkManager::execMove(const std::string& view, const std::string& button) {
+void TalkMoveMenu::execMove(const std::string& view, const std::string& button) {
   if (AudioManager* audio = AudioManager::instance()) {
     std::string sound = passageSound(button);
     if (button.empty()) audio->_SetData_SE(sound);
     if (!sound.empty()) audio->_Play(sound);
   }
   initInsideBtn();
-  StageBase* s = stage();
+  StageBase* s = talk_.stage();
   if (!s) return;
   std::string room = s->chkBgGroupName(view);
   auto views = s->listBgGroup.find(room);
@@ -139,15 +141,15 @@ void TalkManager::execMove(const std::string& view, const std::string& button) {
   s->execMoveOpt();
 }
 
-void TalkManager::initInsideBtn() {
-  engine::GameObject* move = goMove.get();
+void TalkMoveMenu::initInsideBtn() {
+  engine::GameObject* move = talk_.goMove.get();
   if (!move) return;
   for (int number = 1; number <= kPassageButtons; ++number) {
     if (engine::GameObject* button = move->findChild(passageButtonName(number))) button->setActive(false);
   }
 }
 
-void TalkManager::execMoveMessage(const engine::MessageArg& arg) {
+void TalkMoveMenu::execMoveMessage(const engine::MessageArg& arg) {
   if (const auto* view = std::get_if<std::string>(&arg)) {
     execMove(*view);
     return;

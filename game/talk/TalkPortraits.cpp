@@ -2,6 +2,8 @@
 // name and of the dialogue text, the portrait in one of four slots with its
 // short fades, the dialogue text position beside wide portraits and the
 // eye blink of the portrait shown.
+#include "game/talk/TalkPortraits.h"
+
 #include <exception>
 
 #include "engine/core/Engine.h"
@@ -12,7 +14,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Image.h"
-#include "game/scenario/CharaTable.h"
+#include "game/scenario/TalkColumns.h"
+#include "game/scenario/TalkTable.h"
 #include "game/talk/GameCharaBlink.h"
 #include "game/talk/TalkManager.h"
 
@@ -41,22 +44,27 @@ bool hasPortrait(const std::string& kind) { return !kind.empty(); }
 
 }  // namespace
 
-void TalkManager::setCharacterCues(int row) {
-  const TalkTable& table = *AdvCsvData;
-  const std::string speaker(table.cell(row, Index_MainChara));
+void TalkPortraits::setCharacterCues(int row) {
+  const TalkTable& table = *talk_.AdvCsvData;
+  const std::string speaker(table.cell(row, TalkColumns::Index_MainChara));
   if (!speaker.empty()) {
     // An unknown speaker is a fault of this row: the table logs it and the
     // step stops here.
     speakers_.speakerName(table, row);
   }
   setNameLabelandColor(speaker);
-  const std::string kind(table.cell(row, Index_KindOfImage));
+  const std::string kind(table.cell(row, TalkColumns::Index_KindOfImage));
   chkFadeInOut(kind);
-  ViewCharacter(speaker, std::string(table.cell(row, Index_StandChara)), std::string(table.cell(row, Index_Face)),
+  ViewCharacter(speaker, std::string(table.cell(row, TalkColumns::Index_StandChara)), std::string(table.cell(row, TalkColumns::Index_Face)),
                 kind);
 }
 
-std::string TalkManager::GetCharaName(const std::string& number) const {
+void TalkPortraits::SetCharaData(CsvGrid grid) {
+  speakers_ = CharaTable(grid);
+  CharaDataCSV_ = std::move(grid);
+}
+
+std::string TalkPortraits::GetCharaName(const std::string& number) const {
   if (number.empty()) return {};
   try {
     return speakers_.GetCharaName(number);
@@ -66,14 +74,14 @@ std::string TalkManager::GetCharaName(const std::string& number) const {
   }
 }
 
-void TalkManager::SetFullLabelColor(const engine::Color& color) {
-  engine::GameObject* ui = goTalkUI.get();
+void TalkPortraits::SetFullLabelColor(const engine::Color& color) {
+  engine::GameObject* ui = talk_.goTalkUI.get();
   engine::GameObject* labelObject = ui ? ui->find(kTalkLabelPath) : nullptr;
-  engine::Label* label = labelObject ? labelObject->getComponent<engine::Label>() : text.get();
+  engine::Label* label = labelObject ? labelObject->getComponent<engine::Label>() : talk_.text.get();
   if (label) label->setColor(color);
 }
 
-void TalkManager::setNameLabelandColor(const std::string& number) {
+void TalkPortraits::setNameLabelandColor(const std::string& number) {
   engine::Label* name = txNameLabel.get();
   if (name) name->setText(GetCharaName(number));
   if (number.empty()) {
@@ -104,42 +112,42 @@ void TalkManager::setNameLabelandColor(const std::string& number) {
   }
 }
 
-void TalkManager::chkFadeInOut(const std::string& kind) {
+void TalkPortraits::chkFadeInOut(const std::string& kind) {
   const bool now = hasPortrait(kind);
-  const bool before = hasPortrait(strCharaPast);
+  const bool before = hasPortrait(strCharaPast_);
   if (!now && !before) {
-    if (bCharaFadeInOn && !bCharaFadeOutOn) bCharaFadeOutOn = true;
-    bCharaFadeInOn = false;
+    if (bCharaFadeInOn_ && !bCharaFadeOutOn_) bCharaFadeOutOn_ = true;
+    bCharaFadeInOn_ = false;
   } else if (!now) {
-    bCharaFadeInOn = false;
-    bCharaFadeOutOn = true;
+    bCharaFadeInOn_ = false;
+    bCharaFadeOutOn_ = true;
   } else if (before) {
-    bCharaFadeInOn = false;
-    bCharaFadeOutOn = false;
+    bCharaFadeInOn_ = false;
+    bCharaFadeOutOn_ = false;
   } else {
-    bCharaFadeInOn = true;
+    bCharaFadeInOn_ = true;
   }
-  strCharaPast = kind;
+  strCharaPast_ = kind;
 }
 
-std::string TalkManager::chkCharaFMakePath(const std::string& kind) {
+std::string TalkPortraits::chkCharaFMakePath(const std::string& kind) {
   if (kind == "1" || kind == "2") return "chara";
   if (kind == "3") return "w_chara";
   return kind;
 }
 
-void TalkManager::setLayoutTalkUI(const std::string& kind) {
-  if (kind.empty() || kind == strLayoutNum) return;
-  engine::GameObject* ui = goTalkUI.get();
+void TalkPortraits::setLayoutTalkUI(const std::string& kind) {
+  if (kind.empty() || kind == strLayoutNum_) return;
+  engine::GameObject* ui = talk_.goTalkUI.get();
   engine::GameObject* label = ui ? ui->find(kTalkLabelPath) : nullptr;
   if (!label) return;
   if (kind == "1" || kind == "2") label->setLocalPosition(kTalkLabelPos);
   if (kind == "3") label->setLocalPosition(kTalkLabelPosWide);
 }
 
-engine::GameObject* TalkManager::setUILayout(const std::string& speaker, const std::string& kind) {
+engine::GameObject* TalkPortraits::setUILayout(const std::string& speaker, const std::string& kind) {
   setLayoutTalkUI(kind);
-  strLayoutNum = kind;
+  strLayoutNum_ = kind;
   engine::GameObject* slot = nullptr;
   if (kind == "1" || kind == "2") {
     if (speaker == "1") slot = goChara1.get();
@@ -153,27 +161,27 @@ engine::GameObject* TalkManager::setUILayout(const std::string& speaker, const s
   return slot;
 }
 
-void TalkManager::ViewCharacter(std::string speaker, std::string body, std::string face, const std::string& kind) {
+void TalkPortraits::ViewCharacter(std::string speaker, std::string body, std::string face, const std::string& kind) {
   if (body.empty() || body == "00") body = "1";
   if (face.size() == 1) face = "0" + face;
-  if (speaker != MainTmp || kind != ImageKindTmp) InitCharacter();
-  MainTmp = speaker;
-  BodyTmp = body;
-  ImageKindTmp = kind;
+  if (speaker != MainTmp_ || kind != ImageKindTmp_) InitCharacter();
+  MainTmp_ = speaker;
+  BodyTmp_ = body;
+  ImageKindTmp_ = kind;
   engine::GameObject* slot = setUILayout(speaker, kind);
   if (!slot) return;
   // A fade-out still running on this slot must not hide the new portrait.
-  engine().tweens().killTarget(*slot);
+  talk_.engine().tweens().killTarget(*slot);
   engine::AlphaGroup* group = fadeGroupOf(*slot);
-  if (bCharaFadeInOn) {
+  if (bCharaFadeInOn_) {
     group->setAlpha(0);
-    engine().tweens()
+    talk_.engine().tweens()
         .alpha(*slot, 1, kCharaFadeIn)
         ->setEase(engine::Ease::InSine)
-        .setLink(*this)
+        .setLink(talk_)
         .onComplete([this] {
-          bCharaFadeInOn = false;
-          bCharaFadeOutOn = true;
+          bCharaFadeInOn_ = false;
+          bCharaFadeOutOn_ = true;
         });
   } else {
     group->setAlpha(1);
@@ -187,28 +195,28 @@ void TalkManager::ViewCharacter(std::string speaker, std::string body, std::stri
   setPicture(*slot, "face", base + "_face_" + face);
   for (GameCharaBlink* old : slot->getComponents<GameCharaBlink>()) old->destroy();
   slot->addComponent<GameCharaBlink>();
-  engine().resources().releaseUnused();
+  talk_.engine().resources().releaseUnused();
 }
 
-engine::GameObject* TalkManager::chkFadeOutChara() const {
+engine::GameObject* TalkPortraits::chkFadeOutChara() const {
   if (goChara1 && goChara1->activeSelf()) return goChara1.get();
   if (goChara2 && goChara2->activeSelf()) return goChara2.get();
   return nullptr;
 }
 
-void TalkManager::InitCharacter() {
+void TalkPortraits::InitCharacter() {
   engine::GameObject* shown = chkFadeOutChara();
-  if (bCharaFadeOutOn && shown) {
+  if (bCharaFadeOutOn_ && shown) {
     engine::Ref<engine::GameObject> fading(shown);
-    engine().tweens().killTarget(*shown);
+    talk_.engine().tweens().killTarget(*shown);
     fadeGroupOf(*shown);
-    engine().tweens()
+    talk_.engine().tweens()
         .alpha(*shown, 0, kCharaFadeOut)
         ->setEase(engine::Ease::InSine)
-        .setLink(*this)
+        .setLink(talk_)
         .onComplete([this, fading] {
           if (engine::GameObject* slot = fading.get()) slot->setActive(false);
-          bCharaFadeInOn = false;
+          bCharaFadeInOn_ = false;
         });
     // The wide slots are never faded: they go at once.
     if (w_goChara1) w_goChara1->setActive(false);
@@ -220,7 +228,7 @@ void TalkManager::InitCharacter() {
   }
 }
 
-void TalkManager::ResetTalkCommon_Label() {
+void TalkPortraits::ResetTalkCommon_Label() {
   for (engine::Label* label : {txNameLabel.get(), txFullLabel.get()}) {
     if (!label) continue;
     label->setText("");
