@@ -16,7 +16,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "game/scenario/CsvGridBuilder.h"
 #include "game/scenario/TalkColumns.h"
-#include "game/talk/TalkManager.h"
+#include "game/talk/TalkPortraits.h"
 #include "game/util/StringUtil.h"
 
 namespace {
@@ -51,8 +51,8 @@ void wantPortrait(WantedPictures& wanted, const game::CsvGrid& grid, int row) {
   std::string face(grid.text(row, C::Index_Face));
   if (body.empty() || body == "00") body = "1";
   if (face.size() == 1) face = "0" + face;
-  const std::string folder = game::TalkManager::chkCharaFMakePath(kind) + speaker;
-  const std::string base = std::string(game::TalkManager::stResourcesPath) + folder + "/" + folder;
+  const std::string folder = game::TalkPortraits::chkCharaFMakePath(kind) + speaker;
+  const std::string base = std::string(game::TalkPortraits::stResourcesPath) + folder + "/" + folder;
   const int width = kind == "3" ? kWideSlotWidth : kSlotWidth;
   const std::string where = grid.where(row, C::Index_KindOfImage);
   wanted.emplace(base + "_" + body, Wanted{where, width, kSlotHeight});
