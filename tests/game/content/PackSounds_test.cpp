@@ -14,7 +14,7 @@
 #include "game/scenario/CsvGridBuilder.h"
 #include "game/scenario/TalkColumns.h"
 #include "game/stage/StageBase.h"
-#include "game/talk/TalkManager.h"
+#include "game/talk/TalkMoveMenu.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST(PackSounds, EverySoundTheEngineAndTheStageScriptsPlayIsAClip) {
   for (const std::string& house : game::StageBase::ManualSENames()) names.insert(house);
   for (const char* button : {"", "button_inside1", "button_inside2", "button_inside3", "button_inside4",
                              "button_inside5", "button_inside6", "button_inside7"}) {
-    const std::string sound = game::TalkManager::passageSound(button);
+    const std::string sound = game::TalkMoveMenu::passageSound(button);
     if (!sound.empty()) names.insert(sound);
   }
   // Played by name elsewhere: view moves, the penalty, the header icons, the
