@@ -4,7 +4,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/ComponentRefField.h"
 #include "game/ads/AdComponents.h"
 #include "game/app/AppManager.h"
 #include "game/app/AppVersionView.h"
@@ -140,9 +139,7 @@ void registerAppFlow(engine::ComponentRegistry& registry) {
   });
   registry.add<InitScene>("InitScene");
   registry.add<SceneLoadManager>("SceneLoadManager", [](engine::Fields<SceneLoadManager>& f) {
-    f.custom("C_FadeMng", [](SceneLoadManager& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.C_FadeMng, value, context);
-    });
+    f.field("C_FadeMng", &SceneLoadManager::C_FadeMng);
   });
   registry.add<Fade>("Fade", fadeFields<Fade>);
   registry.add<FadeMng>("FadeMng", [](engine::Fields<FadeMng>& f) {
@@ -188,21 +185,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
   // Typewriter and text helpers.
   registry.add<TypeTextComponent>("TypeTextComponent", [](engine::Fields<TypeTextComponent>& f) {
     f.field("_defaultSpeed", &TypeTextComponent::_defaultSpeed);
-    f.custom("label", [](TypeTextComponent& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.label, value, context);
-    });
+    f.field("label", &TypeTextComponent::label);
   });
   registry.addDerived<UIText>("UIText", "Label");
   // A label whose text a dictionary would fill; nothing fills it here.
   registry.addDerived<engine::Label>("UITextFromDictionary", "Label");
   registry.add<uGUI_Text>("uGUI_Text");
   registry.add<uGUI_TextFieldAutoChange>("uGUI_TextFieldAutoChange", [](engine::Fields<uGUI_TextFieldAutoChange>& f) {
-    f.custom("MainText", [](uGUI_TextFieldAutoChange& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.MainText, value, context);
-    });
-    f.custom("ScrollText", [](uGUI_TextFieldAutoChange& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.ScrollText, value, context);
-    });
+    f.field("MainText", &uGUI_TextFieldAutoChange::MainText);
+    f.field("ScrollText", &uGUI_TextFieldAutoChange::ScrollText);
   });
   registry.add<CircleOutline>("CircleOutline", [](engine::Fields<CircleOutline>& f) {
     f.field("effectColor", &CircleOutline::effectColor);
@@ -223,22 +214,14 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
       }
       return false;
     });
-    f.custom("fmAll", [](EffectManager& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.fmAll, value, context);
-    });
-    f.custom("fmFront", [](EffectManager& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.fmFront, value, context);
-    });
-    f.custom("fmUnder", [](EffectManager& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.fmUnder, value, context);
-    });
+    f.field("fmAll", &EffectManager::fmAll);
+    f.field("fmFront", &EffectManager::fmFront);
+    f.field("fmUnder", &EffectManager::fmUnder);
     f.field("goPopUp", &EffectManager::goPopUp);
     f.field("goCameraMain", &EffectManager::goCameraMain);
   });
   registry.add<uGUI_Alpha>("uGUI_Alpha", [](engine::Fields<uGUI_Alpha>& f) {
-    f.custom("ugui_img", [](uGUI_Alpha& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.ugui_img, value, context);
-    });
+    f.field("ugui_img", &uGUI_Alpha::ugui_img);
     f.field("AutoPlay", &uGUI_Alpha::AutoPlay);
     const std::pair<const char*, uint8_t uGUI_Alpha::*> bytes[] = {{"From", &uGUI_Alpha::From}, {"To", &uGUI_Alpha::To}};
     for (const auto& [key, slot] : bytes) {
@@ -254,15 +237,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     f.field("EndDestroyFlg", &uGUI_Alpha::EndDestroyFlg);
   });
   registry.add<uGUI_EffectCanvas>("uGUI_EffectCanvas", [](engine::Fields<uGUI_EffectCanvas>& f) {
-    f.custom("Alpha", [](uGUI_EffectCanvas& self, const json& value, engine::BindContext& context) {
-      if (!value.is_array()) return false;
-      std::vector<engine::Ref<uGUI_Alpha>> faders(value.size());
-      for (size_t i = 0; i < value.size(); ++i) {
-        if (!readComponentRef(faders[i], value[i], context)) return false;
-      }
-      self.Alpha = std::move(faders);
-      return true;
-    });
+    f.field("Alpha", &uGUI_EffectCanvas::Alpha);
   });
   registry.add<TouchEffect>("TouchEffect", [](engine::Fields<TouchEffect>& f) {
     f.field("tapEffect", &TouchEffect::tapEffect);
@@ -275,15 +250,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     f.field("goGameForMask", &SM_Game::goGameForMask);
     f.field("goRayBloack", &SM_Game::goRayBloack);
     f.field("goTalkUI", &SM_Game::goTalkUI);
-    f.custom("goEXP", [](SM_Game& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.goEXP, value, context);
-    });
-    f.custom("goEXPhide", [](SM_Game& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.goEXPhide, value, context);
-    });
-    f.custom("GC_EventManager", [](SM_Game& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.GC_EventManager, value, context);
-    });
+    f.field("goEXP", &SM_Game::goEXP);
+    f.field("goEXPhide", &SM_Game::goEXPhide);
+    f.field("GC_EventManager", &SM_Game::GC_EventManager);
   });
   registry.add<TalkManager>("TalkManager", [](engine::Fields<TalkManager>& f) {
     f.field("goMove", &TalkManager::goMove);

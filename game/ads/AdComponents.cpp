@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/ComponentRefField.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/HouseAdCard.h"
 #include "game/ads/IDFA.h"
@@ -20,9 +19,7 @@ void registerAdComponents(engine::ComponentRegistry& registry) {
   });
   registry.add<HouseAdCard>("HouseAdCard", [](engine::Fields<HouseAdCard>& f) {
     f.field("seconds", &HouseAdCard::seconds);
-    f.custom("countdownLabel", [](HouseAdCard& self, const nlohmann::json& value, engine::BindContext& context) {
-      return readComponentRef(self.countdownLabel, value, context);
-    });
+    f.field("countdownLabel", &HouseAdCard::countdownLabel);
   });
   registry.add<IDFA>("IDFA");
   registry.add<InitializeServices>("InitializeServices", [](engine::Fields<InitializeServices>& f) {

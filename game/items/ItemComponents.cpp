@@ -4,7 +4,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
-#include "game/ComponentRefField.h"
 #include "game/items/ItemManager.h"
 #include "game/items/item01.h"
 #include "game/items/selectItem.h"
@@ -15,9 +14,7 @@ namespace game {
 void registerItemComponents(engine::ComponentRegistry& registry) {
   using nlohmann::json;
   registry.add<ItemManager>("ItemManager", [](engine::Fields<ItemManager>& f) {
-    f.custom("GC_GameManager", [](ItemManager& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.GC_GameManager, value, context);
-    });
+    f.field("GC_GameManager", &ItemManager::GC_GameManager);
     f.field("goItemChoice", &ItemManager::goItemChoice);
     f.field("goItemDetailUI", &ItemManager::goItemDetailUI);
     f.field("goHeaderGroup", &ItemManager::goHeaderGroup);
@@ -26,9 +23,7 @@ void registerItemComponents(engine::ComponentRegistry& registry) {
   });
   registry.add<item01>("item01", [](engine::Fields<item01>& f) { f.field("bAfterTalk", &item01::bAfterTalk); });
   registry.add<selectItem>("selectItem", [](engine::Fields<selectItem>& f) {
-    f.custom("ItemMng", [](selectItem& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.ItemMng, value, context);
-    });
+    f.field("ItemMng", &selectItem::ItemMng);
   });
 }
 

@@ -7,7 +7,6 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
-#include "game/ComponentRefField.h"
 #include "game/stage/components/ClickDetector.h"
 #include "game/stage/components/CommonMenuMnager.h"
 #include "game/stage/components/DestoryObj.h"
@@ -76,9 +75,7 @@ void registerStageComponents(engine::ComponentRegistry& registry) {
   registry.add<TapControl>("TapControl");
   registry.add<CommonMenuMnager>("CommonMenuMnager");
   registry.add<SubViewController>("SubViewController", [](engine::Fields<SubViewController>& f) {
-    f.custom("BackgroundImage", [](SubViewController& self, const json& value, engine::BindContext& context) {
-      return readComponentRef(self.BackgroundImage, value, context);
-    });
+    f.field("BackgroundImage", &SubViewController::BackgroundImage);
     f.field("currentActive", &SubViewController::currentActive);
   });
   registry.add<startFade>("startFade");

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
-#include "game/ComponentRefField.h"
 #include "game/effects/EffectManager.h"
 #include "game/stage/gameover/gameOverManager.h"
 
@@ -11,9 +10,7 @@ namespace game {
 
 void registerGameOverComponents(engine::ComponentRegistry& registry) {
   registry.add<gameOverManager>("gameOverManager", [](engine::Fields<gameOverManager>& f) {
-    f.custom("GC_EffectManager", [](gameOverManager& self, const nlohmann::json& value, engine::BindContext& context) {
-      return readComponentRef(self.GC_EffectManager, value, context);
-    });
+    f.field("GC_EffectManager", &gameOverManager::GC_EffectManager);
     f.field("goCloseBtn", &gameOverManager::goCloseBtn);
   });
 }
