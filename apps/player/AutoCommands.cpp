@@ -96,7 +96,7 @@ StepResult pressSpeed(Walkthrough& w, const WalkCommand& c) {
                             c.arg(0) + ")");
   }
   Aim aim = aimAt(w, *button);
-  if (!aim.problem.empty()) return StepResult::fail(aim.problem);
+  if (!aim.reaches()) return StepResult::fail(aim.problem());
   tapAt(w, aim.point);
   return StepResult::pass(speedText(*talk));
 }
@@ -114,7 +114,7 @@ StepResult holdSkip(Walkthrough& w, const WalkCommand& c) {
     return StepResult::fail("the skip button " + button->path() + " has no skipManager");
   }
   Aim aim = aimAt(w, *button);
-  if (!aim.problem.empty()) return StepResult::fail(aim.problem);
+  if (!aim.reaches()) return StepResult::fail(aim.problem());
   const int frames = static_cast<int>(std::ceil(*seconds / Walkthrough::kFrameSeconds - 1e-6));
   w.engine().input().pointerDown(aim.point);
   w.stepFrames(frames);

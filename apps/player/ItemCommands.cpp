@@ -75,7 +75,7 @@ StepResult selectItem(Walkthrough& w, const WalkCommand& c) {
                             (shown.empty() ? " (it shows no icons)" : " (it shows " + listed(shown) + ")"));
   }
   Aim aim = aimAt(w, *target);
-  if (!aim.problem.empty()) return StepResult::fail(aim.problem);
+  if (!aim.reaches()) return StepResult::fail(aim.problem());
   tapAt(w, aim.point);
   return StepResult::pass(selectionNote(*items, id));
 }

@@ -53,7 +53,7 @@ MoveScene moveScene(engine::Engine& e) {
 std::string tapObject(Walkthrough& w, engine::GameObject* object, const std::string& what) {
   if (!object) return "there is no " + what;
   Aim aim = aimAt(w, *object);
-  if (!aim.problem.empty()) return what + ": " + aim.problem;
+  if (!aim.reaches()) return what + ": " + aim.problem();
   tapAt(w, aim.point);
   return "";
 }

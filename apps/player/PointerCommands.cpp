@@ -26,7 +26,7 @@ constexpr int kDragFrames = 10;
 
 Aim aimAt(Walkthrough& w, const std::string& path) {
   engine::GameObject* target = w.find(path);
-  if (!target) return {{}, "found no object at " + path};
+  if (!target) return Aim::notFound("found no object at " + path);
   return player::aimAt(w, *target);
 }
 
@@ -34,14 +34,14 @@ std::optional<float> parseDistance(std::string_view text) { return parseWalkNumb
 
 StepResult tap(Walkthrough& w, const WalkCommand& c) {
   Aim aim = aimAt(w, c.arg(0));
-  if (!aim.problem.empty()) return StepResult::fail(aim.problem);
+  if (!aim.reaches()) return StepResult::fail(aim.problem());
   tapAt(w, aim.point);
   return StepResult::pass();
 }
 
 StepResult press(Walkthrough& w, const WalkCommand& c) {
   Aim aim = aimAt(w, c.arg(0));
-  if (!aim.problem.empty()) return StepResult::fail(aim.problem);
+  if (!aim.reaches()) return StepResult::fail(aim.problem());
   w.engine().input().pointerDown(aim.point);
   w.stepFrames(1);
   return StepResult::pass();
@@ -49,7 +49,7 @@ StepResult press(Walkthrough& w, const WalkCommand& c) {
 
 StepResult release(Walkthrough& w, const WalkCommand& c) {
   Aim aim = aimAt(w, c.arg(0));
-  if (!aim.problem.empty()) return StepResult::fail(aim.problem);
+  if (!aim.reaches()) return StepResult::fail(aim.problem());
   w.engine().input().pointerUp(aim.point);
   w.stepFrames(1);
   return StepResult::pass();
@@ -60,7 +60,7 @@ StepResult drag(Walkthrough& w, const WalkCommand& c) {
   auto dy = parseDistance(c.arg(2));
   if (!dx || !dy) return StepResult::fail("DX and DY must be numbers of canvas units");
   Aim aim = aimAt(w, c.arg(0));
-  if (!aim.problem.empty()) return StepResult::fail(aim.problem);
+  if (!aim.reaches()) return StepResult::fail(aim.problem());
   engine::InputSystem& input = w.engine().input();
   engine::Vec2 offset{*dx, *dy};
   input.pointerDown(aim.point);

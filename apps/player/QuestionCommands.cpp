@@ -82,7 +82,7 @@ StepResult answer(Walkthrough& w, const WalkCommand& c) {
                             std::to_string(shownAnswers(*menu)) + " answers)");
   }
   Aim aim = aimAt(w, *button);
-  if (!aim.problem.empty()) return StepResult::fail(aim.problem);
+  if (!aim.reaches()) return StepResult::fail(aim.problem());
   tapAt(w, aim.point);
   return StepResult::pass();
 }

@@ -22,7 +22,6 @@
 #include "engine/resources/TemplateSource.h"
 #include "engine/ui/Button.h"
 #include "game/app/AppManager.h"
-#include "game/app/FadeMng.h"
 #include "game/app/GlobalData.h"
 #include "game/effects/EffectManager.h"
 #include "game/stage/SM_Game.h"
@@ -89,11 +88,11 @@ std::string talkText(const game::TalkManager& talk) {
 // or above the talk label.
 Aim aimAtTalkWindow(Walkthrough& w, const game::TalkManager& talk) {
   engine::Label* label = talk.text.get();
-  if (!label) return {{}, "the talk engine has no talk label"};
+  if (!label) return Aim::notFound("the talk engine has no talk label");
   engine::GameObject& labelObject = label->gameObject();
-  if (!labelObject.activeInHierarchy()) return {{}, "the talk window is not shown"};
+  if (!labelObject.activeInHierarchy()) return Aim::notFound("the talk window is not shown");
   engine::GameObject* window = w.engine().input().handlerFor(&labelObject);
-  if (!window) return {{}, "nothing above the talk label " + labelObject.path() + " takes taps"};
+  if (!window) return Aim::notFound("nothing above the talk label " + labelObject.path() + " takes taps");
   return aimAt(w, *window);
 }
 
@@ -266,7 +265,7 @@ StepResult hotspot(Walkthrough& w, const WalkCommand& c) {
   if (!spot)
     return StepResult::fail("the view " + inQuotes(stage->currentViewName()) + " has no object " + inQuotes(c.arg(0)));
   Aim aim = aimAt(w, *spot);
-  if (!aim.problem.empty()) return StepResult::fail(aim.problem);
+  if (!aim.reaches()) return StepResult::fail(aim.problem());
   tapAt(w, aim.point);
   return StepResult::pass();
 }
@@ -284,9 +283,9 @@ StepResult advance(Walkthrough& w, const WalkCommand& c) {
     GameScene scene = gameScene(w.engine());
     if (!scene.talk) return StepResult::fail(noGameScene(w.engine()));
     Aim aim = aimAtTalkWindow(w, *scene.talk);
-    if (!aim.problem.empty()) {
+    if (!aim.reaches()) {
       std::string at = taps > 1 ? "tap " + std::to_string(i) + " of " + std::to_string(taps) + ": " : "";
-      return StepResult::fail(at + aim.problem);
+      return StepResult::fail(at + aim.problem());
     }
     tapAt(w, aim.point);
     w.stepFrames(kFramesBetweenTaps);
@@ -298,16 +297,6 @@ StepResult advance(Walkthrough& w, const WalkCommand& c) {
   return StepResult::pass(note);
 }
 
-// Nothing moves: no fade-and-move step, no cover of the whole-screen fade,
-// taps on.
-bool settled(Walkthrough& w, const GameScene& scene) {
-  if (!w.engine().input().tapEnabled()) return false;
-  if (scene.talk->bScMoveAndTalk || scene.talk->bMoveFadeRunning) return false;
-  game::EffectManager* effects = scene.effects();
-  game::FadeMng* cover = effects ? effects->fmAll.get() : nullptr;
-  return !cover || (!cover->IsFading() && cover->cutoutRange <= 0);
-}
-
 struct IdleCheck {
   std::optional<std::string> idle;  // why the talk no longer needs taps
   Aim aim;                          // where the next tap goes, or why it cannot
@@ -316,22 +305,25 @@ struct IdleCheck {
 IdleCheck checkIdle(Walkthrough& w, double& hiddenSince) {
   GameScene scene = gameScene(w.engine());
   if (!scene.talk) return {"scene " + inQuotes(w.engine().activeScene().name()) + " is running", {}};
-  if (!settled(w, scene)) {
-    hiddenSince = -1;
-    return {std::nullopt, {{}, "the screen is moving"}};
-  }
   game::TalkManager& talk = *scene.talk;
-  if (!talk.bTalkingFlg) return {"no talk runs", {}};
-  if (talk.NextType == game::enumTextNextType::Select && !talk.bShowText) {
-    return {"a question waits at " + rowText(talk), {}};
+  switch (talk.waitingFor()) {
+    case game::TalkWait::Fade:
+    case game::TalkWait::StageScript:
+      hiddenSince = -1;
+      return {std::nullopt, Aim::notFound("the screen is moving")};
+    case game::TalkWait::Nothing: return {"no talk runs", {}};
+    case game::TalkWait::Question: return {"a question waits at " + rowText(talk), {}};
+    case game::TalkWait::Typing:
+    case game::TalkWait::Tap: break;
   }
   Aim aim = aimAtTalkWindow(w, talk);
   bool hidden = !talk.goTalkUI || !talk.goTalkUI->activeInHierarchy();
   // A pop-up over the window (the game-over screen, say) is other input
   // too; the ray block only holds taps back while a step plays.
   engine::GameObject* rayBlock = scene.controller ? scene.controller->goRayBloack.get() : nullptr;
-  bool byRayBlock = rayBlock && aim.problem.find(rayBlock->path()) != std::string::npos;
-  bool covered = !hidden && aim.problem.starts_with("the pointer at ") && !byRayBlock;
+  bool byRayBlock = aim.block == AimBlock::Covered &&
+                    (isSelfOrInside(aim.blocker.get(), rayBlock) || isSelfOrInside(aim.blockerHandler.get(), rayBlock));
+  bool covered = !hidden && aim.block == AimBlock::Covered && !byRayBlock;
   if (!hidden && !covered) {
     hiddenSince = -1;
     return {std::nullopt, aim};
@@ -340,7 +332,7 @@ IdleCheck checkIdle(Walkthrough& w, double& hiddenSince) {
   if (hiddenSince < 0) hiddenSince = now;
   if (now - hiddenSince >= kHiddenWindowSettle) {
     return {hidden ? "the talk window is hidden: other input waits"
-                   : "the talk window is covered (" + aim.problem + "): other input waits",
+                   : "the talk window is covered (" + aim.problem() + "): other input waits",
             aim};
   }
   return {std::nullopt, aim};
@@ -373,13 +365,13 @@ StepResult talkUntilIdle(Walkthrough& w, const WalkCommand& c) {
       if (!lastProblem.empty()) found += "; the talk window could not be tapped: " + lastProblem;
       return StepResult::fail(found);
     }
-    if (check.aim.problem.empty()) {
+    if (check.aim.reaches()) {
       tapAt(w, check.aim.point);
       w.stepFrames(kFramesBetweenTaps);
       ++taps;
       lastProblem.clear();
     } else {
-      lastProblem = check.aim.problem;
+      lastProblem = check.aim.problem();
       w.stepFrames(1);
     }
   }

@@ -79,7 +79,7 @@ StepResult tapContinue(Walkthrough& w, const WalkCommand&) {
   engine::GameObject* button = set ? set->findChild("Button_Start") : nullptr;
   if (!button) return StepResult::fail("no title button \"Button_Start\"");
   Aim aim = aimAt(w, *button);
-  if (!aim.problem.empty()) return StepResult::fail(aim.problem);
+  if (!aim.reaches()) return StepResult::fail(aim.problem());
   tapAt(w, aim.point);
   game::PPManager* prefs = game::PPManager::instance();
   const std::string playing = prefs ? prefs->GetString(game::PPKey::playingStage) : "";

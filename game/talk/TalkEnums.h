@@ -26,4 +26,17 @@ enum class enumTextAutoMode {
   Skip = 3,
 };
 
+// What a talk waits for before it moves on, as the talk engine answers it
+// (TalkManager::waitingFor): a fade-and-move step or the whole-screen cover
+// moving, taps held off by a stage script, no talk at all, a question, the
+// line still typing, or a tap on the talk window.
+enum class TalkWait {
+  Fade,
+  StageScript,
+  Nothing,
+  Question,
+  Typing,
+  Tap,
+};
+
 }  // namespace game

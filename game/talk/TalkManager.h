@@ -167,6 +167,9 @@ class TalkManager : public ExtendedBehaviour {
   // From the start of a fade-and-move step to its end.
   bool bMoveFadeRunning = false;
 
+  // What the talk waits for now (read by the headless player).
+  TalkWait waitingFor() const;
+
   // --- loading and stepping (the parts of ctrAdvTalk and OnClickWindow) ---
   void Load_AdvCsvData(const std::string& scriptName);
   // The row of a key in the script's or "TalkCommon"'s index (-1 when

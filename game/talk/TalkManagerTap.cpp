@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "game/app/AppManager.h"
 #include "game/app/PPKey.h"
 #include "game/app/PPManager.h"
@@ -40,6 +41,17 @@ const char* nextTypeName(enumTextNextType type) {
 }
 
 }  // namespace
+
+TalkWait TalkManager::waitingFor() const {
+  const EffectManager* effects = GC_EffectManager.get();
+  const FadeMng* cover = effects ? effects->fmAll.get() : nullptr;
+  const bool coverMoving = cover && (cover->IsFading() || cover->cutoutRange > 0);
+  if (bScMoveAndTalk || bMoveFadeRunning || coverMoving) return TalkWait::Fade;
+  if (!engine().input().tapEnabled()) return TalkWait::StageScript;
+  if (!bTalkingFlg) return TalkWait::Nothing;
+  if (NextType == enumTextNextType::Select && !bShowText) return TalkWait::Question;
+  return bShowText ? TalkWait::Typing : TalkWait::Tap;
+}
 
 void TalkManager::OnClickWindow() {
   if (bScMoveAndTalk) return;
