@@ -236,6 +236,18 @@ void ItemManager::closeItemDetailHub() {
   closeItemDetail(true, false, reshow);
 }
 
+void ItemManager::clearSelection() {
+  if (strOnItem.empty()) return;
+  if (engine::GameObject* mark = iconMark(strOnItem)) mark->setActive(false);
+  strOnItem.clear();
+  strSelectItem.clear();
+}
+
+void ItemManager::showZoomControls() {
+  if (!goZmBg) return;
+  if (engine::GameObject* controls = goZmUI.get()) controls->setActive(true);
+}
+
 engine::GameObject* ItemManager::iconMark(const std::string& iconName) const {
   if (iconName.empty()) return nullptr;
   // Icons live anywhere below the header boxes; every icon carries the tag.

@@ -88,6 +88,11 @@ class ItemManager : public ExtendedBehaviour {
 
   // The selection mark of an icon: the child "select" of "icon_...(Clone)".
   engine::GameObject* iconMark(const std::string& iconName) const;
+  // A talk starts: the icon held up loses its mark and nothing stays
+  // selected.
+  void clearSelection();
+  // A talk ended over an open zoom view: its controls come back.
+  void showZoomControls();
   // The scene's talk engine and stage script (null when missing).
   TalkManager* talk() const;
   StageBase* stage() const;

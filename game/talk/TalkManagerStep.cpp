@@ -74,11 +74,7 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
   if (engine::GameObject* move = goMove.get()) move->setActive(false);
   if (!bTapHide) setChildShown(goTalkUI.get(), "Tap", true);
   bTalkingFlg = true;
-  if (ItemManager* items = GC_ItemManager.get(); items && !items->strOnItem.empty()) {
-    if (engine::GameObject* mark = items->iconMark(items->strOnItem)) mark->setActive(false);
-    items->strOnItem.clear();
-    items->strSelectItem.clear();
-  }
+  if (ItemManager* items = GC_ItemManager.get()) items->clearSelection();
   SM_Game* game = GC_GameManager.get();
   if (game && game->bTansakuMode) {
     engine::GameObject* frame = middlePanel() ? middlePanel()->find("tansakuwaku") : nullptr;

@@ -111,9 +111,7 @@ void TalkManager::endOfTalkTap() {
 
 void TalkManager::finishTalk() {
   questions_.clearAnserFlg();
-  if (ItemManager* items = GC_ItemManager.get(); items && items->goZmBg) {
-    if (engine::GameObject* controls = items->goZmUI.get()) controls->setActive(true);
-  }
+  if (ItemManager* items = GC_ItemManager.get()) items->showZoomControls();
   StageBase* s = stage();
   if (!(s && s->bMoveNoPossible)) {
     if (engine::GameObject* middle = middlePanel()) {
