@@ -92,14 +92,22 @@ void SocialManager::OpenAddress(std::string_view address) {
   engine().platform().openUrl(address);
 }
 
-void SocialManager::OpenURL_OfficialTwitter() { OpenAddress(urlOfficialTwitter); }
-void SocialManager::OpenURL_OfficialSite() { OpenAddress(urlOfficialSite); }
-void SocialManager::OpenURL_AppliSite() { OpenAddress(urlAppliSite); }
-void SocialManager::OpenURL_RulesOnUse() { OpenAddress(urlRulesOnUse); }
-void SocialManager::OpenURL_DispBaseOnSpeTrade() { OpenAddress(urlDispBaseOnSpeTrade); }
-void SocialManager::OpenURL_PrivacyPolicy() { OpenAddress(urlPrivacyPolicy); }
-void SocialManager::OpenURL_DevWeb() { OpenAddress(urlDevWeb); }
-void SocialManager::call_ReviewURL() { OpenAddress(Android_URL); }
+void SocialManager::openSetting(std::string_view address, std::string_view settingKey) {
+  if (address.empty()) {
+    engine::Log::info(kChannel, "no address for \"" + std::string(settingKey) + "\" in the settings; nothing is opened");
+    return;
+  }
+  OpenAddress(address);
+}
+
+void SocialManager::OpenURL_OfficialTwitter() { openSetting(urlOfficialTwitter, "urlOfficialSns"); }
+void SocialManager::OpenURL_OfficialSite() { openSetting(urlOfficialSite, "urlOfficialSite"); }
+void SocialManager::OpenURL_AppliSite() { openSetting(urlAppliSite, "urlAppSite"); }
+void SocialManager::OpenURL_RulesOnUse() { openSetting(urlRulesOnUse, "urlRulesOnUse"); }
+void SocialManager::OpenURL_DispBaseOnSpeTrade() { openSetting(urlDispBaseOnSpeTrade, "urlCommercialDisclosure"); }
+void SocialManager::OpenURL_PrivacyPolicy() { openSetting(urlPrivacyPolicy, "urlPrivacyPolicy"); }
+void SocialManager::OpenURL_DevWeb() { openSetting(urlDevWeb, "urlDeveloperPage"); }
+void SocialManager::call_ReviewURL() { openSetting(Android_URL, "storeUrlAndroid"); }
 
 // --- contact mail ---
 

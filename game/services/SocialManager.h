@@ -93,6 +93,8 @@ class SocialManager : public SingletonMB<SocialManager> {
   void OverrideAwake() override;
 
  private:
+  // Opens a fixed address; an empty one logs the setting that would hold it.
+  void openSetting(std::string_view address, std::string_view settingKey);
   std::string preparedPicture(std::string_view picturePath) const;
   void requestShare(std::string text, std::string picturePath);
   engine::Routine scPrepare(std::string text, std::string picturePath);

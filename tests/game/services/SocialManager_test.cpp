@@ -146,8 +146,10 @@ TEST_F(SocialManagerTest, SettingsFillTheManagerAndEmptyOnesKeepTheDefaults) {
   EXPECT_EQ(plain->HashTag, (std::vector<std::string>{""}));
   EXPECT_EQ(plain->PushText, (std::vector<std::string>{""}));
   EXPECT_EQ(plain->PicturePath, (std::vector<std::string>{""}));
-  // No address set: nothing is opened.
+  // No address set: nothing is opened, and a line names the setting.
+  const size_t mark = engine::Log::historyMark();
   plain->call_ReviewURL();
+  EXPECT_TRUE(engine::Log::containsSince(mark, "no address for \"storeUrlAndroid\" in the settings"));
   plain->OpenURL_PrivacyPolicy();
   plain->OpenURL_DevWeb();
   EXPECT_TRUE(platform().openedAddresses().empty());
