@@ -7,3 +7,10 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 bash tools/build.sh "$@"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+
+# The scenario linter over the shipped pack. It reports without failing the
+# run until the story's content has landed; then set this to 1.
+LINT_FAILS_RUN=0
+if ! build/ashwood lint --assets assets && [ "$LINT_FAILS_RUN" = 1 ]; then
+  exit 1
+fi

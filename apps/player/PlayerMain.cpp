@@ -7,6 +7,7 @@
 #include "apps/player/DesktopPlayer.h"
 #include "apps/player/HeadlessPlayer.h"
 #include "apps/player/LanguageChoice.h"
+#include "apps/player/lint/ScenarioLinter.h"
 
 namespace player {
 
@@ -42,6 +43,10 @@ int playHeadless(const PlayerOptions& options) {
 
 int runPlayer(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (!args.empty() && args.front() == "lint") {
+    args.erase(args.begin());
+    return runLintCommand(args, resolveAssetsFolder({}, executableFolder(), std::getenv("ASHWOOD_ASSETS")));
+  }
   ParsedCommandLine parsed = parseCommandLine(args);
   if (!parsed.options) {
     std::cerr << "ashwood: " << parsed.error << "\n" << usageText();

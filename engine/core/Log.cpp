@@ -62,6 +62,13 @@ bool Log::containsSince(size_t mark, std::string_view needle) {
   return false;
 }
 
+std::vector<LogLine> Log::linesSince(size_t mark) {
+  const LogState& s = state();
+  size_t first = mark > s.dropped ? mark - s.dropped : 0;
+  if (first >= s.lines.size()) return {};
+  return {s.lines.begin() + static_cast<std::ptrdiff_t>(first), s.lines.end()};
+}
+
 void Log::clearHistory() {
   state().dropped += state().lines.size();
   state().lines.clear();

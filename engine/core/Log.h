@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -36,6 +37,8 @@ class Log {
   // Lines written since the given mark (a value of historyMark()).
   static size_t historyMark();
   static bool containsSince(size_t mark, std::string_view needle);
+  // The lines written since the mark that are still in the history.
+  static std::vector<LogLine> linesSince(size_t mark);
   static bool contains(std::string_view needle) { return containsSince(0, needle); }
   static void clearHistory();
 
