@@ -8,7 +8,7 @@ namespace player {
 
 namespace {
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 }  // namespace
 
@@ -24,14 +24,14 @@ void lintStageNeeds(const game::StageScriptRegistry& registry, const LanguageTab
     // Views are the same in every language: their fault is the script's own.
     const std::string scriptPlace = "stage script " + script;
     for (const std::string& tag : needs.talkTags) {
-      if (!talkExists(tag, *keys, tables)) report.add(place, "no talk " + quoted(tag) + " in the table or TalkCommon");
+      if (!talkExists(tag, *keys, tables)) report.add(place, "no talk " + inQuotes(tag) + " in the table or TalkCommon");
     }
     for (const std::string& hotspot : needs.hotspots) {
-      if (!pack.anyViewHas(hotspot)) report.add(scriptPlace, "no view has the hotspot object " + quoted(hotspot));
+      if (!pack.anyViewHas(hotspot)) report.add(scriptPlace, "no view has the hotspot object " + inQuotes(hotspot));
     }
     for (const std::string& item : needs.items) {
       if (tables.itemIds && !tables.itemIds->contains(item)) {
-        report.add(place, "item " + quoted(item) + " has no row in ItemExplain");
+        report.add(place, "item " + inQuotes(item) + " has no row in ItemExplain");
       }
     }
   }

@@ -21,7 +21,7 @@ using game::TalkColumns;
 using game::TalkCommandIndex;
 using game::TalkTable;
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 bool foundIn(const TalkKeys& index, std::string_view tag) {
   return index.contains(tag) || index.contains(std::string(tag) + "-e");
@@ -75,7 +75,7 @@ class TalkTableLint {
   void checkSpeaker(int row) {
     std::string_view speaker = text(row, TalkColumns::Index_MainChara);
     if (speaker.empty() || !language_.chara || language_.chara->contains(speaker)) return;
-    fault(row, TalkColumns::Index_MainChara, "speaker " + quoted(speaker) + " is not in CharaData");
+    fault(row, TalkColumns::Index_MainChara, "speaker " + inQuotes(speaker) + " is not in CharaData");
   }
 
   // Portraits show for speakers "1" and "2" in the layouts "1" to "3".
@@ -90,23 +90,23 @@ class TalkTableLint {
     const std::string folder = game::TalkManager::chkCharaFMakePath(kind) + speaker;
     const std::string base = std::string(game::TalkManager::stResourcesPath) + folder + "/" + folder;
     if (!pack_.hasPicture(base + "_" + body)) {
-      fault(row, TalkColumns::Index_StandChara, "no portrait picture " + quoted(base + "_" + body));
+      fault(row, TalkColumns::Index_StandChara, "no portrait picture " + inQuotes(base + "_" + body));
     }
     if (!face.empty() && !pack_.hasPicture(base + "_face_" + face)) {
-      fault(row, TalkColumns::Index_Face, "no portrait picture " + quoted(base + "_face_" + face));
+      fault(row, TalkColumns::Index_Face, "no portrait picture " + inQuotes(base + "_face_" + face));
     }
   }
 
   void checkTagTarget(int row, int column, std::string_view tag) {
     if (talkExists(tag, index_, language_)) return;
-    fault(row, column, "no talk " + quoted(tag) + " in this table or TalkCommon");
+    fault(row, column, "no talk " + inQuotes(tag) + " in this table or TalkCommon");
   }
 
   void checkItem(int row, int column, std::string_view command) {
     // "ig-item05": the stage base takes the item named after the "-".
     std::string_view id = command.substr(command.find('-') == std::string_view::npos ? 2 : command.find('-') + 1);
     if (!language_.itemIds || language_.itemIds->contains(id)) return;
-    fault(row, column, "item " + quoted(id) + " has no row in ItemExplain");
+    fault(row, column, "item " + inQuotes(id) + " has no row in ItemExplain");
   }
 
   // A next tag, or one answer's next tag, that leads somewhere.
@@ -140,7 +140,7 @@ class TalkTableLint {
     std::string_view nextCell = text(row, TalkColumns::Index_NextTag);
     if (!nextCell.starts_with("q")) {
       return fault(row, TalkColumns::Index_NextTag,
-                   "a question's next tag begins with \"q\", not " + quoted(nextCell));
+                   "a question's next tag begins with \"q\", not " + inQuotes(nextCell));
     }
     game::CellParse<game::NextTag> next = game::parseNextTag(nextCell, true);
     if (next && next->answerTags.size() != question->answers.size()) {
@@ -161,7 +161,7 @@ class TalkTableLint {
     std::string_view view = text(row, TalkColumns::Index_Bg);
     if (view.empty()) return;
     const std::string path = "bg/" + std::string(view) + "/" + std::string(view);
-    if (!pack_.hasTemplate(path)) fault(row, TalkColumns::Index_Bg, "no view template " + quoted(path));
+    if (!pack_.hasTemplate(path)) fault(row, TalkColumns::Index_Bg, "no view template " + inQuotes(path));
   }
 
   void checkBgOption(int row) {
@@ -172,9 +172,9 @@ class TalkTableLint {
     const auto* objects = view_.empty() ? nullptr : pack_.viewObjects(view_);
     for (const std::string& name : option->names) {
       if (objects && !objects->contains(name)) {
-        fault(row, TalkColumns::Index_BgOption, "the view " + view_ + " has no object " + quoted(name));
+        fault(row, TalkColumns::Index_BgOption, "the view " + view_ + " has no object " + inQuotes(name));
       } else if (!objects && !pack_.anyViewHas(name)) {
-        fault(row, TalkColumns::Index_BgOption, "no view has an object " + quoted(name));
+        fault(row, TalkColumns::Index_BgOption, "no view has an object " + inQuotes(name));
       }
     }
   }
@@ -186,7 +186,7 @@ class TalkTableLint {
     if (!still) return fault(row, TalkColumns::Index_EventImg, still.reason());
     for (const std::string& picture : still->pictures) {
       if (!pack_.hasPicture("Event/" + picture)) {
-        fault(row, TalkColumns::Index_EventImg, "no still picture " + quoted("Event/" + picture));
+        fault(row, TalkColumns::Index_EventImg, "no still picture " + inQuotes("Event/" + picture));
       }
     }
   }
@@ -196,10 +196,10 @@ class TalkTableLint {
     game::TalkSoundCues cues;
     cues.AddSoundDataName(text(row, TalkColumns::Index_BGM), text(row, TalkColumns::Index_SE));
     for (const std::string& name : cues.listSoundBGM) {
-      if (!pack_.hasClip("BGM/" + name)) fault(row, TalkColumns::Index_BGM, "no music clip " + quoted("BGM/" + name));
+      if (!pack_.hasClip("BGM/" + name)) fault(row, TalkColumns::Index_BGM, "no music clip " + inQuotes("BGM/" + name));
     }
     for (const std::string& name : cues.listSoundSE) {
-      if (!pack_.hasClip("SE/" + name)) fault(row, TalkColumns::Index_SE, "no sound clip " + quoted("SE/" + name));
+      if (!pack_.hasClip("SE/" + name)) fault(row, TalkColumns::Index_SE, "no sound clip " + inQuotes("SE/" + name));
     }
   }
 
@@ -237,7 +237,7 @@ TalkKeys indexForLint(const TalkTable& table, TalkCommandIndex::Kind kind, LintR
     if (tag.empty()) continue;
     if (common && row == 0) {
       report.addCell(table.name(), row, TalkColumns::Index_SearchTag,
-                     "the tag " + quoted(tag) + " is never found: the first row of TalkCommon is not indexed");
+                     "the tag " + inQuotes(tag) + " is never found: the first row of TalkCommon is not indexed");
       continue;
     }
     TalkCommandIndex::KeyStep step =
@@ -246,7 +246,7 @@ TalkKeys indexForLint(const TalkTable& table, TalkCommandIndex::Kind kind, LintR
     auto [it, added] = rows.emplace(step.key, row);
     if (!added) {
       report.addCell(table.name(), row, TalkColumns::Index_SearchTag,
-                     "duplicate key " + quoted(step.key) + " (also row " + std::to_string(it->second) + ")");
+                     "duplicate key " + inQuotes(step.key) + " (also row " + std::to_string(it->second) + ")");
     }
   }
   for (const auto& [key, row] : rows) keys.insert(key);
