@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "apps/player/DesktopKeys.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Engine.h"
@@ -27,18 +28,23 @@ constexpr double kLongestFrame = 0.1;
 using SteadyClock = std::chrono::steady_clock;
 
 // Steps frames at 60 Hz with the real elapsed time until the window closes.
-// The event pump turns the mouse into pointer input and handles F11.
+// The event pump turns the mouse into pointer input and handles full
+// screen; the other keys act through DesktopKeys.
 void playUntilClosed(engine::Engine& engine, engine::SdlRenderer& window) {
   engine::SdlEventPump pump(engine.input(), window);
+  DesktopKeys keys(engine, [&engine, &window](const std::filesystem::path& png) { return window.capture(engine, png); });
   const auto frameLength =
       std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
   SteadyClock::time_point last = SteadyClock::now();
   SteadyClock::time_point nextFrame = last + frameLength;
-  while (!pump.poll().quit) {
+  for (engine::SdlFrameEvents events = pump.poll(); !events.quit; events = pump.poll()) {
+    for (const engine::KeyPress& key : events.keys) keys.keyDown(key);
+    for (const engine::KeyPress& key : events.released) keys.keyUp(key);
     SteadyClock::time_point now = SteadyClock::now();
     double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
     engine.step(std::clamp(elapsed, 0.0, kLongestFrame));
+    keys.afterFrame();
     if (auto request = engine.platform().takeWindowRequest()) {
       window.setWindowSize(request->width, request->height, request->fullscreen);
     }

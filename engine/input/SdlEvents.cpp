@@ -22,6 +22,11 @@ KeyPress keyPressOf(const SDL_KeyboardEvent& key) {
   return press;
 }
 
+bool isFullscreenKey(const SDL_KeyboardEvent& key) {
+  const bool enter = key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER;
+  return key.keysym.sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
 }  // namespace
 
 SdlFrameEvents SdlEventPump::poll() {
@@ -40,8 +45,11 @@ SdlFrameEvents SdlEventPump::poll() {
         }
         break;
       case SDL_KEYDOWN:
-        if (e.key.keysym.sym == SDLK_F11 && e.key.repeat == 0) window_.toggleFullscreen();
+        if (isFullscreenKey(e.key) && e.key.repeat == 0) window_.toggleFullscreen();
         out.keys.push_back(keyPressOf(e.key));
+        break;
+      case SDL_KEYUP:
+        out.released.push_back(keyPressOf(e.key));
         break;
       // Mouse events that SDL makes up from touches are skipped: the
       // touches themselves arrive as finger events.

@@ -2,8 +2,8 @@
 // The desktop player's event pump: drains SDL's event queue, turns the
 // mouse's left button and touches into pointer input (window pixels mapped
 // to canvas coordinates through the window's letterbox), toggles full
-// screen on F11, and reports quit requests, resizes and key presses to the
-// app.
+// screen on F11 and Alt+Enter, and reports quit requests, resizes and key
+// presses and releases to the app.
 #include <string>
 #include <vector>
 
@@ -23,7 +23,8 @@ struct KeyPress {
 struct SdlFrameEvents {
   bool quit = false;
   bool resized = false;
-  std::vector<KeyPress> keys;
+  std::vector<KeyPress> keys;     // pressed, in order
+  std::vector<KeyPress> released;  // let go, in order
 };
 
 class SdlEventPump {
