@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libfontconfig1-dev fonts-noto-cjk
   libcurl4-openssl-dev xdg-utils
+  xvfb xdotool openbox x11-apps x11-utils netpbm
 )
 
 missing=()

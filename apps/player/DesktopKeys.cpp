@@ -96,7 +96,8 @@ fs::path picturesFolder() {
   std::error_code ec;
   // xdg-user-dir answers the home folder itself when no pictures folder is
   // configured: that is no pictures folder.
-  if (!xdg.empty() && fs::is_directory(xdg, ec) && (!home || fs::path(xdg) != fs::path(home))) return xdg;
+  const bool isHome = home && *home && fs::equivalent(xdg, home, ec);
+  if (!xdg.empty() && fs::is_directory(xdg, ec) && !isHome) return xdg;
   if (home && *home) return fs::path(home) / "Pictures";
   return fs::current_path(ec);
 }

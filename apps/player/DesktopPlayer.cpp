@@ -9,6 +9,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SdlMixerAudioBackend.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/input/SdlEvents.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/PrefsStore.h"
@@ -27,6 +28,16 @@ constexpr double kLongestFrame = 0.1;
 
 using SteadyClock = std::chrono::steady_clock;
 
+// Prints "scene: NAME" when another scene is running than before, so that
+// whoever watches the player's output (a person, the real-window test)
+// knows where the game is.
+void reportSceneChange(engine::Engine& engine, std::string& shown) {
+  const std::string& now = engine.activeScene().name();
+  if (now == shown) return;
+  shown = now;
+  std::cout << "scene: " << now << std::endl;
+}
+
 // Steps frames at 60 Hz with the real elapsed time until the window closes.
 // The event pump turns the mouse into pointer input and handles full
 // screen; the other keys act through DesktopKeys.
@@ -35,6 +46,7 @@ void playUntilClosed(engine::Engine& engine, engine::SdlRenderer& window) {
   DesktopKeys keys(engine, [&engine, &window](const std::filesystem::path& png) { return window.capture(engine, png); });
   const auto frameLength =
       std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(kFrameSeconds));
+  std::string shownScene;
   SteadyClock::time_point last = SteadyClock::now();
   SteadyClock::time_point nextFrame = last + frameLength;
   for (engine::SdlFrameEvents events = pump.poll(); !events.quit; events = pump.poll()) {
@@ -45,6 +57,7 @@ void playUntilClosed(engine::Engine& engine, engine::SdlRenderer& window) {
     last = now;
     engine.step(std::clamp(elapsed, 0.0, kLongestFrame));
     keys.afterFrame();
+    reportSceneChange(engine, shownScene);
     if (auto request = engine.platform().takeWindowRequest()) {
       window.setWindowSize(request->width, request->height, request->fullscreen);
     }
