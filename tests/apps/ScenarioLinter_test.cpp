@@ -108,13 +108,17 @@ TEST(ScenarioLinter, SkipsStagesWithoutATalkTable) {
 }
 
 TEST(ScenarioLinter, CommandExitsByTheOutcome) {
+  // The fixture packs are not the game's story: no stage script's
+  // declarations apply to them.
+  const game::StageScriptRegistry none;
+  auto run = [&none](const std::vector<std::string>& args) { return player::runLintCommand(args, "assets", &none); };
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  EXPECT_EQ(player::runLintCommand({"--assets", kLintFixtures + "/clean", "--lang", "eng"}, "assets"), 0);
-  EXPECT_EQ(player::runLintCommand({"--assets", kLintFixtures + "/broken"}, "assets"), 1);
-  EXPECT_EQ(player::runLintCommand({"--assets", kLintFixtures + "/clean", "--lang", "ct"}, "assets"), 1);
-  EXPECT_EQ(player::runLintCommand({"--lang", "fr"}, "assets"), 2);
-  EXPECT_EQ(player::runLintCommand({"--assets"}, "assets"), 2);
+  EXPECT_EQ(run({"--assets", kLintFixtures + "/clean", "--lang", "eng"}), 0);
+  EXPECT_EQ(run({"--assets", kLintFixtures + "/broken"}), 1);
+  EXPECT_EQ(run({"--assets", kLintFixtures + "/clean", "--lang", "ct"}), 1);
+  EXPECT_EQ(run({"--lang", "fr"}), 2);
+  EXPECT_EQ(run({"--assets"}), 2);
   std::string out = testing::internal::GetCapturedStdout();
   testing::internal::GetCapturedStderr();
   EXPECT_NE(out.find("ashwood lint: 0 faults in " + kLintFixtures + "/clean (CsvEng/ and the templates)"),

@@ -246,9 +246,11 @@ LintResult lintContent(const LintOptions& options) {
   return result;
 }
 
-int runLintCommand(const std::vector<std::string>& args, const fs::path& defaultAssets) {
+int runLintCommand(const std::vector<std::string>& args, const fs::path& defaultAssets,
+                   const game::StageScriptRegistry* scripts) {
   LintOptions options;
   options.assets = defaultAssets;
+  options.scripts = scripts;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool takesValue = arg == "--assets" || arg == "--lang";

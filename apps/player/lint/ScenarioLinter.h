@@ -45,7 +45,9 @@ struct LintResult {
 LintResult lintContent(const LintOptions& options);
 
 // `ashwood lint [--assets DIR] [--lang eng|jp|ct|all]`: prints the report
-// and returns 0 when clean, 1 on any fault, 2 on a usage error.
-int runLintCommand(const std::vector<std::string>& args, const std::filesystem::path& defaultAssets);
+// and returns 0 when clean, 1 on any fault, 2 on a usage error. `scripts`
+// as in LintOptions.
+int runLintCommand(const std::vector<std::string>& args, const std::filesystem::path& defaultAssets,
+                   const game::StageScriptRegistry* scripts = nullptr);
 
 }  // namespace player
