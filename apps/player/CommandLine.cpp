@@ -25,6 +25,11 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       options.headless = true;
       continue;
     }
+    if (arg == "--shot-every-talk") {
+      options.shotEveryTalk = true;
+      options.headless = true;
+      continue;
+    }
     if (arg == "--help" || arg == "-h") {
       options.help = true;
       continue;
@@ -53,14 +58,18 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
 
 std::string usageText() {
   return "usage: ashwood [--assets DIR] [--prefs FILE] [--lang eng|jp|ct]\n"
-         "       ashwood --headless [--script FILE] [--shots DIR] [--assets DIR] [--prefs FILE] [--lang eng|jp|ct]\n"
+         "       ashwood --headless [--script FILE] [--shots DIR] [--shot-every-talk] [--assets DIR] [--prefs FILE]\n"
+         "                [--lang eng|jp|ct]\n"
+         "       ashwood lint [--assets DIR] [--lang eng|jp|ct|all]\n"
          "\n"
          "  --headless      play without a window, driven by a walkthrough script\n"
          "  --script FILE   the walkthrough script (default: the demo script in the assets)\n"
          "  --shots DIR     where screenshots go (default: ashwood-shots in the temporary folder)\n"
+         "  --shot-every-talk  a numbered screenshot of every talk row shown and every scene change\n"
          "  --assets DIR    the content pack (default: assets next to the executable, $ASHWOOD_ASSETS, ./assets)\n"
          "  --prefs FILE    the saved-data file (default: $ASHWOOD_PREFS, else the per-user data folder)\n"
          "  --lang CODE     the game's language: eng, jp or ct\n"
+         "  lint            checks the content pack's tables and templates (docs/authoring.md)\n"
          "With no display the game plays the demo script headless.\n";
 }
 

@@ -2,10 +2,11 @@
 // The command line of the `ashwood` executable:
 //
 //   ashwood [--assets DIR] [--prefs FILE] [--lang eng|jp|ct]
-//   ashwood --headless [--script FILE] [--shots DIR] [--assets DIR]
-//           [--prefs FILE] [--lang eng|jp|ct]
+//   ashwood --headless [--script FILE] [--shots DIR] [--shot-every-talk]
+//           [--assets DIR] [--prefs FILE] [--lang eng|jp|ct]
+//   ashwood lint [--assets DIR] [--lang eng|jp|ct|all]
 //
-// --script and --shots imply --headless. Without --script the headless
+// --script, --shots and --shot-every-talk imply --headless. Without --script the headless
 // player plays the built-in demo script (demo/demo.walk in the assets).
 #include <filesystem>
 #include <optional>
@@ -22,6 +23,7 @@ struct PlayerOptions {
   std::optional<std::filesystem::path> assets;
   std::optional<std::filesystem::path> prefs;
   std::optional<std::filesystem::path> shots;
+  bool shotEveryTalk = false;
   std::optional<int> language;
 };
 

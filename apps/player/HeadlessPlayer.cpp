@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "apps/player/GameCommands.h"
+#include "apps/player/TalkShots.h"
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Log.h"
 
@@ -22,7 +23,14 @@ int runHeadless(HeadlessRun run, std::ostream& out) {
   Walkthrough walkthrough(session.engine(), session.prefs(), out, run.shots);
   walkthrough.setLogWindowStart(startMark);
   addGameCommands(walkthrough);
-  return walkthrough.runFile(run.script);
+  TalkShots shots(run.shots);
+  if (run.shotEveryTalk) {
+    addTalkShots(walkthrough, shots);
+    shots.afterFrame(walkthrough);  // the start-up scene
+  }
+  int status = walkthrough.runFile(run.script);
+  if (run.shotEveryTalk) out << shots.taken() << " talk and scene screenshots\n";
+  return status;
 }
 
 }  // namespace player

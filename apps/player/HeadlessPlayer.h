@@ -13,6 +13,8 @@ struct HeadlessRun {
   GameOptions game;
   std::filesystem::path script;
   std::filesystem::path shots;
+  // A screenshot of every talk row shown and every scene change (TalkShots).
+  bool shotEveryTalk = false;
 };
 
 // Plays the script, printing each command's result to `out`. Returns the

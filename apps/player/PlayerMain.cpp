@@ -32,6 +32,7 @@ int playHeadless(const PlayerOptions& options) {
   run.game = gameOptions(options);
   run.script = options.script ? *options.script : run.game.assets / "demo" / "demo.walk";
   run.shots = resolveShotsFolder(options);
+  run.shotEveryTalk = options.shotEveryTalk;
   std::cout << "walkthrough " << run.script.string() << "\n";
   std::filesystem::path shots = run.shots;
   int status = runHeadless(std::move(run), std::cout);
@@ -60,6 +61,7 @@ int runPlayer(int argc, char** argv) {
   if (!options.headless && !hasDisplay()) {
     std::cout << "no display found: playing the demo walkthrough headless\n";
     options.headless = true;
+    options.shotEveryTalk = true;
   }
   if (options.headless) return playHeadless(options);
   return runDesktop(gameOptions(options));

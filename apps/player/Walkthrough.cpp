@@ -26,7 +26,13 @@ void Walkthrough::addCommand(std::string name, WalkHandler handler, CommandInfo 
 
 bool Walkthrough::hasCommand(std::string_view name) const { return commands_.find(name) != commands_.end(); }
 
-void Walkthrough::stepFrames(int count) { engine_.stepFrames(count, kFrameSeconds); }
+void Walkthrough::stepFrames(int count) {
+  if (frameListeners_.empty()) return engine_.stepFrames(count, kFrameSeconds);
+  for (int i = 0; i < count; ++i) {
+    engine_.stepFrames(1, kFrameSeconds);
+    for (const auto& listener : frameListeners_) listener();
+  }
+}
 
 engine::GameObject* Walkthrough::find(std::string_view path) { return engine_.find(path); }
 

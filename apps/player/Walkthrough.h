@@ -92,6 +92,8 @@ class Walkthrough {
   // Called whenever that window moves on, so that other observations
   // (sounds played, effects shown) can keep windows of their own.
   void onWindowStart(std::function<void()> listener) { windowListeners_.push_back(std::move(listener)); }
+  // Called after every frame the walkthrough steps.
+  void onFrame(std::function<void()> listener) { frameListeners_.push_back(std::move(listener)); }
 
  private:
   struct Entry {
@@ -112,6 +114,7 @@ class Walkthrough {
   std::map<std::string, Entry, std::less<>> commands_;
   size_t logWindowStart_ = 0;
   std::vector<std::function<void()>> windowListeners_;
+  std::vector<std::function<void()>> frameListeners_;
   bool lastObserved_ = false;
 };
 

@@ -29,9 +29,10 @@ struct ShippedRun {
 };
 
 // Runs `script`, a path below the repository, in the game's language
-// `language` (1 Japanese, 2 English; none: the usual choice).
+// `language` (1 Japanese, 2 English; none: the usual choice), with a
+// screenshot of every talk row and scene change when `shotEveryTalk`.
 inline ShippedRun playShipped(const std::filesystem::path& script, const std::string& scratchName,
-                              std::optional<int> language = std::nullopt) {
+                              std::optional<int> language = std::nullopt, bool shotEveryTalk = false) {
   namespace fs = std::filesystem;
   ShippedRun result;
   result.scratch = fs::temp_directory_path() / ("ashwood-" + scratchName + "-" + std::to_string(::getpid()));
@@ -42,6 +43,7 @@ inline ShippedRun playShipped(const std::filesystem::path& script, const std::st
   run.game.language = language;
   run.script = fs::path(ASHWOOD_SOURCE_DIR) / script;
   run.shots = result.scratch / "shots";
+  run.shotEveryTalk = shotEveryTalk;
   std::ostringstream out;
   result.exitCode = player::runHeadless(std::move(run), out);
   result.output = out.str();
