@@ -157,7 +157,7 @@ engine::GameObject* DesktopKeys::talkWindow() {
 
 engine::GameObject* DesktopKeys::skipButton() {
   game::TalkManager* talk = runningTalk(engine_);
-  return talk ? talk->goSkipBtn.get() : nullptr;
+  return talk ? talk->autoSkip().goSkipBtn.get() : nullptr;
 }
 
 engine::GameObject* DesktopKeys::menuButton() {

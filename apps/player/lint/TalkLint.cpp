@@ -9,7 +9,7 @@
 #include "engine/ui/Utf8.h"
 #include "game/scenario/CSVMethod.h"
 #include "game/scenario/TalkCellGrammar.h"
-#include "game/talk/TalkManager.h"
+#include "game/talk/TalkPortraits.h"
 #include "game/talk/TalkSoundCues.h"
 #include "game/talk/TypeTextTokens.h"
 
@@ -87,8 +87,8 @@ class TalkTableLint {
     std::string face(text(row, TalkColumns::Index_Face));
     if (body.empty() || body == "00") body = "1";
     if (face.size() == 1) face = "0" + face;
-    const std::string folder = game::TalkManager::chkCharaFMakePath(kind) + speaker;
-    const std::string base = std::string(game::TalkManager::stResourcesPath) + folder + "/" + folder;
+    const std::string folder = game::TalkPortraits::chkCharaFMakePath(kind) + speaker;
+    const std::string base = std::string(game::TalkPortraits::stResourcesPath) + folder + "/" + folder;
     if (!pack_.hasPicture(base + "_" + body)) {
       fault(row, TalkColumns::Index_StandChara, "no portrait picture " + inQuotes(base + "_" + body));
     }
