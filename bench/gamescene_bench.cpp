@@ -1,9 +1,10 @@
-// The game scene on a stage with a 2,000-row talk script:
-//   - its start: loading the scene "Game" up to the frame in which the talk
-//     engine has started (the script and "TalkCommon" read, both command
-//     indexes built, the sound names collected and registered, the first
-//     view built); the wait before the first talk is not part of it;
-//   - one talk step: from a row to its whole typed line, with every cue a
+// The game scene on a stage with a generated talk script:
+//   - its start with scripts of 2,000, 20,000 and 200,000 rows: loading the
+//     scene "Game" up to the frame in which the talk engine has started (the
+//     script and "TalkCommon" read, both command indexes built, the sound
+//     names collected and registered, the first view built); the wait
+//     before the first talk is not part of it;
+//   - one talk step on the 2,000-row script: from a row to its whole typed line, with every cue a
 //     row can hand over (still, custom tag, background options, sound, name
 //     plate and portrait, screen effect).
 // The content is the stage fixture pack with a generated script 1-2, the
@@ -46,6 +47,8 @@ namespace fs = std::filesystem;
 using game::TalkColumns;
 
 constexpr double kFrame = 0.05;
+// The talk script's rows for the talk steps; the start is measured from
+// 2,000 to 200,000 rows.
 constexpr int kScriptRows = 2000;
 constexpr const char* kStageScript = "Stg_1_2";
 
@@ -154,7 +157,7 @@ std::vector<Row> cueBlock() {
 // to 14 rows ending on "e" (every other one leading on to the next block,
 // some opening on another view, some moving to one behind a fade before
 // their end), with the cue talk in the middle.
-std::string generateScript() {
+std::string generateScript(int scriptRows) {
   std::string text =
       "Serif\tMainChara\tKindOfImage\tStandChara\tFace\tSearchTag\tNextTag\tCustomTag\tdisplayEffect\tSE\tBGM\t"
       "FadeTime\tBg\tBgOption\tEventImg\tQuestion\tDamage\n";
@@ -166,15 +169,15 @@ std::string generateScript() {
   text += tsvLine(first);
   int written = 1;
   bool cuesWritten = false;
-  for (int block = 1; written < kScriptRows; ++block) {
-    if (!cuesWritten && written >= kScriptRows / 2) {
+  for (int block = 1; written < scriptRows; ++block) {
+    if (!cuesWritten && written >= scriptRows / 2) {
       for (const Row& row : cueBlock()) text += tsvLine(row);
       written += 4;
       cuesWritten = true;
     }
     int length = 6 + (block * 7) % 9;
     // The last block takes the rest, so that no block is a lone row.
-    if (kScriptRows - written - length < 6) length = kScriptRows - written;
+    if (scriptRows - written - length < 6) length = scriptRows - written;
     for (int i = 0; i < length; ++i, ++written) {
       Row row = talkRow(written);
       if (i == 0) {
@@ -188,7 +191,7 @@ std::string generateScript() {
       if (i == length - 1) {
         row[TalkColumns::Index_SearchTag] = "e";
         if (block % 2 == 0) row[TalkColumns::Index_NextTag] = "s" + std::to_string(block + 1);
-        if (written == kScriptRows - 1) row[TalkColumns::Index_NextTag] = "csv1-3";
+        if (written == scriptRows - 1) row[TalkColumns::Index_NextTag] = "csv1-3";
       }
       text += tsvLine(row);
     }
@@ -203,7 +206,7 @@ std::string generateScript() {
 // when the benchmark ends.
 class ContentPack {
  public:
-  ContentPack() : root_(fs::temp_directory_path() / ("ashwood-bench-gamescene-" + std::to_string(::getpid()))) {
+  explicit ContentPack(int scriptRows) : root_(fs::temp_directory_path() / ("ashwood-bench-gamescene-" + std::to_string(::getpid()))) {
     const fs::path source(ASHWOOD_SOURCE_DIR);
     fs::remove_all(root_);
     fs::create_directories(root_);
@@ -213,7 +216,7 @@ class ContentPack {
       fs::copy(source / "assets" / folder, root_ / folder,
                fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
-    write("CsvJP/MainStory/1-2.tsv", generateScript());
+    write("CsvJP/MainStory/1-2.tsv", generateScript(scriptRows));
     write("scenes/Empty.json", "{\"roots\": []}\n");
   }
   ~ContentPack() {
@@ -248,7 +251,7 @@ void resetStatics() {
 // main story stage 1-2.
 class GameRig {
  public:
-  GameRig() {
+  explicit GameRig(int scriptRows = kScriptRows) : pack_(scriptRows), scriptRows_(scriptRows) {
     resetStatics();
     engine::Log::setQuiet(true);
     engine::EngineConfig config;
@@ -287,7 +290,7 @@ class GameRig {
   // Whether the talk engine has run its start on the generated script.
   bool talkStarted() {
     game::TalkManager* t = talk();
-    return t && t->scenario.script.rows() == kScriptRows && t->scenario.AdvCommandList.contains("s1") &&
+    return t && t->scenario.script.rows() == scriptRows_ && t->scenario.AdvCommandList.contains("s1") &&
            !t->scenario.AdvCommandListCommon.empty();
   }
   bool viewBuilt() {
@@ -303,6 +306,7 @@ class GameRig {
   }
 
   ContentPack pack_;
+  int scriptRows_;
   std::unique_ptr<engine::Engine> engine_;
   game::AppManager* app_ = nullptr;
 };
@@ -314,7 +318,8 @@ constexpr int kStartFrames = 2;
 // ---- 1. the start of the game scene ------------------------------------
 
 void BM_GameSceneStart(benchmark::State& state) {
-  GameRig rig;
+  const int rows = static_cast<int>(state.range(0));
+  GameRig rig(rows);
   engine::Engine& engine = rig.engine();
   for (auto _ : state) {
     state.PauseTiming();
@@ -331,9 +336,9 @@ void BM_GameSceneStart(benchmark::State& state) {
   }
   if (!rig.talkStarted()) state.SkipWithError("the talk engine did not start on the generated script");
   if (!rig.viewBuilt()) state.SkipWithError("the first view was not built");
-  state.counters["rows"] = kScriptRows;
+  state.counters["rows"] = rows;
 }
-BENCHMARK(BM_GameSceneStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameSceneStart)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 // ---- 2. one talk step ------------------------------------------------------
 
@@ -368,6 +373,8 @@ void BM_TalkStep(benchmark::State& state) {
   }
   size_t next = 0;
   bool typed = true;
+  engine::ResourceStore& store = scene.rig.engine().resources();
+  const size_t accessesBefore = store.fileSystemAccesses();
   for (auto _ : state) {
     scene.talk->ctrAdvTalk("", scene.rows[next]);
     typed = typed && game::TypeTextComponentUtility::IsSkippable(scene.label());
@@ -377,6 +384,8 @@ void BM_TalkStep(benchmark::State& state) {
     scene.rig.frames(1);
     state.ResumeTiming();
   }
+  state.counters["file_accesses_per_step"] = benchmark::Counter(
+      static_cast<double>(store.fileSystemAccesses() - accessesBefore), benchmark::Counter::kAvgIterations);
   if (!typed || scene.talk->bShowText || scene.label().text().empty()) {
     state.SkipWithError("a step did not type its line to the end");
   }
@@ -409,19 +418,27 @@ void BM_TalkStepByTaps(benchmark::State& state) {
 }
 BENCHMARK(BM_TalkStepByTaps)->Unit(benchmark::kMicrosecond);
 
-// BM_TalkStep with the four effect templates of the cue talk held here for
-// the whole run. The portrait step releases every cached resource nobody
-// holds, so each effect picture is otherwise read and parsed again from
-// its file on every step; the difference to BM_TalkStep is that cost.
-void BM_TalkStepWithEffectTemplatesHeld(benchmark::State& state) {
+// BM_TalkStep with every resource its rows show held here for the whole
+// run: the four effect templates and the portraits' eye frames (the
+// pictures a step names but does not draw without a renderer). The talk
+// engine holds them for the scene itself, so BM_TalkStep should cost the
+// same; a difference is disk work left in the step.
+void BM_TalkStepWithEveryResourceHeld(benchmark::State& state) {
   RunningTalk scene;
   if (!scene.ready()) {
     state.SkipWithError("the game scene did not reach its first talk");
     return;
   }
-  std::vector<std::shared_ptr<const engine::Template>> held;
+  engine::ResourceStore& store = scene.rig.engine().resources();
+  std::vector<std::shared_ptr<const void>> held;
   for (const char* name : {"FlashOne", "!", "attack", "ban"}) {
-    held.push_back(scene.rig.engine().resources().loadTemplate(std::string("Effect/") + name));
+    held.push_back(store.loadTemplate(std::string("Effect/") + name));
+  }
+  for (const char* folder : {"chara1", "chara2", "w_chara1"}) {
+    for (int frame = 1; frame <= 5; ++frame) {
+      const std::string picture = std::string("chara/") + folder + "/" + folder + "_eye_" + std::to_string(frame);
+      if (store.exists(picture, engine::ResourceKind::Sprite)) held.push_back(store.loadSprite(picture));
+    }
   }
   size_t next = 0;
   for (auto _ : state) {
@@ -433,6 +450,6 @@ void BM_TalkStepWithEffectTemplatesHeld(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_TalkStepWithEffectTemplatesHeld)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TalkStepWithEveryResourceHeld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -41,6 +41,10 @@ std::unique_ptr<GameObject> Scene::removeRoot(GameObject* object) {
   return owned;
 }
 
+void Scene::holdResource(std::string key, std::shared_ptr<const void> resource) {
+  held_.insert_or_assign(std::move(key), std::move(resource));
+}
+
 int Scene::rootIndex(const GameObject* object) const {
   for (size_t i = 0; i < roots_.size(); ++i) {
     if (roots_[i].get() == object) return static_cast<int>(i);

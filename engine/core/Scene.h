@@ -2,8 +2,10 @@
 // A loaded scene: a name and its root objects. The engine keeps the loaded
 // scenes in load order plus one persistent scene whose objects survive
 // every scene change.
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -32,6 +34,22 @@ class Scene {
   // Marks every root destroyed (the engine removes them at frame end).
   void destroyAll();
 
+  // Resources the scene keeps while it is loaded, by a key its components
+  // choose (the resource path): what they show again and again, such as
+  // effect templates and portrait frames, is then read from its file once
+  // per scene, although unused resources are released between showings.
+  // A key held with no resource remembers that there is none. Holding a
+  // key again replaces what it held; everything is let go with the scene.
+  void holdResource(std::string key, std::shared_ptr<const void> resource);
+  bool holdsResource(std::string_view key) const { return held_.find(key) != held_.end(); }
+  // What the key holds, as the type it was held as; null when not held.
+  template <class T>
+  std::shared_ptr<const T> heldResource(std::string_view key) const {
+    auto it = held_.find(key);
+    return it == held_.end() ? nullptr : std::static_pointer_cast<const T>(it->second);
+  }
+  size_t heldResourceCount() const { return held_.size(); }
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -42,6 +60,7 @@ class Scene {
   bool persistent_;
   bool live_ = false;  // in the engine's list of loaded scenes
   std::vector<std::unique_ptr<GameObject>> roots_;
+  std::map<std::string, std::shared_ptr<const void>, std::less<>> held_;
 };
 
 }  // namespace engine

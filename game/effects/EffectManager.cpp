@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneResources.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/time/Scheduler.h"
 #include "engine/tween/TweenManager.h"
@@ -260,6 +261,10 @@ engine::GameObject* EffectManager::InstantiateObj(std::string_view templatePath,
     }
     return nullptr;
   }
+  // Effects and pop-ups come back row after row: their templates stay
+  // with the scene, so that a release of unused resources in between does
+  // not send the next one to the disk again.
+  engine::loadTemplateHeldByScene(gameObject(), templatePath);
   out = uGUITools::AddChildOriginal(engine(), parent, templatePath);
   if (out) out->setLocalPosition(localPosition.value_or(engine::Vec3{0, 0, 0}));
   return out;

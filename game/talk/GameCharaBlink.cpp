@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneResources.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -25,7 +26,9 @@ void GameCharaBlink::runFrame() {
   if (counter_ > kFrames) counter_ = 1;
   engine::Image* eye = eyeImage();
   const std::string picture = path_ + "_eye_" + std::to_string(counter_);
-  if (!eye || !engine().resources().exists(picture, engine::ResourceKind::Sprite)) {
+  // Asked of the file system once per scene: portraits come back row
+  // after row, each time with a new blink.
+  if (!eye || !engine::findSpriteHeldByScene(gameObject(), picture)) {
     // The portrait has no such frame: the blinking ends with no eye shown
     // (the next portrait shows the eye again).
     if (eye) eye->gameObject().setActive(false);

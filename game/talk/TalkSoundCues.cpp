@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
+#include "game/scenario/CsvGrid.h"
 #include "game/scenario/TableError.h"
 #include "game/scenario/TalkColumns.h"
 #include "game/scenario/TalkScenario.h"
@@ -57,6 +58,11 @@ std::string TalkSoundCues::changeBGMName(std::string_view name) {
 
 void TalkSoundCues::AddSoundDataName(std::string_view musicCue, std::string_view seCue, std::string_view musicOrigin,
                                      std::string_view seOrigin) {
+  addNames(musicCue, seCue, CuePlace{musicOrigin}, CuePlace{seOrigin});
+}
+
+void TalkSoundCues::addNames(std::string_view musicCue, std::string_view seCue, const CuePlace& musicPlace,
+                             const CuePlace& sePlace) {
   // A "no" cue plays the name after the silence mark; "no" itself and "no*"
   // name no music to get ready.
   std::string_view music = musicCue.starts_with(kSilence) ? musicOfSilenceCue(musicCue) : musicCue;
@@ -69,33 +75,42 @@ void TalkSoundCues::AddSoundDataName(std::string_view musicCue, std::string_view
     }
     if (parts.empty()) {
       // A two-part music without known part names is got ready whole.
-      addMusic(std::string(music), musicOrigin, "AddBGM >> ");
+      addMusic(std::string(music), musicPlace, "AddBGM >> ");
     } else {
-      for (const std::string& part : parts) addMusic(part, musicOrigin, "AddBGMAry >> ");
+      for (const std::string& part : parts) addMusic(part, musicPlace, "AddBGMAry >> ");
     }
   }
   // "select" is a cue that plays nothing, not a sound to get ready.
   if (!seCue.empty() && seCue != kSilence && seCue != kNoEffect && !contains(listSoundSE, seCue)) {
     std::string name(seCue);
     engine::Log::debug(kChannel, "AddSE >> " + name);
-    origins_.try_emplace(name, seOrigin);
+    remember(name, sePlace);
     listSoundSE.push_back(std::move(name));
   }
 }
 
-void TalkSoundCues::addMusic(const std::string& name, std::string_view origin, std::string_view logPrefix) {
+void TalkSoundCues::addMusic(const std::string& name, const CuePlace& place, std::string_view logPrefix) {
   if (contains(listSoundBGM, name)) return;
   engine::Log::debug(kChannel, std::string(logPrefix) + name);
-  origins_.try_emplace(name, origin);
+  remember(name, place);
   listSoundBGM.push_back(name);
+}
+
+void TalkSoundCues::remember(const std::string& name, const CuePlace& place) {
+  if (!origins_.contains(name)) origins_.emplace(name, place.format());
+}
+
+std::string TalkSoundCues::CuePlace::format() const {
+  return grid ? grid->where(row, column) : std::string(text);
 }
 
 void TalkSoundCues::AddSoundDataNames(const TalkTable& table) {
   for (int row = 0; row < table.rows(); ++row) {
     std::string_view music = cueCell(table, row, TalkColumns::Index_BGM).value_or("");
     std::string_view effect = cueCell(table, row, TalkColumns::Index_SE).value_or("");
-    AddSoundDataName(music, effect, table.grid().where(row, TalkColumns::Index_BGM),
-                     table.grid().where(row, TalkColumns::Index_SE));
+    if (music.empty() && effect.empty()) continue;
+    addNames(music, effect, CuePlace{{}, &table.grid(), row, TalkColumns::Index_BGM},
+             CuePlace{{}, &table.grid(), row, TalkColumns::Index_SE});
   }
 }
 

@@ -40,6 +40,7 @@
 namespace game {
 
 class AudioManager;
+class CsvGrid;
 class TalkScenario;
 class TalkTable;
 
@@ -103,8 +104,21 @@ class TalkSoundCues {
   void recordGameOverMusic();
 
  private:
+  // Where a cue cell is, for the log line of a clip that fails to register:
+  // a given text, or a cell of a table, formatted only for a name met the
+  // first time (a scene start builds no text for the rows it passes over).
+  struct CuePlace {
+    std::string_view text;
+    const CsvGrid* grid = nullptr;
+    int row = -1, column = -1;
+    std::string format() const;
+  };
+
   static AudioManager* audio();
-  void addMusic(const std::string& name, std::string_view origin, std::string_view logPrefix);
+  void addNames(std::string_view musicCue, std::string_view seCue, const CuePlace& musicPlace,
+                const CuePlace& sePlace);
+  void addMusic(const std::string& name, const CuePlace& place, std::string_view logPrefix);
+  void remember(const std::string& name, const CuePlace& place);
   void registerSE(const std::string& name, std::string_view origin);
   void playSE(std::string_view cue, std::string_view place);
   std::string originOf(const std::string& name) const;

@@ -5,6 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/resources/ResourceStore.h"
+#include "game/effects/EffectManager.h"
+#include "game/talk/GameCharaBlink.h"
 #include "game/app/PPKey.h"
 #include "tests/game/stage/StageTestSupport.h"
 
@@ -84,6 +87,31 @@ TEST_F(TalkManagerTest, ATalkPlaysRowByRowToItsEndThroughTaps) {
   EXPECT_TRUE(talk->goMove->find("moveset")->activeSelf());
   EXPECT_FALSE(game->goGameForMask->activeSelf());
   EXPECT_TRUE(scenePath("Canvas/Panel_GameUIlMiddle/Menu/moveMenuBtn")->activeSelf());
+}
+
+TEST_F(TalkManagerTest, RowsShownAgainInTheSameSceneReadNoFile) {
+  startGame();
+  talk->initTalk();
+  auto* effects = engine().find("SceneManager")->getComponent<EffectManager>();
+  engine::GameObject* portrait = scenePath("Canvas/Panel_GameUIlMiddle/Chara/chara1");
+  ASSERT_TRUE(effects && portrait);
+  // A talk, a flash and a new portrait blink, each followed by the release
+  // of unused resources that every portrait step makes.
+  auto show = [&] {
+    talk->ctrAdvTalk("s1", -1);
+    for (int row = 0; row < 3; ++row) tapThrough();
+    effects->setDispEffect("f");  // the picture "Effect/FlashOne"
+    for (GameCharaBlink* old : portrait->getComponents<GameCharaBlink>()) old->destroy();
+    portrait->setActive(true);
+    portrait->addComponent<GameCharaBlink>();
+    frames(2);
+    engine().resources().releaseUnused();
+  };
+  show();
+  ASSERT_TRUE(portrait->getComponent<GameCharaBlink>()->running()) << "the fixture portrait has eye frames";
+  const size_t accesses = engine().resources().fileSystemAccesses();
+  show();
+  EXPECT_EQ(engine().resources().fileSystemAccesses(), accesses);
 }
 
 TEST_F(TalkManagerTest, ANextTagJumpsIntoTalkCommonAndTheNextTalkReadsTheScriptAgain) {
