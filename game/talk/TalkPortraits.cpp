@@ -8,6 +8,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneResources.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/tween/Tween.h"
@@ -37,7 +38,12 @@ void showPicture(engine::GameObject& slot, std::string_view child, bool shown) {
 void setPicture(engine::GameObject& slot, std::string_view child, std::string path) {
   engine::GameObject* picture = slot.find(child);
   engine::Image* image = picture ? picture->getComponent<engine::Image>() : nullptr;
-  if (image) image->setSpritePath(std::move(path));
+  if (!image) return;
+  // Portraits come back row after row: the scene holds each one shown, so
+  // that the release of unused resources after this step does not send
+  // its next showing to the disk.
+  if (!path.empty()) engine::findSpriteHeldByScene(slot, path);
+  image->setSpritePath(std::move(path));
 }
 
 bool hasPortrait(const std::string& kind) { return !kind.empty(); }
