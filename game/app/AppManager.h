@@ -7,10 +7,9 @@
 
 #include "engine/core/Ref.h"
 #include "game/app/ui/ExtendedBehaviour.h"
+#include "game/util/GameEnums.h"
 
 namespace game {
-
-enum class enumGameMode { None = 0, MainStory = 1, SideStory = 2, ShortStory = 3 };
 
 class AppManager : public ExtendedBehaviour {
  public:

@@ -1,6 +1,7 @@
 #include "game/scenario/TalkScenario.h"
 
 #include "engine/core/Log.h"
+#include "game/app/AppManager.h"
 #include "game/app/GlobalData.h"
 #include "game/scenario/TableError.h"
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "game/app/AppManager.h"
 #include "game/scenario/TalkCommandIndex.h"
 #include "game/scenario/TalkTable.h"
+#include "game/util/GameEnums.h"
 
 namespace game {
 
