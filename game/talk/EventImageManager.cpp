@@ -14,8 +14,52 @@ constexpr std::string_view kItem = "EventMain/Bass/ImgItem";
 constexpr std::string_view kItemBack = "EventMain/Bass/itembg";
 }  // namespace
 
+namespace {
+
+engine::Image* imageAt(engine::GameObject& root, std::string_view path) {
+  engine::GameObject* object = root.find(path);
+  return object ? object->getComponent<engine::Image>() : nullptr;
+}
+
+}  // namespace
+
 void EventImageManager::awake() {
   if (!goEventMain) goEventMain = gameObject().find("EventMain");
+  if (!img1Bass) img1Bass = imageAt(gameObject(), kLayers[0]);
+  if (!img2) img2 = imageAt(gameObject(), kLayers[1]);
+  if (!img3) img3 = imageAt(gameObject(), kLayers[2]);
+  if (!imgItem) imgItem = imageAt(gameObject(), kItem);
+}
+
+void EventImageManager::start() {
+  if (!GC_GameManager) GC_GameManager = engine().find("SceneManager");
+}
+
+std::shared_ptr<const engine::Sprite> EventImageManager::LoadEventImage(std::string_view name) {
+  if (name.find("event") == std::string_view::npos) return nullptr;
+  return engine().resources().loadSprite("Event/" + std::string(name));
+}
+
+std::shared_ptr<const engine::Sprite> EventImageManager::LoadItemImage(std::string_view name) {
+  if (name.find("item") == std::string_view::npos) return nullptr;
+  return engine().resources().loadSprite("item/" + std::string(name));
+}
+
+void EventImageManager::StillMainObjActive(bool on) {
+  if (engine::GameObject* main = goEventMain.get()) main->setActive(on);
+}
+
+void EventImageManager::ChangeStill(const std::string& name, bool /*anim*/) {
+  engine::Image* lower = img2.get();
+  engine::Image* upper = img3.get();
+  if (!lower || !upper) {
+    engine::Log::error("still", gameObject().path() + ": ChangeStill needs the pictures Img2 and Img3");
+    return;
+  }
+  upper->setSpritePath(lower->spritePath);
+  upper->gameObject().setActive(true);
+  lower->setSpritePath("Event/" + name);
+  lower->gameObject().setActive(true);
 }
 
 void EventImageManager::setShown(std::string_view path, bool shown) {
