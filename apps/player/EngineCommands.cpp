@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/ui/Label.h"
 
 namespace player {
@@ -115,6 +116,13 @@ StepResult setPref(Walkthrough& w, const WalkCommand& c) {
   return StepResult::pass(describePref(value));
 }
 
+// Writes the pending saved data to the store file, as the game does when it
+// saves; fails when the store cannot write (it then works in memory only).
+StepResult flushPrefs(Walkthrough& w, const WalkCommand&) {
+  if (!w.prefs().flush()) return StepResult::fail("the saved data could not be written to " + w.prefs().file().string());
+  return StepResult::pass();
+}
+
 StepResult screenshot(Walkthrough& w, const WalkCommand& c) {
   std::filesystem::path name = c.arg(0);
   if (name.extension() != ".png") return StepResult::fail("a screenshot is a .png file, found " + inQuotes(c.arg(0)));
@@ -161,6 +169,7 @@ void addEngineCommands(Walkthrough& w) {
   w.addCommand("expect log", expectLog, takesBetween(1, 1, "expect log \"TEXT\"", true));
   w.addCommand("expect pref", expectPref, takesBetween(3, 3, "expect pref KEY = VALUE", true));
   w.addCommand("pref set", setPref, takesBetween(2, 2, "pref set KEY VALUE"));
+  w.addCommand("pref flush", flushPrefs, takesBetween(0, 0, "pref flush"));
   w.addCommand("screenshot", screenshot, takesBetween(1, 1, "screenshot FILE.png", true));
   w.addCommand("dump", dump, takesBetween(0, 1, "dump [PATH]", true));
   w.addCommand("load scene", loadScene, takesBetween(1, 1, "load scene NAME"));

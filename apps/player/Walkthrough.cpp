@@ -18,6 +18,7 @@ Walkthrough::Walkthrough(engine::Engine& engine, engine::PrefsStore& prefs, std:
       logWindowStart_(engine::Log::historyMark()) {
   addEngineCommands(*this);
   addPointerCommands(*this);
+  addMonkeyCommands(*this);
 }
 
 void Walkthrough::addCommand(std::string name, WalkHandler handler, CommandInfo info) {

@@ -30,9 +30,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Counts the clicks it is told about and shows the count on a Label.
+// Counts the clicks it is told about and shows the count on a Label; logs an
+// error on a tap when `failOnTap` is set, as a broken step would.
 class TapCounter : public engine::Component {
  public:
+  static inline bool failOnTap = false;
   engine::Ref<engine::GameObject> label;
   int taps = 0;
 
@@ -44,6 +46,7 @@ class TapCounter : public engine::Component {
   void countTap() {
     ++taps;
     engine::Log::info("test", "tap counted");
+    if (failOnTap) engine::Log::error("test", "the counter broke");
     if (auto* text = label ? label->getComponent<engine::Label>() : nullptr) {
       text->setText("tapped " + std::to_string(taps));
     }
@@ -200,6 +203,29 @@ TEST_F(HeadlessWalkthrough, GameCodeAddsCommands) {
   EXPECT_EQ(walkthrough.run("hotspot door\nhotspot window\n"), 1);
   EXPECT_EQ(calls, 2);
   EXPECT_TRUE(printed("ok hotspot door\nFAIL line 2: hotspot window: no hotspot window")) << output_.str();
+}
+
+TEST_F(HeadlessWalkthrough, PrefFlushWritesTheStoreFile) {
+  auto storedCount = [&] { return engine::PrefsStore(scratch_ / "prefs.sqlite").getInt("Count", -1); };
+  EXPECT_EQ(run("pref set Count 3"), 0) << output_.str();
+  EXPECT_EQ(storedCount(), -1) << "a set alone stays in memory";
+  EXPECT_EQ(run("pref flush"), 0) << output_.str();
+  EXPECT_EQ(storedCount(), 3);
+}
+
+TEST_F(HeadlessWalkthrough, MonkeyPlaysForTheGivenTimeAndStopsAtAnErrorLine) {
+  EXPECT_EQ(run("monkey 120 7"), 0) << output_.str();
+  EXPECT_TRUE(printed("steps, ")) << output_.str();
+  auto* label = session_->engine().find("/Canvas/Label")->getComponent<engine::Label>();
+  EXPECT_NE(label->text(), "tapped 0") << "two minutes of random taps never hit the button";
+
+  TapCounter::failOnTap = true;
+  int status = run("monkey 600 7");
+  TapCounter::failOnTap = false;
+  EXPECT_EQ(status, 1);
+  EXPECT_TRUE(printed("logged [test] the counter broke")) << output_.str();
+  EXPECT_EQ(run("monkey 0"), 1);
+  EXPECT_TRUE(printed("SECONDS must be a positive number")) << output_.str();
 }
 
 TEST_F(HeadlessWalkthrough, ScreenshotWritesAPicture) {
