@@ -274,7 +274,10 @@ void Engine::performSceneLoad(const std::string& name, SceneLoadMode mode) {
     if (root->activeInHierarchy()) root->propagateActivation(true);
   }
   auto handlers = sceneLoadedHandlers_;
-  for (auto& [id, handler] : handlers) guarded("scene loaded handler", [&] { handler(scene, mode); });
+  for (const auto& entry : handlers) {
+    const auto& handler = entry.second;
+    guarded("scene loaded handler", [&] { handler(scene, mode); });
+  }
 }
 
 // --- frames ---

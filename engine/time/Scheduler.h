@@ -76,7 +76,7 @@ class Scheduler {
   void runRoutines(bool endOfFramePhase);
   void finishRoutines();
 
-  Component& owner_;
+  [[maybe_unused]] Component& owner_;
   const Clock& clock_;
   std::vector<Timer> timers_;
   std::vector<Action> endOfFrame_;

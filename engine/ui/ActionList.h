@@ -31,7 +31,8 @@ class ActionList {
   // Each action runs guarded: a fault abandons that action only.
   void invoke(Args... args) const {
     auto snapshot = actions_;
-    for (auto& [id, action] : snapshot) {
+    for (const auto& entry : snapshot) {
+      const Action& action = entry.second;
       if (action) guarded("action", [&] { action(args...); });
     }
   }

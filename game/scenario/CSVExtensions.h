@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/resources/TextBuffer.h"
+#include "game/scenario/CsvGridBuilder.h"
 #include "game/scenario/TableError.h"
 
 namespace game {
@@ -76,6 +77,7 @@ template <class T>
 std::vector<T> CSVExtensions::ParseFromResource(std::string_view tableName, bool skipHeader) {
   const std::string path = LanguageTablePath(tableName);
   const engine::TextBuffer text = LoadText(path);
+  requireTableBytes("table " + path, text.size());
   const std::vector<std::string_view> lines = SplitLines(text.text());
   if (lines.size() <= 1) return {};
   const char separator = ChooseSeparator(lines[0]);

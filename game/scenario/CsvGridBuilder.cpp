@@ -108,6 +108,12 @@ size_t estimatedLines(const char* begin, const char* end) {
 
 }  // namespace
 
+void requireTableBytes(std::string_view place, size_t bytes, size_t limit) {
+  if (bytes <= limit) return;
+  throw TableError(std::string(place) + ": " + std::to_string(bytes) + " bytes of text, beyond the " +
+                   std::to_string(limit) + " a table may hold");
+}
+
 char CsvGridBuilder::chooseSeparator(std::string_view firstLine) {
   return firstLine.find('\t') != std::string_view::npos ? '\t' : ',';
 }
@@ -154,7 +160,7 @@ void CsvGridBuilderRun::run(const char* from, const char* end, size_t cells) {
       lines.push_back(Line{static_cast<uint32_t>(lineBegin - base), static_cast<uint32_t>(at - base)});
       separators = 0;
     }
-    lineBegin = at + 1;
+    lineBegin = at == end ? end : at + 1;
   };
 
   const char* p = from;
@@ -224,10 +230,7 @@ CsvGrid CsvGridBuilder::split(engine::TextBuffer text, bool skipFirstLine, std::
   grid.name_ = std::string(tableName);
   // Offsets into the text are 32-bit.
   limits.bytes = std::min<size_t>(limits.bytes, UINT32_MAX - 1);
-  if (text.size() > limits.bytes) {
-    throw TableError(grid.where() + ": " + std::to_string(text.size()) + " bytes of text, beyond the " +
-                     std::to_string(limits.bytes) + " a table may hold");
-  }
+  requireTableBytes(grid.where(), text.size(), limits.bytes);
   grid.buffer_ = std::move(text);
 
   const char* begin = grid.buffer_.text().data();

@@ -29,6 +29,10 @@ struct CsvGridLimits {
   size_t cells = kMaxCells;  // over all lines read, the header included
 };
 
+// A TableError when a table of `bytes` is beyond `limit`; `place` names the
+// table ("table CsvEng/TalkCommon").
+void requireTableBytes(std::string_view place, size_t bytes, size_t limit = CsvGridLimits::kMaxBytes);
+
 class CsvGridBuilder {
  public:
   using Limits = CsvGridLimits;

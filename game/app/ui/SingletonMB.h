@@ -62,7 +62,7 @@ void SingletonMB<T>::awake() {
   }
   if (DontDestroyFlg) engine().dontDestroyOnLoad(gameObject());
   if (!instance) {
-    T* found = engine().findObjectOfType<T>();
+    T* found = engine().template findObjectOfType<T>();
     instance = found ? found : self;
   }
 }
