@@ -224,8 +224,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     f.field("ugui_img", &uGUI_Alpha::ugui_img);
     f.field("AutoPlay", &uGUI_Alpha::AutoPlay);
     const std::pair<const char*, uint8_t uGUI_Alpha::*> bytes[] = {{"From", &uGUI_Alpha::From}, {"To", &uGUI_Alpha::To}};
-    for (const auto& [key, slot] : bytes) {
-      f.custom(key, [slot](uGUI_Alpha& self, const json& value, engine::BindContext&) {
+    for (const auto& [key, field] : bytes) {
+      f.custom(key, [slot = field](uGUI_Alpha& self, const json& value, engine::BindContext&) {
         if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 255) return false;
         self.*slot = static_cast<uint8_t>(value.get<int>());
         return true;

@@ -222,7 +222,7 @@ StepResult startStage(Walkthrough& w, const WalkCommand& c) {
   auto code = parseStageCode(c.arg(0));
   if (!code) return StepResult::fail(inQuotes(c.arg(0)) + " is not a stage code CHAPTER-STAGE (\"1-2\")");
   auto [chapter, stage] = *code;
-  auto setMode = [chapter, stage](game::AppManager& app) {
+  auto setMode = [chapter = chapter, stage = stage](game::AppManager& app) {
     app.appgamemode = game::enumGameMode::MainStory;
     app.iPlayingChap = chapter;
     app.iPlayingStg = stage;

@@ -61,13 +61,15 @@ bool ItemManager::receive(std::string_view name, const engine::MessageArg& arg) 
 void ItemManager::start() {
   // The scene controller has read the same table as it started; a copy of
   // it saves a second read (and a second log line when it is missing).
-  if (SM_Game* game = gameManager(); game && game->ItemData.rows() > 0) {
+  SM_Game* game = gameManager();
+  if (game && game->ItemData.rows() > 0) {
     ItemExplain = game->ItemData;
   } else {
     try {
       ItemExplain = LoadCSV("ItemExplain", true);
-    } catch (const TableError&) {
-      // The reader has logged the table; the stage starts without items.
+    } catch (const TableError& e) {
+      // A scene controller reports the fault of the same table itself.
+      if (!game) reportTableFault("items", e, "the stage starts without items");
       return;
     }
   }

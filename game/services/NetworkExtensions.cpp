@@ -57,10 +57,10 @@ std::shared_ptr<engine::WebRequest> NetworkExtensions::makeGet(std::string addre
   return request;
 }
 
-void NetworkExtensions::start(engine::Routine routine) { scheduler().start(std::move(routine)); }
+void NetworkExtensions::startRoutine(engine::Routine routine) { scheduler().start(std::move(routine)); }
 
 void NetworkExtensions::SendRequest(std::string address, RequestCallback callback, double timeoutSeconds) {
-  start(scFetch(makeGet(std::move(address), timeoutSeconds), std::move(callback)));
+  startRoutine(scFetch(makeGet(std::move(address), timeoutSeconds), std::move(callback)));
 }
 
 void NetworkExtensions::SendRequestGetText(std::string address, TextCallback callback, double timeoutSeconds) {

@@ -71,7 +71,7 @@ class NetworkExtensions : public ExtendedBehaviour {
   engine::Routine scFetch(std::shared_ptr<engine::WebRequest> request, RequestCallback callback);
   engine::Routine scFileSize(std::string address, std::shared_ptr<double> total);
   engine::Routine scFileSizes(std::vector<std::string> addresses, SizeCallback callback);
-  void start(engine::Routine routine);
+  void startRoutine(engine::Routine routine);
   std::shared_ptr<engine::WebRequest> makeGet(std::string address, double timeoutSeconds);
 
   std::shared_ptr<engine::WebClient> client_;

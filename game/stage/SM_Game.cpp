@@ -37,9 +37,8 @@ void SM_Game::awake() {
 void SM_Game::start() {
   try {
     ItemData = LoadCSV("ItemExplain", true);
-  } catch (const TableError&) {
-    // The resource store or the table reader has logged the fault; the
-    // scene goes on without item texts.
+  } catch (const TableError& e) {
+    reportTableFault("stage", e, "the scene goes on without item texts");
   }
   if (AppManager* app = AppManager::instance()) {
     std::string code = std::to_string(app->iPlayingChap) + "-" + std::to_string(app->iPlayingStg);

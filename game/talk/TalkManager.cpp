@@ -116,10 +116,10 @@ void TalkManager::start() {
   try {
     portraits_.SetCharaData(LoadCSV("CharaData", true));
     setGameCSV();
-  } catch (const TableError&) {
-    // The reader has logged the table and cell; the scene cannot play talks,
-    // but the ray block goes so that the menu still leads back to the title.
-    engine::Log::error("talk", "TalkManager ::: the talk tables did not load; no talk starts");
+  } catch (const TableError& e) {
+    // The scene cannot play talks, but the ray block goes so that the menu
+    // still leads back to the title.
+    reportTableFault("talk", e, "TalkManager ::: the talk tables did not load; no talk starts");
     if (SM_Game* game = GC_GameManager.get(); game && game->goRayBloack) game->goRayBloack->setActive(false);
     return;
   }
