@@ -8,9 +8,9 @@ bash tools/setup.sh
 bash tools/build.sh "$@"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 
-# The scenario linter over the shipped pack. It reports without failing the
-# run until the story's content has landed; then set this to 1.
-LINT_FAILS_RUN=0
+# The scenario linter over the shipped pack, in every language: any fault
+# in the shipped story fails the run.
+LINT_FAILS_RUN=1
 if ! build/ashwood lint --assets assets && [ "$LINT_FAILS_RUN" = 1 ]; then
   exit 1
 fi

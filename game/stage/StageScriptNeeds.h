@@ -30,6 +30,10 @@ struct StageScriptNeeds {
   // Item ids the script gives, checks or takes: each must have a row in
   // "ItemExplain".
   std::vector<std::string> items{};
+  // Answer commands of a question row's next tag ("q0-q1") that the script
+  // carries out itself in vir_selectQuestionAnsOpt instead of a talk of that
+  // name: they need no row in the table.
+  std::vector<std::string> answerCommands{};
   // The talk script table the stage plays, after the language folder.
   // Empty: "MainStory/C-S" for a script named "Stg_C_S". A side-story
   // script names its table ("SubStory/m-1").

@@ -28,6 +28,16 @@ class ContentStage : public game::StageBase {
   }
 };
 
+// NeedyStage, carrying out the answer "q9" of its question itself.
+class AnsweringStage : public game::StageBase {
+ public:
+  static game::StageScriptNeeds Needs() {
+    game::StageScriptNeeds needs = NeedyStage::Needs();
+    needs.answerCommands = {"q9"};
+    return needs;
+  }
+};
+
 player::LintResult lint(const std::string& pack, const game::StageScriptRegistry& scripts) {
   player::LintOptions options;
   options.assets = kLintFixtures + "/" + pack;
@@ -98,6 +108,19 @@ TEST(ScenarioLinter, ReportsNothingOnTheCleanPack) {
   EXPECT_TRUE(result.report.clean()) << listed(result.report.faults());
   EXPECT_NE(result.checked.find("CsvEng/"), std::string::npos);
   EXPECT_NE(result.checked.find("CsvJP/"), std::string::npos);
+}
+
+// An answer command the stage script carries out itself names no talk; the
+// same table without that declaration reports it (the first test).
+TEST(ScenarioLinter, TakesAnAnswerTheStageScriptCarriesOutAsHandled) {
+  game::StageScriptRegistry scripts;
+  scripts.addShipped<AnsweringStage>("Stg_1_1");
+  player::LintResult result = lint("broken", scripts);
+  const std::vector<LintFault>& faults = result.report.faults();
+  for (const LintFault& fault : faults) {
+    EXPECT_EQ(fault.what.find("no talk \"q9\""), std::string::npos) << fault.place << ": " << fault.what;
+  }
+  EXPECT_FALSE(faults.empty());
 }
 
 // A stage whose talk table is not written yet is no fault.

@@ -136,11 +136,22 @@ class Linter {
     for (const auto& [name, talk] : folder.talks) tables.stages.push_back(&talk.keys);
     if (folder.chara) lintSpeakerColours(*folder.chara);
     if (folder.common) lintTalkTable(folder.common->table, folder.common->keys, tables, pack_, report_);
-    for (const auto& [name, talk] : folder.talks) lintTalkTable(talk.table, talk.keys, tables, pack_, report_);
+    for (const auto& [name, talk] : folder.talks) {
+      lintTalkTable(talk.table, talk.keys, tables, pack_, report_, scriptAnswersOf(name));
+    }
     lintStageNeeds(scripts_, tables, [&](std::string_view table) -> const TalkKeys* {
       auto found = folder.talks.find(table);
       return found == folder.talks.end() ? nullptr : &found->second.keys;
     }, pack_, report_);
+  }
+
+  // The answer commands that the stage script playing `table` carries out
+  // itself; none when no shipped script plays it.
+  std::vector<std::string> scriptAnswersOf(std::string_view table) const {
+    for (const std::string& script : scripts_.shippedNames()) {
+      if (scripts_.talkTableOf(script) == table) return scripts_.needs(script)->answerCommands;
+    }
+    return {};
   }
 
   void lintSpeakerColours(const game::CharaTable& chara) {

@@ -1,5 +1,6 @@
 #include "apps/player/lint/TalkLint.h"
 
+#include <algorithm>
 #include <map>
 
 #include "apps/player/lint/LintPack.h"
@@ -31,8 +32,9 @@ bool foundIn(const TalkKeys& index, std::string_view tag) {
 class TalkTableLint {
  public:
   TalkTableLint(const TalkTable& table, const TalkKeys& index, const LanguageTables& language, LintPack& pack,
-                LintReport& report)
-      : table_(table), index_(index), language_(language), pack_(pack), report_(report) {}
+                LintReport& report, const std::vector<std::string>& scriptAnswers)
+      : table_(table), index_(index), language_(language), pack_(pack), report_(report),
+        scriptAnswers_(scriptAnswers) {}
 
   void run() {
     for (int row = 0; row < table_.rows(); ++row) {
@@ -125,6 +127,7 @@ class TalkTableLint {
     if (hasQuestion && next->kind != game::NextTagKind::Question) return;
     if (next->kind != game::NextTagKind::Question) return checkTarget(row, next.value(), cell);
     for (const std::string& answer : next->answerTags) {
+      if (std::find(scriptAnswers_.begin(), scriptAnswers_.end(), answer) != scriptAnswers_.end()) continue;
       game::CellParse<game::NextTag> branch = game::parseNextTag(answer, false);
       if (branch) checkTarget(row, branch.value(), answer);
     }
@@ -222,6 +225,8 @@ class TalkTableLint {
   const LanguageTables& language_;
   LintPack& pack_;
   LintReport& report_;
+  // Answer commands the stage script carries out itself.
+  const std::vector<std::string>& scriptAnswers_;
   std::string view_;
 };
 
@@ -266,8 +271,8 @@ bool talkExists(std::string_view tag, const TalkKeys& own, const LanguageTables&
 }
 
 void lintTalkTable(const TalkTable& table, const TalkKeys& index, const LanguageTables& language, LintPack& pack,
-                   LintReport& report) {
-  TalkTableLint(table, index, language, pack, report).run();
+                   LintReport& report, const std::vector<std::string>& scriptAnswers) {
+  TalkTableLint(table, index, language, pack, report, scriptAnswers).run();
 }
 
 }  // namespace player

@@ -37,7 +37,9 @@ TalkKeys indexForLint(const game::TalkTable& table, game::TalkCommandIndex::Kind
 // tag + "-e", in `own` or in the other index.
 bool talkExists(std::string_view tag, const TalkKeys& own, const LanguageTables& language);
 
+// `scriptAnswers`: answer commands that the table's stage script carries
+// out itself, so they name no talk.
 void lintTalkTable(const game::TalkTable& table, const TalkKeys& index, const LanguageTables& language,
-                   LintPack& pack, LintReport& report);
+                   LintPack& pack, LintReport& report, const std::vector<std::string>& scriptAnswers = {});
 
 }  // namespace player

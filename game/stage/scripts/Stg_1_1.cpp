@@ -33,6 +33,7 @@ StageScriptNeeds Stg_1_1::Needs() {
                    "bg04_hikidashi_open_oku", "tap_bg08_hikidasi", "bg08_hikidashi_open", "bg08_item11",
                    "bg32_item08", "tap_bg05_open1", "bg05_clockdoor_open1", "tap_bg02_item01"},
       .items = {"item01"},
+      .answerCommands = {"q0", "q1"},
   };
 }
 
