@@ -8,9 +8,24 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine::testing {
+
+// A folder of test files below the temporary folder, removed with this
+// object: held in a function-local static, it goes when the test process
+// ends, so no run leaves it behind.
+struct ScratchFolder {
+  std::filesystem::path path;
+  explicit ScratchFolder(std::filesystem::path folder) : path(std::move(folder)) {}
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
 
 struct WavSpec {
   int channels = 1;

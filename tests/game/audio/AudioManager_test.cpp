@@ -38,18 +38,9 @@ std::filesystem::path makeSoundPack() {
 }
 
 struct AudioFixture : ::testing::Test {
-  // One pack per test process, removed when the process ends so that no
-  // run leaves it in the temporary folder.
-  struct SoundPack {
-    std::filesystem::path root = makeSoundPack();
-    ~SoundPack() {
-      std::error_code ec;
-      std::filesystem::remove_all(root, ec);
-    }
-  };
   static std::filesystem::path pack() {
-    static SoundPack soundPack;
-    return soundPack.root;
+    static engine::testing::ScratchFolder soundPack{makeSoundPack()};
+    return soundPack.path;
   }
   static engine::EngineConfig config() {
     engine::EngineConfig c;

@@ -97,11 +97,14 @@ TEST(PPManagerStore, AutoSaveFlushesAndOtherWritesWaitForTheNextFlush) {
     prefs->SetInt(PPKey::ClearStg("1-3"), 1, true);         // flushes both
     prefs->SetString(PPKey::playedStage, "2-1");           // lost with the process
   }
-  engine::PrefsStore reopened(file);
-  EXPECT_EQ(reopened.getString(PPKey::playingStage), "2-1");
-  EXPECT_EQ(reopened.getInt(PPKey::ClearStg("1-3")), 1);
-  EXPECT_FALSE(reopened.hasKey(PPKey::playedStage));
-  std::filesystem::remove(file);
+  {
+    engine::PrefsStore reopened(file);
+    EXPECT_EQ(reopened.getString(PPKey::playingStage), "2-1");
+    EXPECT_EQ(reopened.getInt(PPKey::ClearStg("1-3")), 1);
+    EXPECT_FALSE(reopened.hasKey(PPKey::playedStage));
+  }
+  // Closed first, so that the store's journal files go with it.
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix);
 }
 
 }  // namespace

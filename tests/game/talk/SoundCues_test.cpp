@@ -69,9 +69,9 @@ using Names = std::vector<std::string>;
 
 struct SoundCueFixture : ::testing::Test {
   static engine::EngineConfig config() {
-    static std::filesystem::path root = makeCuePack();
+    static engine::testing::ScratchFolder pack{makeCuePack()};
     engine::EngineConfig c;
-    c.assetsRoot = root;
+    c.assetsRoot = pack.path;
     return c;
   }
   engine::Engine engine{config()};
