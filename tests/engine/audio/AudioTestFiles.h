@@ -11,7 +11,21 @@
 #include <utility>
 #include <vector>
 
+#include "engine/audio/AudioEvent.h"
+
 namespace engine::testing {
+
+// The clips started (played or shot once) from event `from` on, joined by
+// ",": what a player heard since a mark.
+inline std::string clipsStartedSince(const std::vector<AudioEvent>& events, std::size_t from) {
+  std::string heard;
+  for (std::size_t i = from; i < events.size(); ++i) {
+    if (events[i].kind == AudioEvent::Kind::OneShot || events[i].kind == AudioEvent::Kind::Play) {
+      heard += (heard.empty() ? "" : ",") + events[i].clip;
+    }
+  }
+  return heard;
+}
 
 // A folder of test files below the temporary folder, removed with this
 // object: held in a function-local static, it goes when the test process

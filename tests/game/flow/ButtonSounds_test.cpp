@@ -35,14 +35,7 @@ class ButtonSounds : public FlowTest {
     frames(1);
     engine().input().pointerUp({640, 360});
     frames(1);
-    std::string played;
-    const auto& events = backend().events();
-    for (size_t i = before; i < events.size(); ++i) {
-      if (events[i].kind == engine::AudioEvent::Kind::OneShot || events[i].kind == engine::AudioEvent::Kind::Play) {
-        played += (played.empty() ? "" : ",") + events[i].clip;
-      }
-    }
-    return played;
+    return engine::testing::clipsStartedSince(backend().events(), before);
   }
 };
 

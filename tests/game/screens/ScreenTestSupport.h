@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "tests/engine/audio/AudioTestFiles.h"
 #include "game/GameComponents.h"
 #include "game/app/PPManager.h"
 #include "game/audio/AudioManager.h"
@@ -84,16 +85,7 @@ class ScreensTest : public flow_testing::FlowTest {
   }
   bool logged(const std::string& text) const { return loggedCount(text) > 0; }
   // The sound clips started since `from` (an index into the backend's events).
-  std::string played(size_t from) {
-    std::string heard;
-    const auto& events = backend().events();
-    for (size_t i = from; i < events.size(); ++i) {
-      if (events[i].kind == engine::AudioEvent::Kind::OneShot || events[i].kind == engine::AudioEvent::Kind::Play) {
-        heard += (heard.empty() ? "" : ",") + events[i].clip;
-      }
-    }
-    return heard;
-  }
+  std::string played(size_t from) { return engine::testing::clipsStartedSince(backend().events(), from); }
 };
 
 }  // namespace game::screens_testing
