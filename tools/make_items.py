@@ -6,7 +6,7 @@ For every item below it writes
   assets/itemZm/<id>.svg and .json      the close-up "itemZm/<id>"
 and once the selection mark assets/icon/icon_select.svg, the child "select"
 that a marked icon shows. Pictures are SVG read at run time, in the style of
-the views (tools/art_svg.py). Run from anywhere:
+the views (tools/svgkit.py). Run from anywhere:
 
     python3 tools/make_items.py
 
@@ -18,7 +18,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from art_svg import Svg, shade  # noqa: E402
+from svgkit import Svg, shade  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
 SIZE = 400

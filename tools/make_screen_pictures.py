@@ -10,32 +10,17 @@ engine's SVG reader draws. Run from anywhere:
     python3 tools/make_screen_pictures.py
 """
 from pathlib import Path
+import sys
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+import svgkit  # noqa: E402
+from svgkit import linear, radial, svg  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
 
 
-def svg(width, height, body, defs=""):
-    head = f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">\n'
-    if defs:
-        head += f"<defs>\n{defs}</defs>\n"
-    return head + body + "</svg>\n"
-
-
-def linear(name, x1, y1, x2, y2, stops):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in stops)
-    return (f'<linearGradient id="{name}" gradientUnits="userSpaceOnUse" x1="{x1}" y1="{y1}" '
-            f'x2="{x2}" y2="{y2}">{s}</linearGradient>\n')
-
-
-def radial(name, cx, cy, r, stops):
-    s = "".join(f'<stop offset="{o}" stop-color="{c}" stop-opacity="{a}"/>' for o, c, a in stops)
-    return f'<radialGradient id="{name}" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>\n'
-
-
-def write(path, text):
-    target = ROOT / f"{path}.svg"
-    target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_text(text)
+def write(name, text):
+    svgkit.write(ROOT / f"{name}.svg", text)
 
 
 # --- the title pictures -------------------------------------------------

@@ -14,6 +14,10 @@ The card templates (StageTitle.json, EpsodeTitle.json) are written by hand;
 they size their pictures to the PICTURE_SIZES below.
 """
 from pathlib import Path
+import sys
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from svgkit import group, linear, rect, svg, write  # noqa: E402
 
 # --- the texts -------------------------------------------------------------
 
@@ -167,31 +171,17 @@ def lettering(text, centre_x, baseline, cap, stroke, colour, opacity=1.0):
     return "\n  ".join(parts)
 
 
-def svg(size, body):
-    w, h = size
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}">\n'
-            f'  {body}\n</svg>\n')
-
-
 def fading_band(gid, w, h, opacity, edge):
     """A band that is clear at its left and right ends."""
     left, right = edge, 1 - edge
-    return (f'<defs><linearGradient id="{gid}" x1="0" y1="0" x2="{w}" y2="0" gradientUnits="userSpaceOnUse">'
-            f'<stop offset="0" stop-color="{BAND}" stop-opacity="0"/>'
-            f'<stop offset="{left}" stop-color="{BAND}" stop-opacity="{opacity}"/>'
-            f'<stop offset="{right}" stop-color="{BAND}" stop-opacity="{opacity}"/>'
-            f'<stop offset="1" stop-color="{BAND}" stop-opacity="0"/></linearGradient></defs>\n'
-            f'  <rect width="{w}" height="{h}" fill="url(#{gid})"/>')
+    stops = [(0, BAND, 0), (left, BAND, opacity), (right, BAND, opacity), (1, BAND, 0)]
+    return group([linear(gid, 0, 0, w, 0, stops), rect(0, 0, w, h, fill=f"url(#{gid})")])
 
 
 def rule(gid, x1, x2, y, width, opacity):
     """A thin rule that fades out towards both ends."""
-    return (f'<defs><linearGradient id="{gid}" x1="{x1}" y1="0" x2="{x2}" y2="0" gradientUnits="userSpaceOnUse">'
-            f'<stop offset="0" stop-color="{RULE}" stop-opacity="0"/>'
-            f'<stop offset="0.3" stop-color="{RULE}" stop-opacity="{opacity}"/>'
-            f'<stop offset="0.7" stop-color="{RULE}" stop-opacity="{opacity}"/>'
-            f'<stop offset="1" stop-color="{RULE}" stop-opacity="0"/></linearGradient></defs>\n'
-            f'  <rect x="{x1}" y="{y - width / 2}" width="{x2 - x1}" height="{width}" fill="url(#{gid})"/>')
+    stops = [(0, RULE, 0), (0.3, RULE, opacity), (0.7, RULE, opacity), (1, RULE, 0)]
+    return group([linear(gid, x1, 0, x2, 0, stops), rect(x1, y - width / 2, x2 - x1, width, fill=f"url(#{gid})")])
 
 
 def diamond(cx, cy, r):
@@ -205,12 +195,12 @@ def title_base():
              rule("r1", 180, w - 180, 20, 1.6, 0.9), rule("r2", 260, w - 260, 26, 0.8, 0.6),
              rule("r3", 180, w - 180, h - 20, 1.6, 0.9), rule("r4", 260, w - 260, h - 26, 0.8, 0.6),
              diamond(w / 2, 20, 5), diamond(w / 2, h - 20, 5)]
-    return svg((w, h), "\n  ".join(parts))
+    return svg(w, h, parts)
 
 
 def episode_line():
     w, h = PICTURE_SIZES["episode_line"]
-    return svg((w, h), rule("line", 0, w, h / 2, 1.6, 0.95))
+    return svg(w, h, [rule("line", 0, w, h / 2, 1.6, 0.95)])
 
 
 def titled(size, title, subtitle, cap, sub_cap, stroke, band=None):
@@ -226,7 +216,7 @@ def titled(size, title, subtitle, cap, sub_cap, stroke, band=None):
         if subtitle:
             parts.append(lettering(subtitle, w / 2 + dx, baseline + gap + sub_cap + dx, sub_cap, stroke * 0.7,
                                    colour, opacity))
-    return svg(size, "\n  ".join(parts))
+    return svg(w, h, parts)
 
 
 def chapter_picture(title, subtitle):
@@ -240,14 +230,13 @@ def episode_picture(title, subtitle):
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
     pictures = {"title_base": title_base(), "episode_line": episode_line()}
     for chapter, (title, subtitle) in CHAPTER_TITLES.items():
         pictures[f"stagetitle_{chapter}"] = chapter_picture(title, subtitle)
     for number, (stage, (title, subtitle)) in enumerate(EPISODE_TITLES.items(), start=1):
         pictures[f"stagetitle_episode{number:02d}"] = episode_picture(title, subtitle)
     for name, text in pictures.items():
-        (OUT / f"{name}.svg").write_text(text, encoding="utf-8")
+        write(OUT / f"{name}.svg", text)
     print(f"wrote {len(pictures)} pictures to {OUT}")
 
 

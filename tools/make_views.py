@@ -8,7 +8,7 @@ For every view below it writes, into assets/bg/<view>/:
   <view>.json         the template "bg/<view>/<view>": the picture and, as
                       its children, every hotspot and overwrite object
 
-Pictures are SVG read by the engine at run time (see tools/art_svg.py for
+Pictures are SVG read by the engine at run time (see tools/svgkit.py for
 what the picture loader draws); every picture of the game follows that
 route, so there is no build step. Run from anywhere:
 
@@ -40,7 +40,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from art_svg import Svg, lerp, mix, shade  # noqa: E402
+from svgkit import Svg, lerp, mix, shade  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
 W, H = 1280, 720

@@ -1,86 +1,87 @@
-"""Small helpers shared by the picture generators in tools/: SVG text for
-paths, polygons and gradients that the engine's run-time picture loader
-draws (plain shapes, fills, strokes, opacity and gradients in user-space
-coordinates; no <text>, no filters, no clip paths).
+"""The SVG drawing kit that every picture generator in tools/ draws with.
 
-Clip paths are not available at run time, so shapes that must stay inside
-another (an iris inside the eye opening) are cut here, in Python, with
-clip_to_convex() and written out as plain polygons.
+The pictures are plain SVG that the engine's picture loader reads at run
+time (no build step turns them into PNG). That loader draws paths, basic
+shapes, fills, strokes, opacity and linear and radial gradients only, so
+this kit keeps to those:
+- gradients always use gradientUnits="userSpaceOnUse" with absolute
+  coordinates (bounding-box units paint the last stop over the whole shape);
+- there is no <text>, no filter and no clip path. Soft shadows and glows are
+  stacked translucent shapes and radial gradients instead of blur, and a
+  shape that must stay inside another (an iris inside the eye opening) is cut
+  here, in Python, with clip_to_convex() and written out as a plain polygon.
+
+Coordinates are SVG's: x to the right, y down, in the picture's own pixels.
+
+Two ways to draw, over the same element writers:
+- functions that return element text (`rect(...)`, `path(...)`,
+  `linear("id", ...)`), collected in lists and joined by `svg(w, h, body,
+  defs)`; keyword attributes use "_" for "-" (fill_opacity="0.5");
+- the `Svg` canvas, which collects what its methods draw, names its own
+  gradients and can show only a window of a larger drawing
+  (`Svg(w, h, window=(x, y, w, h))`), so that a piece cut out of a view (an
+  open door, a drawer) is drawn with the same calls and coordinates as the
+  view itself. It writes coordinates with one decimal, which keeps the large
+  view pictures small; the functions write two.
 """
 import math
 from pathlib import Path
 
 
-def fmt(value):
-    """A coordinate with at most two decimals and no trailing zeros."""
-    text = f"{value:.2f}".rstrip("0").rstrip(".")
+# --- numbers and attributes ---------------------------------------------------
+
+def fmt(value, places=2):
+    """A number as SVG text: floats with at most `places` decimals and no
+    trailing zeros, anything else as it is."""
+    if not isinstance(value, float):
+        return str(value)
+    text = f"{value:.{places}f}".rstrip("0").rstrip(".")
     return "0" if text in ("-0", "") else text
 
 
-def pts(points):
-    return " ".join(f"{fmt(x)},{fmt(y)}" for x, y in points)
+def pts(points, places=2):
+    return " ".join(f"{fmt(float(x), places)},{fmt(float(y), places)}" for x, y in points)
 
 
-def attrs(**kw):
-    """SVG attributes from keywords: fill_opacity becomes fill-opacity."""
-    out = []
-    for key, value in kw.items():
-        if value is None:
-            continue
-        out.append(f'{key.replace("_", "-")}="{fmt(value) if isinstance(value, float) else value}"')
-    return " ".join(out)
+def attrs(places=2, **kw):
+    """SVG attributes from keywords, None left out: fill_opacity becomes
+    fill-opacity."""
+    return " ".join(f'{key.replace("_", "-")}="{fmt(value, places)}"' for key, value in kw.items() if value is not None)
 
 
-def path(d, **kw):
-    return f'<path d="{d}" {attrs(**kw)}/>'
+def _element(tag, places, kw):
+    return f"<{tag} {attrs(places, **kw)}/>"
 
 
-def polygon(points, **kw):
-    return f'<polygon points="{pts(points)}" {attrs(**kw)}/>'
+# --- elements ---------------------------------------------------------------
+
+def path(d, *, places=2, **kw):
+    return f'<path d="{d}" {attrs(places, **kw)}/>'
 
 
-def polyline(points, **kw):
+def polygon(points, *, places=2, **kw):
+    return f'<polygon points="{pts(points, places)}" {attrs(places, **kw)}/>'
+
+
+def polyline(points, *, places=2, **kw):
     kw.setdefault("fill", "none")
-    return f'<polyline points="{pts(points)}" {attrs(**kw)}/>'
+    return f'<polyline points="{pts(points, places)}" {attrs(places, **kw)}/>'
 
 
-def ellipse(cx, cy, rx, ry, **kw):
-    return f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" {attrs(**kw)}/>'
+def ellipse(cx, cy, rx, ry, *, places=2, **kw):
+    return _element("ellipse", places, dict(cx=cx, cy=cy, rx=rx, ry=ry, **kw))
 
 
-def circle(cx, cy, r, **kw):
-    return f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" {attrs(**kw)}/>'
+def circle(cx, cy, r, *, places=2, **kw):
+    return _element("circle", places, dict(cx=cx, cy=cy, r=r, **kw))
 
 
-def rect(x, y, w, h, **kw):
-    return f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" {attrs(**kw)}/>'
+def rect(x, y, w, h, *, places=2, **kw):
+    return _element("rect", places, dict(x=x, y=y, width=w, height=h, **kw))
 
 
-def linear(gid, x1, y1, x2, y2, stops):
-    """A linear gradient in absolute user-space coordinates. stops: list of
-    (offset, colour) or (offset, colour, opacity)."""
-    body = "".join(_stop(s) for s in stops)
-    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" x1="{fmt(x1)}" y1="{fmt(y1)}" '
-            f'x2="{fmt(x2)}" y2="{fmt(y2)}">{body}</linearGradient>')
-
-
-def radial(gid, cx, cy, r, stops):
-    body = "".join(_stop(s) for s in stops)
-    return (f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" cx="{fmt(cx)}" cy="{fmt(cy)}" '
-            f'r="{fmt(r)}">{body}</radialGradient>')
-
-
-def _stop(s):
-    offset, colour = s[0], s[1]
-    opacity = f' stop-opacity="{fmt(s[2])}"' if len(s) > 2 else ""
-    return f'<stop offset="{fmt(offset)}" stop-color="{colour}"{opacity}/>'
-
-
-def svg(width, height, body, defs=()):
-    defs_text = f"<defs>{''.join(defs)}</defs>\n" if defs else ""
-    inner = "\n".join(body)
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
-            f'viewBox="0 0 {width} {height}">\n{defs_text}{inner}\n</svg>\n')
+def line(x1, y1, x2, y2, *, places=2, **kw):
+    return _element("line", places, dict(x1=x1, y1=y1, x2=x2, y2=y2, **kw))
 
 
 def group(body, transform=None, **kw):
@@ -89,15 +90,163 @@ def group(body, transform=None, **kw):
     return f"<g{t}{' ' + a if a else ''}>" + "".join(body) + "</g>"
 
 
+# --- gradients ----------------------------------------------------------------
+
+def _stop(stop, places):
+    offset, colour = stop[0], stop[1]
+    opacity = f' stop-opacity="{fmt(float(stop[2]), places)}"' if len(stop) > 2 else ""
+    return f'<stop offset="{fmt(float(offset), places)}" stop-color="{colour}"{opacity}/>'
+
+
+def linear(gid, x1, y1, x2, y2, stops, *, places=2):
+    """A linear gradient in absolute user-space coordinates. stops: list of
+    (offset, colour) or (offset, colour, opacity)."""
+    body = "".join(_stop(s, places) for s in stops)
+    return (f'<linearGradient id="{gid}" gradientUnits="userSpaceOnUse" {attrs(places, x1=x1, y1=y1, x2=x2, y2=y2)}>'
+            f'{body}</linearGradient>')
+
+
+def radial(gid, cx, cy, r, stops, *, places=2):
+    """A radial gradient centred on (cx, cy) in user-space coordinates."""
+    body = "".join(_stop(s, places) for s in stops)
+    return (f'<radialGradient id="{gid}" gradientUnits="userSpaceOnUse" {attrs(places, cx=cx, cy=cy, r=r)}>'
+            f'{body}</radialGradient>')
+
+
+# --- the picture ----------------------------------------------------------------
+
+def _joined(parts):
+    return parts if isinstance(parts, str) else "\n".join(parts)
+
+
+def svg(width, height, body, defs=(), viewbox=None):
+    """The whole picture. body and defs are element texts (a list, or one
+    text); viewbox (x, y, w, h) shows that part of the drawing at
+    width x height, else the drawing is the picture."""
+    x, y, w, h = viewbox or (0, 0, width, height)
+    defs_text = _joined(defs)
+    defs_text = f"<defs>{defs_text}</defs>\n" if defs_text else ""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{fmt(width)}" height="{fmt(height)}" '
+            f'viewBox="{fmt(x)} {fmt(y)} {fmt(w)} {fmt(h)}">\n{defs_text}{_joined(body)}\n</svg>\n')
+
+
 def write(target: Path, text: str):
     target.parent.mkdir(parents=True, exist_ok=True)
     target.write_text(text, encoding="utf-8")
 
 
-# --- geometry ---------------------------------------------------------------
+# --- the canvas -----------------------------------------------------------------
+
+class Svg:
+    """A picture being drawn: shapes are added in painting order."""
+
+    PLACES = 1
+
+    def __init__(self, width=1280, height=720, window=None):
+        self.width = width
+        self.height = height
+        self.window = window or (0, 0, width, height)
+        self.defs = []
+        self.body = []
+        self._next_id = 0
+
+    # --- paint servers -----------------------------------------------------
+    def _id(self, prefix):
+        self._next_id += 1
+        return f"{prefix}{self._next_id}"
+
+    def linear(self, x1, y1, x2, y2, stops):
+        """A linear gradient from (x1, y1) to (x2, y2); stops are
+        (offset, colour[, opacity]). Returns the fill that paints with it."""
+        gid = self._id("l")
+        self.defs.append(linear(gid, x1, y1, x2, y2, stops, places=self.PLACES))
+        return f"url(#{gid})"
+
+    def radial(self, cx, cy, r, stops):
+        gid = self._id("r")
+        self.defs.append(radial(gid, cx, cy, r, stops, places=self.PLACES))
+        return f"url(#{gid})"
+
+    # --- shapes ------------------------------------------------------------
+    def rect(self, x, y, w, h, fill, opacity=None, rx=None, stroke=None, width=None):
+        self.body.append(rect(x, y, w, h, places=self.PLACES, rx=rx, fill=fill, fill_opacity=opacity, stroke=stroke,
+                              stroke_width=width))
+
+    def poly(self, points, fill, opacity=None, stroke=None, width=None):
+        self.body.append(polygon(points, places=self.PLACES, fill=fill, fill_opacity=opacity, stroke=stroke,
+                                 stroke_width=width))
+
+    def path(self, d, fill="none", opacity=None, stroke=None, width=None, stroke_opacity=None, cap=None):
+        self.body.append(path(d, places=self.PLACES, fill=fill, fill_opacity=opacity, stroke=stroke, stroke_width=width,
+                              stroke_opacity=stroke_opacity, stroke_linecap=cap))
+
+    def ellipse(self, cx, cy, rx, ry, fill, opacity=None, stroke=None, width=None):
+        self.body.append(ellipse(cx, cy, rx, ry, places=self.PLACES, fill=fill, fill_opacity=opacity, stroke=stroke,
+                                 stroke_width=width))
+
+    def circle(self, cx, cy, r, fill, opacity=None, stroke=None, width=None):
+        self.body.append(circle(cx, cy, r, places=self.PLACES, fill=fill, fill_opacity=opacity, stroke=stroke,
+                                stroke_width=width))
+
+    def line(self, x1, y1, x2, y2, stroke, width=2, opacity=None, cap="round"):
+        self.body.append(line(x1, y1, x2, y2, places=self.PLACES, stroke=stroke, stroke_width=width,
+                              stroke_opacity=opacity, stroke_linecap=cap))
+
+    def polyline(self, points, stroke, width=2, opacity=None):
+        self.body.append(polyline(points, places=self.PLACES, stroke=stroke, stroke_width=width, stroke_opacity=opacity,
+                                  stroke_linecap="round", stroke_linejoin="round"))
+
+    def add(self, *elements):
+        """Element texts written with the functions of this kit."""
+        self.body.extend(elements)
+
+    # --- soft light --------------------------------------------------------
+    def soft_shadow(self, cx, cy, rx, ry, opacity=0.45, layers=5, colour="#000000"):
+        """A blurred-looking contact shadow: stacked ellipses, widest and
+        faintest first."""
+        for i in range(layers):
+            k = 1 - i / layers
+            self.ellipse(cx, cy, rx * (0.55 + 0.45 * k), ry * (0.55 + 0.45 * k), colour, opacity / layers * 1.6)
+
+    def glow(self, cx, cy, r, colour, opacity=0.6):
+        """A round pool of light fading to nothing at radius r."""
+        self.circle(cx, cy, r, self.radial(cx, cy, r, [(0, colour, opacity), (0.35, colour, opacity * 0.45), (1, colour, 0)]))
+
+    def vignette(self, strength=0.7, colour="#07050a"):
+        """Darkens the picture towards its corners (whole-view pictures)."""
+        x, y, w, h = self.window
+        cx, cy = x + w / 2, y + h / 2
+        r = (w * w + h * h) ** 0.5 / 2
+        self.rect(x, y, w, h, self.radial(cx, cy, r, [(0, colour, 0), (0.62, colour, 0), (1, colour, strength)]))
+
+    # --- output ------------------------------------------------------------
+    def text(self):
+        x, y, w, h = self.window
+        return svg(w, h, self.body, self.defs, viewbox=self.window)
+
+
+# --- colours ------------------------------------------------------------------------
 
 def lerp(a, b, t):
-    return (a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t)
+    return a + (b - a) * t
+
+
+def mix(c1, c2, t):
+    """A colour between two "#rrggbb" colours."""
+    a = [int(c1[i:i + 2], 16) for i in (1, 3, 5)]
+    b = [int(c2[i:i + 2], 16) for i in (1, 3, 5)]
+    return "#" + "".join(f"{round(lerp(x, y, t)):02x}" for x, y in zip(a, b))
+
+
+def shade(colour, amount):
+    """Darker (amount < 0) or lighter (amount > 0) by a fraction."""
+    return mix(colour, "#000000", -amount) if amount < 0 else mix(colour, "#ffffff", amount)
+
+
+# --- geometry -------------------------------------------------------------------
+
+def lerp_point(a, b, t):
+    return (lerp(a[0], b[0], t), lerp(a[1], b[1], t))
 
 
 def quad(p0, p1, p2, steps=16):
@@ -105,8 +254,7 @@ def quad(p0, p1, p2, steps=16):
     out = []
     for i in range(steps + 1):
         t = i / steps
-        a, b = lerp(p0, p1, t), lerp(p1, p2, t)
-        out.append(lerp(a, b, t))
+        out.append(lerp_point(lerp_point(p0, p1, t), lerp_point(p1, p2, t), t))
     return out
 
 
