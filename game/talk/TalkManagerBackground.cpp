@@ -10,43 +10,40 @@
 #include "game/scenario/TalkCellGrammar.h"
 #include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
-#include "game/util/StringUtil.h"
 
 namespace game {
 
 namespace {
 
-// Where a row's background option stands, for fault lines.
-std::string optionCell(const TalkTable* table, int row) {
-  return table ? table->grid().where(row, TalkColumns::Index_BgOption) : std::string("talk table");
+// Where a row's cell stands, for fault lines.
+std::string cellPlace(const TalkTable* table, int row, int column) {
+  return table ? table->grid().where(row, column) : std::string("talk table");
 }
 
-// Names of the option that the current view does not have, joined by ", "
-// ("" when all are there or when there is no view, which was reported when
-// its build failed).
-std::string missingOptionObjects(const StageBase& stage, std::string value) {
-  engine::GameObject* view = stage.goBackground.get();
-  if (!view) return "";
-  for (size_t at = value.find("off-"); at != std::string::npos; at = value.find("off-")) value.erase(at, 4);
-  std::string missing;
-  for (const std::string& name : util::split<std::string>(value, '-')) {
-    if (!name.empty() && !view->find(name)) missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
+// Shows or hides the objects a row's option cell names, read by the cell
+// grammar, the same reading the linter checks. A cell the grammar rejects is
+// one line naming it and changes nothing; names the view lacks are a fault
+// of the cell (`where`), and the others still apply.
+void applyBgOption(StageBase& stage, std::string_view cell, const std::string& where) {
+  if (cell.empty()) return;
+  const CellParse<BgOption> option = parseBgOption(cell);
+  if (!option) {
+    engine::Log::error("talk", where + ": background option \"" + std::string(cell) + "\": " + option.reason() +
+                                   "; nothing is shown or hidden");
+    return;
   }
-  return missing;
-}
-
-// Shows or hides the objects a row's option names; names the view lacks are
-// a fault of the row's cell (`where`), and the others still apply.
-void applyBgOption(StageBase& stage, const std::string& value, const std::string& where) {
-  if (value.empty()) return;
-  const std::string missing = missingOptionObjects(stage, value);
+  engine::GameObject* view = stage.goBackground.get();
+  std::string missing;
+  for (const std::string& name : option->names) {
+    if (view && !view->find(name)) missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
+    if (option->hide) {
+      stage.setOFFBgObj(name);
+    } else {
+      stage.setONBgObj(name);
+    }
+  }
   if (!missing.empty()) {
     engine::Log::error("talk", where + ": the view " + stage.currentViewName() + " has no object " + missing);
-  }
-  if (value.starts_with("off")) {
-    stage.setOFFBgObj(value);
-  } else {
-    stage.setONBgObj(value);
   }
 }
 
@@ -78,25 +75,18 @@ void TalkManager::setFirstBg() {
   if (!s) return;
   s->viewSource = script.grid().where(0, Index_Bg);
   setBgChk(view, "");
-  const std::string option(script.grid().text(0, Index_BgOption));
-  if (option.empty()) return;
-  const std::string where = script.grid().where(0, Index_BgOption);
-  const std::string missing = missingOptionObjects(*s, option);
-  if (!missing.empty()) {
-    engine::Log::error("talk", where + ": the view " + s->currentViewName() + " has no object " + missing);
-  }
-  s->setONBgObj(option);
+  applyBgOption(*s, script.grid().text(0, Index_BgOption), script.grid().where(0, Index_BgOption));
 }
 
 void TalkManager::ChkBgOpt() {
   if (AdvtalkIndex == 0 || !AdvCsvData) return;
-  if (StageBase* s = stage()) applyBgOption(*s, cellText(AdvtalkIndex, Index_BgOption), optionCell(AdvCsvData, AdvtalkIndex));
+  if (StageBase* s = stage()) applyBgOption(*s, cellText(AdvtalkIndex, Index_BgOption), cellPlace(AdvCsvData, AdvtalkIndex, Index_BgOption));
 }
 
 void TalkManager::setBgOptAuto() {
   if (!AdvCsvData) return;
   if (StageBase* s = stage()) {
-    applyBgOption(*s, cellText(AdvtalkIndex + 1, Index_BgOption), optionCell(AdvCsvData, AdvtalkIndex + 1));
+    applyBgOption(*s, cellText(AdvtalkIndex + 1, Index_BgOption), cellPlace(AdvCsvData, AdvtalkIndex + 1, Index_BgOption));
   }
 }
 
@@ -115,10 +105,10 @@ void TalkManager::ChangeData(int row, const std::string& view) {
   setBgChk(view, cellText(row, Index_BgOption));
   vir_ChangeData(stCommand);
   portraits_.ResetTalkCommon_Label();
-  stills_.setEventImage(cellText(row, Index_EventImg));
+  stills_.setEventImage(cellText(row, Index_EventImg), cellPlace(AdvCsvData, row, Index_EventImg));
   if (StageBase* s = stage(); s && s->goBackground) s->vir_MoveViewOnBlackHub();
   portraits_.InitCharacter();
-  if (StageBase* s = stage()) applyBgOption(*s, cellText(row, Index_BgOption), optionCell(AdvCsvData, row));
+  if (StageBase* s = stage()) applyBgOption(*s, cellText(row, Index_BgOption), cellPlace(AdvCsvData, row, Index_BgOption));
   bScMoveAndTalk = false;
 }
 

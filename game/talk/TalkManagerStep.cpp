@@ -150,7 +150,7 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
 
 void TalkManager::handOverCues(int row) {
   const TalkTable& table = *AdvCsvData;
-  stills_.setEventImage(std::string(table.cell(row, Index_EventImg)));
+  stills_.setEventImage(std::string(table.cell(row, Index_EventImg)), table.grid().where(row, Index_EventImg));
   if (StageBase* s = stage()) s->chkCustumTagHub(std::string(table.cell(row, Index_CustomTag)));
   ChkBgOpt();
   soundCues.setAdvTalkParam_Sound(table, row);

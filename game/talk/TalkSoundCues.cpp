@@ -209,11 +209,6 @@ void TalkSoundCues::setAdvTalkParam_Sound(const TalkTable& table, int row) {
   if (auto music = cueCell(table, row, TalkColumns::Index_BGM)) setBGM(*music);
 }
 
-void TalkSoundCues::recordGameOverMusic() {
-  AudioManager* manager = audio();
-  strAudioTmp = manager ? manager->PlayBGMName() : std::string();
-}
-
 AudioManager* TalkSoundCues::audio() {
   AudioManager* manager = AudioManager::instance();
   if (!manager) engine::Log::error(kChannel, "sound cue ::: no AudioManager");

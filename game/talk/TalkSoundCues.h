@@ -14,8 +14,6 @@
 //   - every row shown, at the cue hand-over: `setAdvTalkParam_Sound(AdvCsvData, row)`.
 //   - whenever its own `emAutoMode` changes: `setAutoMode(mode)` (no sound
 //     effect cue plays in Skip; music cues still do).
-//   - when the game-over talk starts: `recordGameOverMusic()`; the game-over
-//     screen plays `strAudioTmp` again.
 // Every operation reaches the audio manager through AudioManager::instance();
 // without one it writes one log line and does nothing.
 //
@@ -60,8 +58,6 @@ class TalkSoundCues {
   std::vector<std::string> listSoundSE;
   // The last "no...*" music cue carried out; the same cue again is ignored.
   std::string strBGMNameTmp;
-  // The music that played when the game-over talk began.
-  std::string strAudioTmp;
   enumTextAutoMode emAutoMode = enumTextAutoMode::None;
 
   void setAutoMode(enumTextAutoMode mode) { emAutoMode = mode; }
@@ -99,9 +95,6 @@ class TalkSoundCues {
   void setBGM(std::string_view cue);
   // setSE(cell 9) then setBGM(cell 10) of a row of `table`.
   void setAdvTalkParam_Sound(const TalkTable& table, int row);
-
-  // strAudioTmp := the music playing now.
-  void recordGameOverMusic();
 
  private:
   // Where a cue cell is, for the log line of a clip that fails to register:

@@ -2,7 +2,6 @@
 #include "game/talk/TalkStills.h"
 
 #include <array>
-#include <exception>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +17,6 @@
 #include "game/stage/SM_Game.h"
 #include "game/talk/EventImageManager.h"
 #include "game/talk/TalkManager.h"
-#include "game/util/StringUtil.h"
 #include "game/util/uGUITools.h"
 
 namespace game {
@@ -26,8 +24,11 @@ namespace game {
 
 namespace {
 
-void eraseAll(std::string& text, char mark) {
-  for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark)) text.erase(at, 1);
+// The pictures of a still as its cue joins them, for fault lines.
+std::string pictureNames(const StillSpec& still) {
+  std::string names;
+  for (const std::string& picture : still.pictures) names += (names.empty() ? "" : "-") + picture;
+  return names;
 }
 
 }  // namespace
@@ -39,11 +40,12 @@ EventImageManager* TalkStills::stillViewer() const {
 
 void TalkStills::setFirstStill() {
   if (!talk_.scenario.script.containsRow(0)) return;
-  const std::string cue(talk_.scenario.script.grid().text(0, TalkColumns::Index_EventImg));
-  if (!cue.empty()) setEventImage(cue);
+  const CsvGrid& script = talk_.scenario.script.grid();
+  const std::string cue(script.text(0, TalkColumns::Index_EventImg));
+  if (!cue.empty()) setEventImage(cue, script.where(0, TalkColumns::Index_EventImg));
 }
 
-void TalkStills::setEventImage(const std::string& cue) {
+void TalkStills::setEventImage(const std::string& cue, const std::string& where) {
   EventImageManager* viewer = stillViewer();
   if (viewer && viewer->bFadeOn) {
     talk_.Wait(kStillFadeSettle, [this] {
@@ -61,59 +63,41 @@ void TalkStills::setEventImage(const std::string& cue) {
     return;
   }
   if (cue == strEventNameTmp_) return;
+  const CellParse<StillSpec> still = parseStillSpec(cue);
+  if (!still) {
+    engine::Log::error("talk", where + ": " + still.reason() + "; the still cue is skipped");
+    return;
+  }
   // HOOK(candle): on "bg07(Clone)" hide the objects tagged "Rousoku".
-  ChangeViewStill(cue);
+  ChangeViewStill(still.value());
   strEventNameTmp_ = cue;
 }
 
-void TalkStills::ChangeViewStill(std::string cue) {
+void TalkStills::ChangeViewStill(const StillSpec& still) {
   EventImageManager* viewer = stillViewer();
   if (!viewer) {
-    engine::Log::error("talk", "TalkManager ::: no still viewer (SM_Game.GC_EventManager) for the still \"" + cue + "\"");
+    engine::Log::error("talk", "TalkManager ::: no still viewer (SM_Game.GC_EventManager) for the still \"" +
+                                   pictureNames(still) + "\"");
     return;
   }
   engine::GameObject* main = viewer->goEventMain.get();
   engine::TweenManager& tweens = talk_.engine().tweens();
-  if (const size_t star = cue.find('*'); star != std::string::npos) {
-    double seconds = 1.0;
-    bool easeOut = false;
-    if (star + 1 == cue.size()) {
-      cue.erase(star);
-    } else {
-      const std::string after = cue.substr(star + 1);
-      cue.erase(star);
-      try {
-        seconds = std::stod(after);
-        easeOut = true;
-      } catch (const std::exception&) {
-        engine::Log::error("talk", talk_.AdvCsvData ? talk_.AdvCsvData->grid().where(talk_.AdvtalkIndex, TalkColumns::Index_EventImg) +
-                                                    ": slide seconds \"" + after + "\" are no number; 1 s is used"
-                                              : "still slide seconds \"" + after + "\" are no number");
-      }
-    }
-    if (main) {
-      engine::Vec3 at = main->localPosition();
-      main->setLocalPosition({at.x, kStillSlideFromY, at.z});
-      engine::Ref<engine::Tween> slide = tweens.localPosition(*main, {at.x, 0, at.z}, seconds);
-      if (easeOut) slide->setEase(engine::Ease::OutCubic);
-    }
+  if (main && still.slide == StillSlide::FromAbove) {
+    engine::Vec3 at = main->localPosition();
+    main->setLocalPosition({at.x, kStillSlideFromY, at.z});
+    engine::Ref<engine::Tween> slide = tweens.localPosition(*main, {at.x, 0, at.z}, still.slideSeconds);
+    if (still.slideEaseOut) slide->setEase(engine::Ease::OutCubic);
   }
-  if (cue.find('#') != std::string::npos) {
-    eraseAll(cue, '#');
-    if (main) {
-      engine::Vec3 at = main->localPosition();
-      tweens.localPosition(*main, {at.x, kStillPanToY, at.z}, kStillPanSeconds);
-    }
+  if (main && still.pan) {
+    engine::Vec3 at = main->localPosition();
+    tweens.localPosition(*main, {at.x, kStillPanToY, at.z}, kStillPanSeconds);
   }
-  if (cue.find('%') != std::string::npos) {
-    eraseAll(cue, '%');
-    if (main) {
-      // A slide or pan still running would carry the still away from rest.
-      tweens.killTarget(*main);
-      main->setLocalPosition({0, 0, 0});
-    }
+  if (main && still.atRest) {
+    // A slide or pan still running would carry the still away from rest.
+    tweens.killTarget(*main);
+    main->setLocalPosition({0, 0, 0});
   }
-  viewer->OpenStill(util::split<std::string>(cue, '-'));
+  viewer->OpenStill(still.pictures);
 }
 
 void TalkStills::resetEventImage() {

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/scenario/TalkCellGrammar.h"
+
 namespace game {
 
 class EventImageManager;
@@ -32,8 +34,11 @@ class TalkStills {
   TalkStills& operator=(const TalkStills&) = delete;
 
   // --- stills ---
-  void setEventImage(const std::string& cue);
-  void ChangeViewStill(std::string cue);
+  // Applies a row's still cue, read by the cell grammar (the reading the
+  // linter checks). A cue the grammar rejects is one line naming its cell
+  // (`where`) and changes nothing.
+  void setEventImage(const std::string& cue, const std::string& where = "still cue");
+  void ChangeViewStill(const StillSpec& still);
   void resetEventImage();
   // The still of row 0 when the scene starts.
   void setFirstStill();

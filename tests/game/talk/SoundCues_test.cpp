@@ -333,12 +333,6 @@ TEST_F(SoundCueFixture, ShortRowPlaysNothingAndDoesNotStopTheTalk) {
   EXPECT_TRUE(engine::Log::containsSince(mark, "row 0, cell 9"));
 }
 
-TEST_F(SoundCueFixture, GameOverKeepsTheMusicPlayingThen) {
-  cues.setBGM("bgm_main");
-  cues.recordGameOverMusic();
-  EXPECT_EQ(cues.strAudioTmp, "bgm_main");
-}
-
 TEST(SoundCuesWithoutAudio, EveryOperationLogsAndDoesNothing) {
   AudioManager::resetInstance();
   engine::Log::setQuiet(true);

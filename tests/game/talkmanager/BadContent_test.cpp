@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/talk/EventImageManager.h"
 #include "tests/game/stage/StageTestSupport.h"
 
 namespace game::stage_testing {
@@ -81,6 +82,38 @@ TEST_F(BadContentTest, EachFaultStopsOnlyItsStepWithOneLineNamingTableRowAndCell
     play(c.tag, c.taps);
     EXPECT_EQ(linesWith(c.line).size(), 1u) << c.line;
     EXPECT_TRUE(linesWith("missing template").empty());
+    expectTheGameGoesOn();
+  }
+}
+
+TEST_F(BadContentTest, ACueTheCellGrammarRejectsIsSkippedWithOneLineAndItsRowStillShows) {
+  startGame();
+  tap();
+  tap();
+  engine::GameObject* still = game->GC_EventManager->goEventMain.get();
+  engine::GameObject* lamp = view()->find("ow_lamp");
+  ASSERT_TRUE(still && lamp);
+  lamp->setActive(false);
+  struct Case {
+    const char* tag;
+    const char* line;
+    const char* fault;
+  };
+  const Case cases[] = {
+      // The seconds after "*" are no number: no slide of a guessed length.
+      {"s-badstill", "A slow still",
+       "table CsvJP/MainStory/3-1, row 11, cell 14: slide seconds after \"*\" is not a number in \"event02*2.5x\""},
+      // An empty name between two "-": neither name is shown.
+      {"s-badopt", "A crowded lamp", "table CsvJP/MainStory/3-1, row 12, cell 13: background option \"ow_lamp--ow_box\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    play(c.tag, 0);
+    finishTyping();
+    EXPECT_EQ(shownText(), TalkManager::LineOf(c.line));
+    EXPECT_EQ(linesWith(c.fault).size(), 1u) << c.fault;
+    EXPECT_FALSE(still->activeSelf());
+    EXPECT_FALSE(lamp->activeSelf());
     expectTheGameGoesOn();
   }
 }
