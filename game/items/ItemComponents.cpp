@@ -7,7 +7,6 @@
 #include "game/items/ItemManager.h"
 #include "game/items/item01.h"
 #include "game/items/selectItem.h"
-#include "game/stage/SM_Game.h"
 
 namespace game {
 

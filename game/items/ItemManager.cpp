@@ -13,9 +13,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/items/item01.h"
 #include "game/scenario/TableError.h"
-#include "game/stage/SM_Game.h"
-#include "game/stage/StageBase.h"
-#include "game/talk/TalkManager.h"
 
 namespace game {
 
@@ -61,9 +58,9 @@ bool ItemManager::receive(std::string_view name, const engine::MessageArg& arg) 
 void ItemManager::start() {
   // The scene controller has read the same table as it started; a copy of
   // it saves a second read (and a second log line when it is missing).
-  SM_Game* game = gameManager();
-  if (game && game->ItemData.rows() > 0) {
-    ItemExplain = game->ItemData;
+  ItemHost* game = host();
+  if (game && game->ItemTable().rows() > 0) {
+    ItemExplain = game->ItemTable();
   } else {
     try {
       ItemExplain = LoadCSV("ItemExplain", true);
@@ -90,28 +87,16 @@ void ItemManager::setItemHaveData() {
   }
 }
 
-SM_Game* ItemManager::gameManager() {
+ItemHost* ItemManager::host() {
   // Normally beside the scene controller on "SceneManager".
-  if (!GC_GameManager) GC_GameManager = gameObject().getComponent<SM_Game>();
-  if (!GC_GameManager) {
-    if (engine::GameObject* scene = engine().find("SceneManager")) GC_GameManager = scene->getComponent<SM_Game>();
-  }
+  if (!GC_GameManager) GC_GameManager.bind(&gameObject());
+  if (!GC_GameManager) GC_GameManager.bind(engine().find("SceneManager"));
   return GC_GameManager.get();
 }
 
-TalkManager* ItemManager::talk() const {
-  SM_Game* game = GC_GameManager.get();
-  return game ? game->TalkManager.get() : nullptr;
-}
-
-StageBase* ItemManager::stage() const {
-  SM_Game* game = GC_GameManager.get();
-  return game ? game->StageBase.get() : nullptr;
-}
-
 engine::GameObject* ItemManager::middlePanel() const {
-  SM_Game* game = GC_GameManager.get();
-  return game ? game->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
+  ItemHost* game = GC_GameManager.get();
+  return game ? game->ItemPanel() : nullptr;
 }
 
 void ItemManager::playSound(const std::string& name) const {
@@ -121,14 +106,14 @@ void ItemManager::playSound(const std::string& name) const {
 // --- taking items ---
 
 void ItemManager::ctrlItemGet(const std::string& command) {
-  gameManager();
+  ItemHost* game = host();
   const std::string id = withoutPrefix(command, kTakeCommand);
   if (isItemId(id) && contains(listStrItem, id)) {
     // Held already: the player only reads its text again, and a talk that
     // handed the item over ends as it does after a new item.
-    if (TalkManager* t = talk()) {
-      t->showItemText(id);
-      t->initTalk();
+    if (game) {
+      game->ItemShowText(id);
+      game->ItemEndTalk();
     }
     return;
   }
@@ -142,12 +127,12 @@ void ItemManager::ctrlItemGet(const std::string& command) {
   strSelectItem.clear();
   if (isItemId(id)) listStrItem.push_back(id);
   setItemHaveAdd(false);
-  if (TalkManager* t = talk()) t->initTalk();
+  if (game) game->ItemEndTalk();
   addFollowUpTalk(id);
 }
 
 void ItemManager::ctrlItemGetForBg(const std::string& command) {
-  gameManager();
+  host();
   const std::string id = withoutPrefix(command, kTakeCommand);
   if (!isItemId(id)) return;
   itemZm(id);
@@ -155,8 +140,8 @@ void ItemManager::ctrlItemGetForBg(const std::string& command) {
 }
 
 engine::GameObject* ItemManager::itemCloseButton() const {
-  TalkManager* t = talk();
-  engine::GameObject* window = t ? t->goItemUI.get() : nullptr;
+  ItemHost* game = GC_GameManager.get();
+  engine::GameObject* window = game ? game->ItemWindow() : nullptr;
   if (!window) return nullptr;
   for (engine::GameObject* object : window->descendants(true, true)) {
     if (object->name() == "itemclose") return object;
@@ -165,37 +150,31 @@ engine::GameObject* ItemManager::itemCloseButton() const {
 }
 
 void ItemManager::addFollowUpTalk(const std::string& id) {
-  StageBase* s = stage();
-  engine::GameObject* bg = s ? s->goBackground.get() : nullptr;
-  if (!bg) return;
-  const std::string name = s->currentViewName() + "_" + id;
-  if (!s->dicBgOverWriteObj.count(name)) return;
-  engine::GameObject* holder = bg->find(name);
+  ItemHost* game = GC_GameManager.get();
+  engine::GameObject* holder = game ? game->ItemViewOverwrite(id) : nullptr;
   item01* marker = holder ? holder->getComponent<item01>() : nullptr;
   if (!marker || !marker->bAfterTalk) return;
   engine::GameObject* close = itemCloseButton();
   engine::Button* button = close ? close->getComponent<engine::Button>() : nullptr;
   if (!button) {
     engine::Log::error("items", "ItemManager ::: the item window has no button \"itemclose\"; the talk \"s-" + id +
-                                    "\" after " + name + " cannot start");
+                                    "\" after " + holder->name() + " cannot start");
     return;
   }
   // Kept on the button until a stage script clears its actions.
-  engine::Ref<TalkManager> engineRef(talk());
-  button->onClick.add([engineRef, id] {
-    if (TalkManager* t = engineRef.get()) t->ctrAdvTalk("s-" + id, -1);
+  button->onClick.add([hostRef = GC_GameManager, id] {
+    if (ItemHost* h = hostRef.get()) h->ItemStartTalk("s-" + id);
   });
 }
 
 // --- the close-up ---
 
 void ItemManager::itemZm(const std::string& name) {
-  gameManager();
+  ItemHost* game = host();
   const std::string id = withoutPrefix(name, kIconPrefix);
-  TalkManager* t = talk();
-  if (t) {
-    setShown(t->goMove.get(), false);
-    t->showItemText(id);
+  if (game) {
+    game->ItemShowMoveBar(false);
+    game->ItemShowText(id);
   }
   setItemZm(id);
   bZmFlg = true;
@@ -213,19 +192,19 @@ void ItemManager::setItemZm(const std::string& id) {
   engine::GameObject* zoom = engine::instantiate(engine(), std::string(kItemZoomFolder) + id, middle);
   if (!zoom) return;
   goItemZm = zoom;
-  if (StageBase* s = stage()) s->setBgZmOptHub(zoom);
+  if (ItemHost* game = GC_GameManager.get()) game->ItemZoomMade(zoom);
 }
 
 void ItemManager::closeItemDetail(bool withSound, bool keepMoveHidden, bool reshowZoomControls) {
   if (withSound) playSound("cancel");
-  TalkManager* t = talk();
-  if (t) setShown(t->goItemUI.get(), false);
+  ItemHost* game = GC_GameManager.get();
+  if (game) setShown(game->ItemWindow(), false);
   bZmFlg = false;
   if (engine::GameObject* zoom = goItemZm.get()) zoom->destroy();
   goItemZm.reset();
   setShown(goItemDetailUI.get(), false);
   if (reshowZoomControls && goZmBg) setShown(goZmUI.get(), true);
-  if (!keepMoveHidden && t) setShown(t->goMove.get(), true);
+  if (!keepMoveHidden && game) game->ItemShowMoveBar(true);
 }
 
 void ItemManager::closeItemDetailHub() {
@@ -303,7 +282,7 @@ void ItemManager::setItemHaveAdd(bool clearFirst) {
 // --- zoom views ---
 
 void ItemManager::setBgZm(const std::string& name, bool showControls) {
-  gameManager();
+  host();
   playSound("zoom");
   if (showControls) setShown(goZmUI.get(), true);
   engine::GameObject* middle = middlePanel();
@@ -322,7 +301,7 @@ void ItemManager::setBgZm(const std::string& name, bool showControls) {
     setShown(zoom->find("gray"), false);
     goZmBg2 = zoom;
   }
-  if (StageBase* s = stage()) s->setBgZmOptHub(zoom);
+  if (ItemHost* game = GC_GameManager.get()) game->ItemZoomMade(zoom);
 }
 
 void ItemManager::destroyBgZm(bool withSound) {
@@ -354,13 +333,13 @@ void ItemManager::ctrlGoiseiAction(const std::string& first, const std::string& 
     bGouseishoriStop = false;
     return;
   }
-  gameManager();
+  host();
   if (engine::GameObject* choice = goItemChoice.get(); choice && choice->activeInHierarchy()) {
     engine::instantiate(engine(), std::string(kFailMark), choice);
   }
   // No pair of items combines: every request ends in the stage's failure hook.
   Wait(kFailWait, [this, first, second] {
-    if (StageBase* s = stage()) s->ctrlFailGouseiHub(first, second);
+    if (ItemHost* game = GC_GameManager.get()) game->ItemCombineFailed(first, second);
   });
 }
 

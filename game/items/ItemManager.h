@@ -14,17 +14,15 @@
 
 #include "engine/core/Ref.h"
 #include "game/app/ui/ExtendedBehaviour.h"
+#include "game/items/ItemHost.h"
 #include "game/scenario/CsvGrid.h"
+#include "game/util/HostRef.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace game {
-
-class SM_Game;
-class StageBase;
-class TalkManager;
 
 class ItemManager : public ExtendedBehaviour {
  public:
@@ -46,7 +44,8 @@ class ItemManager : public ExtendedBehaviour {
   std::vector<std::string> listStrItem;
   std::vector<std::string> listStrGetItem;
   CsvGrid ItemExplain;
-  engine::Ref<SM_Game> GC_GameManager;
+  // The game scene's controller, serving the item manager as its ItemHost.
+  HostRef<ItemHost> GC_GameManager;
   engine::Ref<engine::GameObject> goItemChoice;
   engine::Ref<engine::GameObject> goItemDetailUI;
   engine::Ref<engine::GameObject> goHeaderGroup;
@@ -93,15 +92,13 @@ class ItemManager : public ExtendedBehaviour {
   void clearSelection();
   // A talk ended over an open zoom view: its controls come back.
   void showZoomControls();
-  // The scene's talk engine and stage script (null when missing).
-  TalkManager* talk() const;
-  StageBase* stage() const;
 
   bool receive(std::string_view name, const engine::MessageArg& arg) override;
   void start() override;
 
  private:
-  SM_Game* gameManager();
+  // The host, looked up on this object or "SceneManager" when not set.
+  ItemHost* host();
   engine::GameObject* middlePanel() const;
   void playSound(const std::string& name) const;
   void addFollowUpTalk(const std::string& id);

@@ -1,13 +1,15 @@
 #pragma once
 // The game scene controller: prepares the scene when it starts (item texts,
 // the stage in progress, the stage script of the story mode), opens the menu
-// and hint pop-up, and serves the screen effects as their EffectHost.
+// and hint pop-up, and serves the screen effects as their EffectHost and the
+// item manager as its ItemHost.
 // It must start before the talk engine on "SceneManager" (it is listed first).
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "game/app/SceneMainManager.h"
 #include "game/effects/EffectHost.h"
+#include "game/items/ItemHost.h"
 #include "game/scenario/CsvGrid.h"
 
 namespace game {
@@ -16,7 +18,7 @@ class TalkManager;
 class StageBase;
 class EventImageManager;
 
-class SM_Game : public SceneMainManager, public EffectHost {
+class SM_Game : public SceneMainManager, public EffectHost, public ItemHost {
  public:
   static constexpr std::string_view kTypeName = "SM_Game";
   std::string_view typeName() const override { return kTypeName; }
@@ -58,6 +60,18 @@ class SM_Game : public SceneMainManager, public EffectHost {
   void EffectSetDamageCommand(const std::string& command) override;
   void EffectClearAnserFlg() override;
   void EffectChkPower() override;
+
+  // --- ItemHost (SM_GameItemHost.cpp) ---
+  const CsvGrid& ItemTable() const override { return ItemData; }
+  engine::GameObject* ItemPanel() const override { return GetPanel(InstPosPanel::Panel_GameUIlMiddle); }
+  engine::GameObject* ItemWindow() const override;
+  void ItemShowText(const std::string& id) override;
+  void ItemEndTalk() override;
+  void ItemShowMoveBar(bool shown) override;
+  void ItemStartTalk(const std::string& tag) override;
+  engine::GameObject* ItemViewOverwrite(const std::string& id) const override;
+  void ItemZoomMade(engine::GameObject* zoom) override;
+  void ItemCombineFailed(const std::string& first, const std::string& second) override;
 
   bool receive(std::string_view name, const engine::MessageArg& arg) override;
   void awake() override;

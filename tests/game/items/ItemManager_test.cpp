@@ -36,7 +36,7 @@ TEST_F(ItemTest, AStageStartsWithTheItemsOfTheStartingRow) {
   EXPECT_EQ(items->listStrItem, Names{"item01"});
   EXPECT_TRUE(items->listStrGetItem.empty());
   EXPECT_EQ(headerIcons(), (Names{"", ""}));
-  EXPECT_EQ(items->ItemExplain.rows(), items->GC_GameManager->ItemData.rows());
+  EXPECT_EQ(items->ItemExplain.rows(), find("SceneManager")->getComponent<SM_Game>()->ItemData.rows());
 
   struct Case {
     const char* table;
