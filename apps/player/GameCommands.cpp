@@ -99,9 +99,7 @@ StepResult expectSePlayed(Walkthrough& w, const WalkCommand& c, const SoundWindo
   if (!backend) return StepResult::fail("sounds are not recorded by this audio backend");
   const std::string clip = "SE/" + c.arg(0);
   std::string heard;
-  const auto& events = backend->events();
-  for (size_t i = window.start; i < events.size(); ++i) {
-    const auto& e = events[i];
+  for (const engine::AudioEvent& e : backend->eventsSince(window.start)) {
     if (e.kind != engine::AudioEvent::Kind::Play && e.kind != engine::AudioEvent::Kind::OneShot) continue;
     if (e.clip == clip) return StepResult::pass();
     heard += (heard.empty() ? "" : ", ") + e.clip;
@@ -123,7 +121,7 @@ void addGameCommands(Walkthrough& walkthrough) {
   auto window = std::make_shared<SoundWindow>();
   auto mark = [window, &walkthrough] {
     engine::NullAudioBackend* backend = recordingBackend(walkthrough);
-    window->start = backend ? backend->events().size() : 0;
+    window->start = backend ? backend->recordedEvents() : 0;
   };
   mark();
   walkthrough.onWindowStart(mark);

@@ -107,7 +107,8 @@ StepResult expectFill(Walkthrough& w, const WalkCommand& c, bool back) {
   engine::Image* gauge = back ? scene.controller->goEXPhide.get() : scene.controller->goEXP.get();
   const char* name = back ? "goEXPhide" : "goEXP";
   if (!gauge) return StepResult::fail(std::string("the scene sets no gauge ") + name);
-  if (std::fabs(gauge->fillAmount() - *expected) > kFillTolerance) {
+  // Written so that a fill that is not a number (NaN) fails too.
+  if (!(std::fabs(gauge->fillAmount() - *expected) <= kFillTolerance)) {
     return StepResult::fail(std::string("the fill of ") + name + " is " + fillText(gauge->fillAmount()));
   }
   return StepResult::pass();

@@ -1,8 +1,9 @@
 #pragma once
 // What the null audio backend records: one entry per call of a source's
 // play, one-shot, stop, volume, loop, pitch and position operations.
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -23,10 +24,25 @@ struct AudioEvent {
 };
 
 // The events and the clock of one null backend, shared with its sources so
-// that either may outlive the other.
+// that either may outlive the other. Only the latest kCapacity events are
+// kept, so that a headless run of any length stays in bounded memory; each
+// event keeps its number in the whole run (its index counting the dropped).
 struct AudioEventLog {
-  std::vector<AudioEvent> events;
+  static constexpr size_t kCapacity = 8192;
+
+  std::deque<AudioEvent> events;  // the latest, oldest first
+  size_t dropped = 0;             // events recorded before events.front()
   double now = 0;
+
+  void add(AudioEvent event) {
+    if (events.size() == kCapacity) {
+      events.pop_front();
+      ++dropped;
+    }
+    events.push_back(std::move(event));
+  }
+  // How many events were recorded in the whole run.
+  size_t recorded() const { return dropped + events.size(); }
 };
 
 }  // namespace engine

@@ -23,6 +23,12 @@ std::shared_ptr<AudioClip> NullAudioBackend::decode(std::string name, std::span<
   return std::make_shared<AudioClip>(std::move(name), info->length);
 }
 
+std::vector<NullAudioBackend::Event> NullAudioBackend::eventsSince(size_t mark) const {
+  const size_t first = mark > log_->dropped ? mark - log_->dropped : 0;
+  if (first >= log_->events.size()) return {};
+  return {log_->events.begin() + static_cast<std::ptrdiff_t>(first), log_->events.end()};
+}
+
 std::unique_ptr<AudioSource> NullAudioBackend::createSource() {
   return std::make_unique<NullAudioSource>(registry_, log_);
 }

@@ -2,6 +2,7 @@
 // An audio backend that plays nothing and records everything, for tests and
 // headless runs. It decodes real .wav and .ogg files far enough to know
 // their exact lengths, so positions, ends and wraps behave as in the player.
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -23,9 +24,17 @@ class NullAudioBackend : public AudioBackend {
   std::unique_ptr<AudioSource> createSource() override;
   void update(double unscaledDt) override;
 
-  // Every operation on any of its sources, in call order.
-  const std::vector<Event>& events() const { return log_->events; }
-  void clearEvents() { log_->events.clear(); }
+  // The operations on any of its sources, in call order: the latest
+  // AudioEventLog::kCapacity of them.
+  const std::deque<Event>& events() const { return log_->events; }
+  // How many were recorded in the whole run; a mark for eventsSince().
+  size_t recordedEvents() const { return log_->recorded(); }
+  // The events recorded since the mark that are still kept.
+  std::vector<Event> eventsSince(size_t mark) const;
+  void clearEvents() {
+    log_->dropped += log_->events.size();
+    log_->events.clear();
+  }
   // The voices playing now, source by source in creation order (each
   // source's main voice before its one-shots).
   std::vector<Voice> playing() const;

@@ -9,7 +9,7 @@ NullAudioSource::NullAudioSource(std::shared_ptr<Registry> registry, std::shared
 
 void NullAudioSource::record(AudioEvent::Kind kind) {
   const std::shared_ptr<AudioClip> current = clip();
-  log_->events.push_back({kind, current ? current->name() : "", volume(), loop(), pitch(), time(), log_->now});
+  log_->add({kind, current ? current->name() : "", volume(), loop(), pitch(), time(), log_->now});
 }
 
 void NullAudioSource::setVolume(float volume) {

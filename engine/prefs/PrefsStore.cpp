@@ -1,7 +1,10 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 #include <cstdlib>
 #include <system_error>
 
@@ -33,6 +36,9 @@ constexpr std::string_view kDeleteAll = "DELETE FROM prefs";
 
 std::string describe(const std::filesystem::path& file) { return "'" + file.string() + "'"; }
 
+// The columns of the preference table that the store reads and writes.
+constexpr std::array<std::string_view, 5> kColumns{"key", "type", "ivalue", "fvalue", "svalue"};
+
 }  // namespace
 
 PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
@@ -58,16 +64,43 @@ std::filesystem::path PrefsStore::defaultPath() {
   return leaf;
 }
 
+std::optional<std::string> PrefsStore::foreignFileProblem() const {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file_, error);
+  if (error || size == 0) return std::nullopt;  // new or empty: ours to make
+  SqliteDatabase reader(file_, SqliteDatabase::Mode::ReadOnly);
+  if (!reader.isOpen()) return reader.errorMessage();
+  // A file that is not a database is only noticed at its first statement.
+  SqliteStatement columns = reader.prepare("SELECT name FROM pragma_table_info('prefs')");
+  if (!columns.valid()) return reader.errorMessage();
+  std::vector<std::string> found;
+  SqliteStatement::Step step;
+  while ((step = columns.step()) == SqliteStatement::Step::Row) found.emplace_back(columns.columnText(0));
+  if (step != SqliteStatement::Step::Done) return reader.errorMessage();
+  for (std::string_view column : kColumns) {
+    if (std::find(found.begin(), found.end(), column) == found.end()) {
+      return "not a preference store: no table \"prefs\" with the column \"" + std::string(column) + "\"";
+    }
+  }
+  return std::nullopt;
+}
+
 bool PrefsStore::openDatabase() {
   std::error_code error;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), error);
-  db_ = std::make_unique<SqliteDatabase>(file_);
-  // A file that is not a database is only noticed at its first statement.
-  if (!db_->isOpen() || db_->queryText("PRAGMA journal_mode=WAL").empty() ||
-      !db_->execute("PRAGMA synchronous=FULL") || !db_->execute(kCreateTable) || !loadRows()) {
-    Log::error(kChannel, "store file " + describe(file_) + " cannot be used (" + db_->errorMessage() +
+  auto refuse = [this](const std::string& why) {
+    Log::error(kChannel, "store file " + describe(file_) + " cannot be used (" + why +
                              "); preferences are kept in memory only and will not be saved");
     return false;
+  };
+  // Looked at read-only first: another program's file must stay as it is.
+  if (auto problem = foreignFileProblem()) return refuse(*problem);
+  db_ = std::make_unique<SqliteDatabase>(file_);
+  // The table is made before the journal mode is set, so that a new file is
+  // never left as a database without it.
+  if (!db_->isOpen() || !db_->execute(kCreateTable) || db_->queryText("PRAGMA journal_mode=WAL").empty() ||
+      !db_->execute("PRAGMA synchronous=FULL") || !loadRows()) {
+    return refuse(db_->errorMessage());
   }
   return true;
 }

@@ -27,8 +27,11 @@ class PrefsStore {
   // file cannot be opened or is not a readable store, one error line naming
   // the file is logged (channel "prefs") and the store works in memory only:
   // nothing is lost while the process runs, flush() then returns false and
-  // the file is left untouched. An empty path asks for a store in memory
-  // only, without a log line (tests).
+  // the file is left untouched. The file is ours to write when it is new or
+  // empty, or holds the preference table with the columns we write; any
+  // other file (another program's database, a text) is only read, never
+  // changed, byte for byte. An empty path asks for a store in memory only,
+  // without a log line (tests).
   explicit PrefsStore(std::filesystem::path file);
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
@@ -70,6 +73,8 @@ class PrefsStore {
   using Change = std::optional<Value>;
 
   bool openDatabase();
+  // Why an existing file is not ours to write, or nothing when it is.
+  std::optional<std::string> foreignFileProblem() const;
   bool loadRows();
   bool writePending();
   void writeValue(std::string_view key, Value value);

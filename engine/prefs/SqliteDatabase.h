@@ -14,9 +14,12 @@ namespace engine {
 
 class SqliteDatabase {
  public:
-  // Opens the file for reading and writing, creating it when absent.
-  // isOpen() tells whether that worked; errorMessage() says why not.
-  explicit SqliteDatabase(const std::filesystem::path& file);
+  enum class Mode { ReadWriteCreate, ReadOnly };
+
+  // Opens the file for reading and writing, creating it when absent, or
+  // only for reading (never creating or changing it). isOpen() tells
+  // whether that worked; errorMessage() says why not.
+  explicit SqliteDatabase(const std::filesystem::path& file, Mode mode = Mode::ReadWriteCreate);
 
   bool isOpen() const { return db_ != nullptr; }
   SqliteStatement prepare(std::string_view sql);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonDocument.h"
 #include "engine/resources/JsonLocation.h"
 #include "engine/resources/ResourcePath.h"
 #include "engine/resources/ResourceStore.h"
@@ -39,13 +40,9 @@ void AtlasReader::fault(std::string_view pointer, std::string_view problem) cons
 }
 
 std::shared_ptr<const SpriteAtlas> AtlasReader::read(std::string_view text) {
-  json document;
-  try {
-    document = json::parse(text);
-  } catch (const json::parse_error& error) {
-    Log::error(kChannel, jsonSyntaxErrorLine(file_, text, error.byte, error.what()));
-    return nullptr;
-  }
+  auto parsed = parseJsonDocument(file_, text, kChannel);
+  if (!parsed) return nullptr;
+  const json document = std::move(*parsed);
   if (!document.is_object()) {
     fault("", "an atlas must be an object, not " + std::string(describeJsonType(document)));
     return nullptr;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/resources/JsonDocument.h"
 #include "engine/resources/JsonLocation.h"
 #include "engine/resources/ResourcePath.h"
 
@@ -56,13 +57,10 @@ bool TemplateParser::parse(std::string_view text) {
 }
 
 bool TemplateParser::readDocument(std::string_view text) {
-  try {
-    target_.document_ = std::make_unique<json>(json::parse(text));
-    return true;
-  } catch (const json::parse_error& error) {
-    Log::error(kChannel, jsonSyntaxErrorLine(target_.file(), text, error.byte, error.what()));
-    return false;
-  }
+  auto document = parseJsonDocument(target_.file(), text, kChannel);
+  if (!document) return false;
+  target_.document_ = std::make_unique<json>(std::move(*document));
+  return true;
 }
 
 void TemplateParser::readScene(json& document) {

@@ -1,6 +1,7 @@
 #include "game/scenario/TalkCellGrammar.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "game/util/StringUtil.h"
 
@@ -42,6 +43,9 @@ std::optional<float> parseDecimal(std::string_view text) {
   float value = 0.0f;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  // The parser also takes "nan" and "inf": a fade would last for ever, a
+  // damage would make the gauge no number at all.
+  if (!std::isfinite(value)) return std::nullopt;
   return value;
 }
 

@@ -4,8 +4,14 @@
 // through the hit testing, and the one line each failure prints.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "game/stage/SM_Game.h"
 
 #include "tests/apps/WalkCommandTest.h"
 
@@ -52,6 +58,17 @@ TEST_F(QuestionCommands, EachFailureNamesWhatWasFound) {
     EXPECT_EQ(run(c.script), 1) << c.script << "\n" << output_.str();
     EXPECT_TRUE(printed(c.printed)) << c.script << "\n--- printed:\n" << output_.str();
   }
+}
+
+// A gauge that is no number matches no fill: the comparison used to pass.
+TEST_F(QuestionCommands, AGaugeThatIsNoNumberFailsEveryExpectation) {
+  ASSERT_EQ(run("start stage 5-1\nwait 1\n"), 0) << output_.str();
+  engine::GameObject* scene = session_->engine().find("SceneManager");
+  game::SM_Game* controller = scene ? scene->getComponent<game::SM_Game>() : nullptr;
+  ASSERT_TRUE(controller && controller->goEXP.get());
+  controller->goEXP->setFillAmount(std::numeric_limits<float>::quiet_NaN());
+  EXPECT_EQ(WalkCommandTest::run("expect gauge 0\n"), 1) << output_.str();
+  EXPECT_EQ(WalkCommandTest::run("expect gauge 1\n"), 1) << output_.str();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // an optional extra chunk before the samples, silent sample data) and the
 // Ogg fixtures of tests/fixtures/audio.
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,7 +18,7 @@ namespace engine::testing {
 
 // The clips started (played or shot once) from event `from` on, joined by
 // ",": what a player heard since a mark.
-inline std::string clipsStartedSince(const std::vector<AudioEvent>& events, std::size_t from) {
+inline std::string clipsStartedSince(const std::deque<AudioEvent>& events, std::size_t from) {
   std::string heard;
   for (std::size_t i = from; i < events.size(); ++i) {
     if (events[i].kind == AudioEvent::Kind::OneShot || events[i].kind == AudioEvent::Kind::Play) {

@@ -216,6 +216,27 @@ TEST_F(NullAudioBackendTest, SettersClampAndAreRecordedWithTheClock) {
   EXPECT_TRUE(backend_.events().empty());
 }
 
+// A headless run of any length keeps only the latest events; marks taken by
+// the count still find what came after them.
+TEST_F(NullAudioBackendTest, TheLogKeepsTheLatestEventsAndMarksStayValid) {
+  std::unique_ptr<AudioSource> source = backend_.createSource();
+  const size_t capacity = AudioEventLog::kCapacity;
+  for (size_t i = 0; i < 3 * capacity; ++i) source->setVolume(0.5f);
+  EXPECT_EQ(backend_.events().size(), capacity);
+  EXPECT_EQ(backend_.recordedEvents(), 3 * capacity);
+
+  const size_t mark = backend_.recordedEvents();
+  source->setLoop(true);
+  source->setPitch(2);
+  const auto since = backend_.eventsSince(mark);
+  ASSERT_EQ(since.size(), 2u);
+  EXPECT_EQ(since[0].kind, Kind::Loop);
+  EXPECT_EQ(since[1].kind, Kind::Pitch);
+  // A mark older than what is kept gives what is kept.
+  EXPECT_EQ(backend_.eventsSince(0).size(), capacity);
+  EXPECT_TRUE(backend_.eventsSince(backend_.recordedEvents()).empty());
+}
+
 TEST_F(NullAudioBackendTest, ChangingTheClipStopsTheMainVoice) {
   std::unique_ptr<AudioSource> source = backend_.createSource();
   source->setClip(clipOf("BGM/a", 8000));

@@ -336,3 +336,55 @@ TEST_F(PrefsStoreTest, KilledWriterLeavesTheLastCompletedFlushIntact) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Another program's database, or a table of our name without our columns,
+// is only read: the open used to switch its journal mode (changing its
+// header) before finding it unusable.
+TEST_F(PrefsStoreTest, AForeignDatabaseIsLoggedAndLeftByteForByte) {
+  const std::vector<std::string> schemas = {
+      "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT); INSERT INTO notes (body) VALUES ('keep me');",
+      "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT); INSERT INTO prefs VALUES ('a', 'b');",
+  };
+  for (const std::string& schema : schemas) {
+    SCOPED_TRACE(schema);
+    fs::remove(file_);
+    {
+      SqliteDatabase other(file_);
+      ASSERT_TRUE(other.isOpen());
+      for (size_t from = 0; from < schema.size();) {
+        size_t end = schema.find(';', from);
+        ASSERT_TRUE(other.execute(schema.substr(from, end - from)));
+        from = end + 1;
+        while (from < schema.size() && schema[from] == ' ') ++from;
+      }
+    }
+    const std::string before = readBytes(file_);
+    size_t mark = Log::historyMark();
+    {
+      PrefsStore store(file_);
+      EXPECT_FALSE(store.isPersistent());
+      EXPECT_TRUE(Log::containsSince(mark, file_.string()));
+      store.setInt("x", 1);
+      EXPECT_FALSE(store.flush());
+    }
+    EXPECT_EQ(readBytes(file_), before);
+    EXPECT_FALSE(fs::exists(file_.string() + "-wal"));
+  }
+}
+
+TEST_F(PrefsStoreTest, AnEmptyFileBecomesTheStore) {
+  std::ofstream(file_, std::ios::binary).close();
+  {
+    PrefsStore store(file_);
+    ASSERT_TRUE(store.isPersistent());
+    store.setString("s", "kept");
+    EXPECT_TRUE(store.flush());
+  }
+  EXPECT_EQ(PrefsStore(file_).getString("s"), "kept");
+}
+
+}  // namespace
+}  // namespace engine

@@ -109,7 +109,8 @@ TEST(FadeSpec, ColourSecondsWipeAndEffect) {
 }
 
 TEST(FadeSpec, BadCells) {
-  for (const char* cell : {"", "g1.0", "b", "bfast", "b1.0-x", "b1,5", "b1-2-fx-more", "b1.5l", "w2.0r"}) {
+  for (const char* cell : {"", "g1.0", "b", "bfast", "b1.0-x", "b1,5", "b1-2-fx-more", "b1.5l", "w2.0r", "binf",
+                           "bnan", "b1-inf", "binfinity"}) {
     EXPECT_FALSE(parseFadeSpec(cell)) << cell;
   }
 }
@@ -183,6 +184,8 @@ TEST(Damage, DecimalTextOrZero) {
   EXPECT_FLOAT_EQ(parseDamage("").value(), 0.0f);
   EXPECT_FALSE(parseDamage("0,25"));
   EXPECT_FALSE(parseDamage("much"));
+  // Not numbers a gauge can take.
+  for (const char* cell : {"nan", "-nan", "inf", "+inf", "-infinity", "NAN"}) EXPECT_FALSE(parseDamage(cell)) << cell;
 }
 
 }  // namespace
