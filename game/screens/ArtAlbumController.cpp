@@ -16,6 +16,7 @@
 #include "game/app/PPManager.h"
 #include "game/scenario/TableError.h"
 #include "game/screens/ScreenSupport.h"
+#include "game/util/TransformExtensions.h"
 #include "game/util/uGUITools.h"
 
 namespace game {
@@ -356,7 +357,7 @@ void ArtAlbumController::Sequence32() {
     image->setSpritePath("Event/event41c");
     image->setNativeSize();
   }
-  screens::FadeAlpha(*blank, 0, 1, kSequence32Fade);
+  util::DOFade(*blank, 0, 1, kSequence32Fade);
   PreviewClose(kSequence32Fade);
 }
 
@@ -375,7 +376,7 @@ void ArtAlbumController::PreviewClose(float after) {
     show(BackButton, true);
     if (engine::GameObject* black = goBlackScreen.get()) {
       engine::Ref<engine::GameObject> ref(black);
-      screens::FadeAlphaTo(*black, 0, kFade, [ref] {
+      util::DOFade(*black, 0, kFade, [ref] {
         if (engine::GameObject* o = ref.get()) {
           o->setActive(false);
           screens::SetAlpha(*o, 1);
@@ -383,7 +384,7 @@ void ArtAlbumController::PreviewClose(float after) {
       });
     }
     if (engine::GameObject* preview = PreviewImage.get()) {
-      screens::FadeAlphaTo(*preview, 0, kFade, [self, this] {
+      util::DOFade(*preview, 0, kFade, [self, this] {
         if (!self) return;
         if (engine::GameObject* o = PreviewImage.get()) {
           o->setActive(false);

@@ -13,6 +13,7 @@
 #include "game/screens/ArtAlbumController.h"
 #include "game/screens/ScreenSupport.h"
 #include "game/screens/TitleManager.h"
+#include "game/util/TransformExtensions.h"
 #include "game/util/uGUITools.h"
 
 namespace game {
@@ -62,7 +63,7 @@ void GalleryManager::Button_Profile_Clicked(int index) {
   engine::GameObject* profile = uGUITools::AddChildOriginal(engine(), layer, kProfileTemplate);
   if (!profile) return;  // the template's fault is logged
   goProfile_ = profile;
-  screens::FadeAlpha(*profile, 0, 1, kProfileFadeIn);
+  util::DOFade(*profile, 0, 1, kProfileFadeIn);
   // The card's picture is the child "Picture" when the template has one
   // (over a dimmed backdrop), else the pop-up's own picture.
   engine::GameObject* picture = profile->findChild("Picture");
@@ -120,7 +121,7 @@ void GalleryManager::NextSubPicture() {
   if (auto* image = sub->getComponent<engine::Image>()) {
     image->setSpritePath("Gallery/profile1_" + std::to_string(iSubPicture_));
   }
-  screens::FadeAlpha(*sub, 0, 1, kSubFade);
+  util::DOFade(*sub, 0, 1, kSubFade);
 }
 
 void GalleryManager::CloseProfile() {
@@ -129,7 +130,7 @@ void GalleryManager::CloseProfile() {
   screens::PlaySE("cancel");
   if (auto* button = profile->getComponent<engine::Button>()) button->setInteractable(false);
   engine::Ref<engine::GameObject> ref(profile);
-  screens::FadeAlphaTo(*profile, 0, kProfileFadeOut, [ref] {
+  util::DOFade(*profile, 0, kProfileFadeOut, [ref] {
     if (engine::GameObject* o = ref.get()) o->destroy();
   });
   goProfile_.reset();
@@ -161,7 +162,7 @@ void GalleryManager::Button_ArtAlbum_Clicked() {
   ShowHeading(true);
   engine().tweens().killTarget(*album);
   album->setActive(true);
-  screens::FadeAlpha(*album, 0, 1, kAlbumFade);
+  util::DOFade(*album, 0, 1, kAlbumFade);
   engine::GameObject* back = gameObject().find(kBackButton);
   if (back) back->setActive(false);
   if (ArtAlbumController* controller = Album()) {
@@ -186,7 +187,7 @@ void GalleryManager::Button_ArtAlbum_Clicked() {
       ShowHeading(false);
       engine::Ref<engine::GameObject> albumRef(ArtAlbum);
       if (engine::GameObject* open = ArtAlbum.get()) {
-        screens::FadeAlphaTo(*open, 0, kAlbumFade, [self, this, albumRef] {
+        util::DOFade(*open, 0, kAlbumFade, [self, this, albumRef] {
           if (!self) return;
           if (engine::GameObject* button = gameObject().find(kBackButton)) button->setActive(true);
           if (engine::GameObject* o = albumRef.get()) o->setActive(false);
@@ -196,13 +197,13 @@ void GalleryManager::Button_ArtAlbum_Clicked() {
         // A fade-out still under way would hide the page again when it ends.
         engine().tweens().killTarget(*main);
         main->setActive(true);
-        screens::FadeAlphaTo(*main, 1, kAlbumFade);
+        util::DOFade(*main, 1, kAlbumFade);
       }
     };
   }
   if (engine::GameObject* main = MainGallery.get()) {
     engine::Ref<engine::GameObject> mainRef(main);
-    screens::FadeAlphaTo(*main, 0, kAlbumFade, [mainRef] {
+    util::DOFade(*main, 0, kAlbumFade, [mainRef] {
       if (engine::GameObject* o = mainRef.get()) o->setActive(false);
     });
   }

@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Graphic.h"
 #include "game/app/SceneLoadManager.h"
@@ -52,19 +51,6 @@ void SetAlpha(engine::GameObject& object, float alpha) {
   } else if (auto* graphic = object.getComponent<engine::Graphic>()) {
     graphic->setAlpha(alpha);
   }
-}
-
-engine::Ref<engine::Tween> FadeAlphaTo(engine::GameObject& object, float to, float seconds,
-                                       std::function<void()> then) {
-  engine::Ref<engine::Tween> tween = object.engine().tweens().alpha(object, to, seconds);
-  if (engine::Tween* t = tween.get(); t && then) t->onComplete(std::move(then));
-  return tween;
-}
-
-engine::Ref<engine::Tween> FadeAlpha(engine::GameObject& object, float from, float to, float seconds,
-                                     std::function<void()> then) {
-  SetAlpha(object, from);
-  return FadeAlphaTo(object, to, seconds, std::move(then));
 }
 
 std::string SpriteNameOf(std::string_view path) {

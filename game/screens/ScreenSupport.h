@@ -1,15 +1,11 @@
 #pragma once
 // Small steps the title-scene screens, the result screen and the endings
 // share: music and sounds through the audio manager, scene changes through
-// the scene loader, and alpha fades of whole views. Each logs one line on
-// the "screens" channel when the long-lived object it needs is missing and
-// then does nothing.
-#include <functional>
+// the scene loader, and setting a view's alpha (fades go through
+// util::DOFade). Each logs one line on the "screens" channel when the
+// long-lived object it needs is missing and then does nothing.
 #include <string>
 #include <string_view>
-
-#include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
 
 namespace engine {
 class GameObject;
@@ -31,14 +27,6 @@ bool LoadScene(std::string_view scene, float waitSeconds);
 
 // Sets the object's group alpha (or its picture's alpha).
 void SetAlpha(engine::GameObject& object, float alpha);
-// Sets the alpha to `from`, then fades it to `to`; `then` runs when the
-// fade completes (not when the object goes first).
-engine::Ref<engine::Tween> FadeAlpha(engine::GameObject& object, float from, float to, float seconds,
-                                     std::function<void()> then = {});
-// Fades from the current alpha.
-engine::Ref<engine::Tween> FadeAlphaTo(engine::GameObject& object, float to, float seconds,
-                                       std::function<void()> then = {});
-
 // The last segment of a resource path ("Gallery/profile1" -> "profile1").
 std::string SpriteNameOf(std::string_view path);
 

@@ -22,6 +22,7 @@
 #include "game/screens/ScreenSupport.h"
 #include "game/screens/StageSelectManager.h"
 #include "game/stage/components/CommonMenuMnager.h"
+#include "game/util/TransformExtensions.h"
 #include "game/util/uGUITools.h"
 
 namespace game {
@@ -209,7 +210,7 @@ void TitleManager::fadeSubViewIn() {
   engine::GameObject* view = SubView.get();
   if (!view) return;
   view->setActive(true);
-  screens::FadeAlpha(*view, 0, 1, kViewFade);
+  util::DOFade(*view, 0, 1, kViewFade);
 }
 
 void TitleManager::fadeSubViewOut(std::function<void()> then) {
@@ -219,7 +220,7 @@ void TitleManager::fadeSubViewOut(std::function<void()> then) {
     return;
   }
   engine::Ref<engine::Component> self(this);
-  screens::FadeAlphaTo(*view, 0, kViewFade, [self, then = std::move(then)] {
+  util::DOFade(*view, 0, kViewFade, [self, then = std::move(then)] {
     if (self) then();
   });
 }
@@ -259,7 +260,7 @@ void TitleManager::openGallery() {
     return;
   }
   goGallery_ = view;
-  screens::FadeAlpha(*view, 0, 1, kViewFade);
+  util::DOFade(*view, 0, 1, kViewFade);
   if (auto* gallery = view->getComponent<GalleryManager>()) {
     // The frame bars and the preview's backdrop live in SubView, so that
     // the preview draws over its backdrop and the gallery's own buttons

@@ -9,6 +9,7 @@
 #include "game/effects/EffectManager.h"
 #include "game/screens/ScreenSupport.h"
 #include "game/stage/SM_Game.h"
+#include "game/util/TransformExtensions.h"
 
 namespace game {
 
@@ -51,7 +52,7 @@ void endrollmanager::flowerToImage() {
     engine::GameObject* flower = goFlower3.get();
     if (!flower) return;
     engine::Ref<engine::GameObject> ref(flower);
-    if (auto tween = screens::FadeAlphaTo(*flower, 0, kFlowerFade, [ref] {
+    if (auto tween = util::DOFade(*flower, 0, kFlowerFade, [ref] {
           if (engine::GameObject* o = ref.get()) o->setActive(false);
         })) {
       tween->setEase(engine::Ease::InSine);
