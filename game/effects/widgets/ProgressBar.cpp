@@ -4,9 +4,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/util/EventListenerExtensions.h"
 #include "game/util/NumberExtensions.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -31,7 +34,23 @@ engine::Label* labelOf(const engine::Ref<engine::GameObject>& object) {
 
 std::string PercentText(float fraction) { return std::to_string(util::ToPercent(fraction)) + "%"; }
 
-void ProgressBar::awake() { fullWidth(); }
+void ProgressBar::awake() {
+  fullWidth();
+  listenToSlider();
+}
+
+void ProgressBar::listenToSlider() {
+  engine::GameObject* object = slider.get();
+  if (!object || !object->getComponent<engine::Slider>()) return;
+  auto* trigger = uGUITools::AddMissingComponent<engine::EventTrigger>(*object);
+  engine::Ref<engine::Component> self(this);
+  util::AddEventTriggerListener(*trigger, engine::EventTriggerType::PointerDown, [self, this](const engine::PointerEvent&) {
+    if (self) SliderOnPointDown();
+  });
+  util::AddEventTriggerListener(*trigger, engine::EventTriggerType::PointerUp, [self, this](const engine::PointerEvent&) {
+    if (self) SliderOnPointUp();
+  });
+}
 
 float ProgressBar::fullWidth() {
   if (!measured_) {

@@ -1,8 +1,10 @@
 #pragma once
 // A progress bar: the foreground's width follows the fraction, or, with a
 // slider, the slider's value does (the handle shown only above 0); the
-// optional text shows the rounded percentage. Releasing the slider reports
-// its value through OnDragProcessBar.
+// optional text shows the rounded percentage. A press on the slider holds
+// the bar (its progress no longer moves the slider), and releasing it
+// reports the slider's value through OnDragProcessBar; a slider given when
+// the bar wakes is listened to through its object's event trigger.
 #include <functional>
 #include <string>
 
@@ -36,6 +38,8 @@ class ProgressBar : public engine::Component {
   float fullWidth();
 
  private:
+  void listenToSlider();
+
   bool held_ = false;
   bool measured_ = false;
   float fullWidth_ = 0;

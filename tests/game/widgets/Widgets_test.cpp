@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -75,6 +76,31 @@ TEST_F(WidgetTest, ProgressBarWidthTextAndSliderHandle) {
   EXPECT_FLOAT_EQ(slider->value(), 0.5f);
   progress->SliderOnPointUp();
   EXPECT_FLOAT_EQ(released, 0.5f);
+}
+
+TEST_F(WidgetTest, PressingTheBarsSliderHoldsItAndReleasingReportsTheValue) {
+  engine::GameObject* bar = object("Bar");
+  engine::GameObject* sliderObject = object("Slider", bar, {400, 40});
+  sliderObject->addComponent<engine::Image>();
+  engine::Slider* slider = sliderObject->addComponent<engine::Slider>();
+  // Its fields set before it wakes, as a template sets them.
+  bar->setActive(false);
+  ProgressBar* progress = bar->addComponent<ProgressBar>();
+  progress->slider = sliderObject;
+  bar->setActive(true);
+  float released = -1;
+  progress->OnDragProcessBar = [&](float v) { released = v; };
+  frames(1);
+
+  engine_->input().pointerDown({640 + 100, 360});  // three quarters along
+  frames(1);
+  EXPECT_TRUE(progress->held());
+  progress->SetProgress(0.1f);
+  EXPECT_FLOAT_EQ(slider->value(), 0.75f);
+  engine_->input().pointerUp({640 + 100, 360});
+  frames(1);
+  EXPECT_FALSE(progress->held());
+  EXPECT_FLOAT_EQ(released, 0.75f);
 }
 
 TEST_F(WidgetTest, SpriteMaskBarScalesAndHides) {
