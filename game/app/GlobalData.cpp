@@ -1,5 +1,8 @@
 #include "game/app/GlobalData.h"
 
+#include "game/app/AppManager.h"
+#include "game/scenario/TalkScenario.h"
+
 namespace game {
 
 std::optional<int> GlobalData::StageMappingOrder(std::string_view code) {
@@ -17,6 +20,17 @@ std::string_view GlobalData::CsvFolderFor(enumLanguage language) {
     case enumLanguage::English: return "CsvEng/";
     default: return "CsvJP/";
   }
+}
+
+TalkScriptSource GlobalData::CurrentTalkSource() {
+  TalkScriptSource source;
+  source.languagePrefix = std::string(GetCSVResource());
+  if (const AppManager* app = AppManager::instance()) {
+    source.mode = app->AppGameMode();
+    source.scriptName =
+        TalkScenario::scriptName(source.mode, app->iPlayingChap, app->iPlayingStg, sPlayingShortStoryName);
+  }
+  return source;
 }
 
 void GlobalData::ResetStatics() {

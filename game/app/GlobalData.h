@@ -10,6 +10,8 @@
 
 namespace game {
 
+struct TalkScriptSource;
+
 enum class enumLanguage { Japanese = 1, English = 2, ChineseTraditional = 3 };
 
 class GlobalData {
@@ -43,6 +45,10 @@ class GlobalData {
   // Chinese, "CsvEng/" for English, "CsvJP/" for any other value.
   static std::string_view GetCSVResource();
   static std::string_view CsvFolderFor(enumLanguage language);
+
+  // What the game scene plays: AppManager's mode and stage (mode None when
+  // there is no AppManager), the side story and the language folder.
+  static TalkScriptSource CurrentTalkSource();
 
   // Back to the values of a fresh launch (tests start each case afresh).
   static void ResetStatics();

@@ -1,6 +1,7 @@
 #include "game/app/GlobalText.h"
 
 #include "engine/core/Log.h"
+#include "game/app/GlobalData.h"
 #include "game/scenario/CSVExtensions.h"
 #include "game/scenario/CSVMethodExtensions.h"
 #include "game/scenario/TableError.h"
@@ -20,7 +21,7 @@ void GlobalText::InitDictionary_DictText_Commons() {
 void GlobalText::LoadIfMissing(std::optional<TextMap>& map, std::string_view table) {
   if (map) return;
   try {
-    map = CSVExtensions::ParseFromResourceToDictionary(table, kFirstTextRow);
+    map = CSVExtensions::ParseFromResourceToDictionary(GlobalData::GetCSVResource(), table, kFirstTextRow);
   } catch (const TableError& e) {
     engine::Log::error("ui", std::string("common texts not loaded: ") + e.what());
   }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/app/GlobalData.h"
 #include "game/scenario/CSVMethod.h"
 #include "game/scenario/CsvGridBuilder.h"
 #include "game/util/StringUtil.h"
@@ -32,17 +31,17 @@ std::vector<std::string_view> CSVExtensions::SplitCells(std::string_view line, c
   return util::split(line, separator);
 }
 
-std::string CSVExtensions::LanguageTablePath(std::string_view tableName) {
-  return std::string(GlobalData::GetCSVResource()) + std::string(tableName);
+std::string CSVExtensions::LanguageTablePath(std::string_view languageFolder, std::string_view tableName) {
+  return std::string(languageFolder) + std::string(tableName);
 }
 
 engine::TextBuffer CSVExtensions::LoadText(std::string_view path) { return CSVMethod::LoadTextFromPath(path); }
 
 char CSVExtensions::ChooseSeparator(std::string_view firstLine) { return CsvGridBuilder::chooseSeparator(firstLine); }
 
-std::unordered_map<std::string, std::string> CSVExtensions::ParseFromResourceToDictionary(std::string_view tableName,
-                                                                                         int startRow) {
-  const CsvGrid grid = CSVMethod::CSVLoad(LanguageTablePath(tableName), false);
+std::unordered_map<std::string, std::string> CSVExtensions::ParseFromResourceToDictionary(
+    std::string_view languageFolder, std::string_view tableName, int startRow) {
+  const CsvGrid grid = CSVMethod::CSVLoad(LanguageTablePath(languageFolder, tableName), false);
   std::unordered_map<std::string, std::string> map;
   for (int row = std::max(startRow, 0); row < grid.rows(); ++row) {
     const CsvCell key = grid.cell(row, 0);

@@ -37,15 +37,20 @@ class CSVExtensions {
   // end one line; empty lines remain.
   static constexpr std::string_view LINE_SPLIT_RE = "\r\n|\n\r|\n|\r";
 
+  // The readers of language tables take the language folder ("CsvEng/",
+  // GlobalData::GetCSVResource() for the running game) and the table name.
+
   // Records of type T from the language table `tableName`. With
   // `skipHeader` the first line is ignored and the fields bind in
   // declaration order; otherwise the first line names the columns.
   template <class T>
-  static std::vector<T> ParseFromResource(std::string_view tableName, bool skipHeader);
+  static std::vector<T> ParseFromResource(std::string_view languageFolder, std::string_view tableName,
+                                          bool skipHeader);
 
   // Column 0 -> column 1 of the language table, from `startRow` on; the first
   // row of a key wins. A new key without a value cell is a TableError.
-  static std::unordered_map<std::string, std::string> ParseFromResourceToDictionary(std::string_view tableName,
+  static std::unordered_map<std::string, std::string> ParseFromResourceToDictionary(std::string_view languageFolder,
+                                                                                    std::string_view tableName,
                                                                                     int startRow);
 
   // Header cell i binds the descriptor of the same name to column i; a later
@@ -57,7 +62,7 @@ class CSVExtensions {
   static std::vector<std::string_view> SplitLines(std::string_view text);
   static std::vector<std::string_view> SplitCells(std::string_view line, char separator);
   // The language folder followed by the table name.
-  static std::string LanguageTablePath(std::string_view tableName);
+  static std::string LanguageTablePath(std::string_view languageFolder, std::string_view tableName);
   // Reads the whole text of a table (CSVMethod.LoadTextFromPath).
   static engine::TextBuffer LoadText(std::string_view path);
   static char ChooseSeparator(std::string_view firstLine);
@@ -74,8 +79,9 @@ void CSVExtensions::BindIndexToCsvDescriptors(const std::vector<std::string_view
 }
 
 template <class T>
-std::vector<T> CSVExtensions::ParseFromResource(std::string_view tableName, bool skipHeader) {
-  const std::string path = LanguageTablePath(tableName);
+std::vector<T> CSVExtensions::ParseFromResource(std::string_view languageFolder, std::string_view tableName,
+                                                bool skipHeader) {
+  const std::string path = LanguageTablePath(languageFolder, tableName);
   const engine::TextBuffer text = LoadText(path);
   requireTableBytes("table " + path, text.size());
   const std::vector<std::string_view> lines = SplitLines(text.text());

@@ -1,6 +1,5 @@
 #include "game/scenario/CharaTable.h"
 
-#include "game/app/GlobalData.h"
 #include "game/scenario/CSVMethod.h"
 #include "game/scenario/TalkColumns.h"
 
@@ -21,8 +20,8 @@ CharaTable::CharaTable(CsvGrid grid) : grid_(std::move(grid)) {
   }
 }
 
-CharaTable CharaTable::load() {
-  return loadResource(std::string(GlobalData::GetCSVResource()) + std::string(kTableName));
+CharaTable CharaTable::load(std::string_view languageFolder) {
+  return loadResource(std::string(languageFolder) + std::string(kTableName));
 }
 
 CharaTable CharaTable::loadResource(std::string_view resource) { return CharaTable(CSVMethod::CSVLoad(resource, true)); }

@@ -20,8 +20,8 @@ class CharaTable {
   // The grid must have the three columns (a fault otherwise).
   explicit CharaTable(CsvGrid grid);
 
-  // "CharaData" of the current language folder.
-  static CharaTable load();
+  // "CharaData" of a language folder ("CsvEng/").
+  static CharaTable load(std::string_view languageFolder);
   // The same from a full resource path ("CsvEng/CharaData").
   static CharaTable loadResource(std::string_view resource);
 

@@ -1,8 +1,6 @@
 #include "game/scenario/TalkScenario.h"
 
 #include "engine/core/Log.h"
-#include "game/app/AppManager.h"
-#include "game/app/GlobalData.h"
 #include "game/scenario/TableError.h"
 
 namespace game {
@@ -18,16 +16,6 @@ std::string TalkScenario::scriptName(enumGameMode mode, int chapter, int stage, 
     case enumGameMode::ShortStory: return std::string(shortStoryName);
     default: return {};
   }
-}
-
-TalkScriptSource TalkScenario::currentSource() {
-  TalkScriptSource source;
-  source.languagePrefix = std::string(GlobalData::GetCSVResource());
-  if (const AppManager* app = AppManager::instance()) {
-    source.mode = app->AppGameMode();
-    source.scriptName = scriptName(source.mode, app->iPlayingChap, app->iPlayingStg, GlobalData::sPlayingShortStoryName);
-  }
-  return source;
 }
 
 std::string TalkScenario::scriptResource(const TalkScriptSource& source) {

@@ -3,11 +3,13 @@
 // each with its command index. Read once when the game scene starts; lives as
 // long as the component holding it.
 //
-// Resource names, after the language folder (GlobalData::GetCSVResource()):
+// Resource names, after the language folder ("CsvJP/", "CsvEng/", ...):
 //   main story (enumGameMode 1):           "MainStory/" + stage code
-//   side and short stories (modes 2, 3):   "SubStory/" + GlobalData::sPlayingShortStoryName
+//   side and short stories (modes 2, 3):   "SubStory/" + side-story name
 //   shared talks:                          "TalkCommon"
-// The stage code is AppManager.iPlayingChap + "-" + AppManager.iPlayingStg.
+// The stage code is chapter + "-" + stage. What the running game plays is
+// the application's state; it hands it in as a TalkScriptSource
+// (GlobalData::CurrentTalkSource()).
 #include <string>
 #include <string_view>
 
@@ -36,10 +38,6 @@ class TalkScenario {
   // The script name of a mode: the stage code in the main story, the
   // side-story name in the side and short stories, "" otherwise.
   static std::string scriptName(enumGameMode mode, int chapter, int stage, std::string_view shortStoryName);
-  // The source of the running game: AppManager's mode and stage (mode None
-  // when there is no AppManager), GlobalData's side story and language.
-  static TalkScriptSource currentSource();
-
   // "CsvEng/MainStory/4-2", "CsvJP/SubStory/m-1"; "" when the mode reads no
   // script or the name is empty.
   static std::string scriptResource(const TalkScriptSource& source);

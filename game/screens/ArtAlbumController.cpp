@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/app/GlobalData.h"
 #include "game/app/PPKey.h"
 #include "game/app/PPManager.h"
 #include "game/scenario/TableError.h"
@@ -66,7 +67,7 @@ void ArtAlbumController::start() { BuildGrid(); }
 
 void ArtAlbumController::BuildGrid() {
   try {
-    records_ = CSVExtensions::ParseFromResource<ArtData>(ArtData::kTable, false);
+    records_ = CSVExtensions::ParseFromResource<ArtData>(GlobalData::GetCSVResource(), ArtData::kTable, false);
   } catch (const TableError& e) {
     engine::Log::error(kChannel, std::string("art album: ") + e.what() + "; the album shows no entries");
     return;

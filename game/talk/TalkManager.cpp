@@ -72,7 +72,7 @@ std::string TalkManager::cellText(int row, int column) const {
 // --- loading ---
 
 void TalkManager::Load_AdvCsvData(const std::string& scriptName) {
-  TalkScriptSource source = TalkScenario::currentSource();
+  TalkScriptSource source = GlobalData::CurrentTalkSource();
   source.scriptName = scriptName;
   scenario = TalkScenario::load(source);
   AdvCsvData = &scenario.script;

@@ -21,27 +21,30 @@ struct ArtRecord {
   bool operator==(const ArtRecord&) const = default;
 };
 
+// The folder of the fixture's language (TableTest plays in English).
+std::string_view folder() { return game::GlobalData::GetCSVResource(); }
+
 void PrintTo(const ArtRecord& r, std::ostream* os) { *os << "{" << r.Index << ", " << r.Images << "}"; }
 
 using ParseFromResource = game::testing_support::TableTest;
 
 TEST_F(ParseFromResource, BindsByHeaderAndSkipsEmptyLinesAndEmptyFirstCells) {
-  auto records = CSVExtensions::ParseFromResource<ArtRecord>("gallery - art", false);
+  auto records = CSVExtensions::ParseFromResource<ArtRecord>(folder(), "gallery - art", false);
   EXPECT_EQ(records, (std::vector<ArtRecord>{{"1", "art/01"}, {"2", "art/02"}, {"3", "art/03"}}));
 }
 
 TEST_F(ParseFromResource, HeaderNamesChooseTheColumnsAndOtherCellsAreIgnored) {
-  auto records = CSVExtensions::ParseFromResource<ArtRecord>("ArtReordered", false);
+  auto records = CSVExtensions::ParseFromResource<ArtRecord>(folder(), "ArtReordered", false);
   EXPECT_EQ(records, (std::vector<ArtRecord>{{"10", "art/10"}, {"11", "art/11"}}));
 }
 
 TEST_F(ParseFromResource, SkippingTheHeaderBindsFieldsInDeclarationOrder) {
-  auto records = CSVExtensions::ParseFromResource<ArtRecord>("ArtUnbound", true);
+  auto records = CSVExtensions::ParseFromResource<ArtRecord>(folder(), "ArtUnbound", true);
   EXPECT_EQ(records, (std::vector<ArtRecord>{{"art/20", "20"}}));
 }
 
 TEST_F(ParseFromResource, TwoFieldsLeftOnColumnZeroFailTheLoad) {
-  EXPECT_THROW(CSVExtensions::ParseFromResource<ArtRecord>("ArtUnbound", false), game::TableError);
+  EXPECT_THROW(CSVExtensions::ParseFromResource<ArtRecord>(folder(), "ArtUnbound", false), game::TableError);
 }
 
 TEST(BindIndexToCsvDescriptors, ALaterHeaderCellOfTheSameNameMovesTheField) {
@@ -62,7 +65,7 @@ TEST(SplitLines, EachBreakFormEndsOneLineAndEmptyLinesRemain) {
 using ParseFromResourceToDictionary = game::testing_support::TableTest;
 
 TEST_F(ParseFromResourceToDictionary, TheFirstRowOfAKeyWinsAndEmptyKeysAreSkipped) {
-  auto map = CSVExtensions::ParseFromResourceToDictionary("Common_Popup", 1);
+  auto map = CSVExtensions::ParseFromResourceToDictionary(folder(), "Common_Popup", 1);
   EXPECT_EQ(map.size(), 2u);
   EXPECT_EQ(map.at("title"), "First title");
   EXPECT_EQ(map.at("body"), "Line@two");
@@ -70,13 +73,13 @@ TEST_F(ParseFromResourceToDictionary, TheFirstRowOfAKeyWinsAndEmptyKeysAreSkippe
 }
 
 TEST_F(ParseFromResourceToDictionary, TheStartRowIncludesTheHeaderWhenZero) {
-  auto map = CSVExtensions::ParseFromResourceToDictionary("Common_Popup", 0);
+  auto map = CSVExtensions::ParseFromResourceToDictionary(folder(), "Common_Popup", 0);
   EXPECT_EQ(map.at("key"), "value");
 }
 
 TEST_F(ParseFromResourceToDictionary, ANewKeyWithoutAValueFailsNamingTheRow) {
   try {
-    CSVExtensions::ParseFromResourceToDictionary("Dictionary_MissingValue", 1);
+    CSVExtensions::ParseFromResourceToDictionary(folder(), "Dictionary_MissingValue", 1);
     FAIL() << "expected a TableError";
   } catch (const game::TableError& e) {
     EXPECT_NE(std::string(e.what()).find("table CsvEng/Dictionary_MissingValue, row 2, cell 1"), std::string::npos)

@@ -18,7 +18,7 @@ namespace {
 using CharaData = game::testing_support::TableTest;
 
 TEST_F(CharaData, NamesAndColoursByNumberInTheLanguageFolder) {
-  CharaTable english = CharaTable::load();
+  CharaTable english = CharaTable::load(game::GlobalData::GetCSVResource());
   EXPECT_EQ(english.grid().name(), "CsvEng/CharaData");
   EXPECT_EQ(english.GetCharaName("1"), "Mara");
   EXPECT_EQ(english.colorText("1"), "#d8c49aff");
@@ -29,11 +29,11 @@ TEST_F(CharaData, NamesAndColoursByNumberInTheLanguageFolder) {
   EXPECT_FALSE(english.contains("01"));
 
   game::GlobalData::AppLanguage = game::enumLanguage::Japanese;
-  EXPECT_EQ(CharaTable::load().GetCharaName("2"), "テオ");
+  EXPECT_EQ(CharaTable::load(game::GlobalData::GetCSVResource()).GetCharaName("2"), "テオ");
 }
 
 TEST_F(CharaData, UnknownSpeakersAndShortRowsAreOneFaultLine) {
-  CharaTable table = CharaTable::load();
+  CharaTable table = CharaTable::load(game::GlobalData::GetCSVResource());
   game::TalkTable script = game::TalkTable::load("CsvEng/MainStory/1-1");
   EXPECT_EQ(table.speakerName(script, 1), "Mara");
   EXPECT_EQ(table.speakerName(script, 0), "");

@@ -44,7 +44,7 @@ TEST(ScenarioNames, ScriptNameAndResourceByModeAndLanguage) {
 
 TEST_F(ScenarioLoad, CurrentSourceUsesTheLanguageFolder) {
   game::GlobalData::AppLanguage = game::enumLanguage::ChineseTraditional;
-  TalkScriptSource source = TalkScenario::currentSource();
+  TalkScriptSource source = game::GlobalData::CurrentTalkSource();
   EXPECT_EQ(source.languagePrefix, "CsvCT/");
 }
 
