@@ -6,13 +6,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/ui/Button.h"
 #include "game/app/AppManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/items/item01.h"
 #include "game/scenario/TableError.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -189,7 +189,7 @@ void ItemManager::setItemZm(const std::string& id) {
     engine::Log::error("items", "ItemManager ::: no panel Panel_GameUIlMiddle; no close-up of " + id);
     return;
   }
-  engine::GameObject* zoom = engine::instantiate(engine(), std::string(kItemZoomFolder) + id, middle);
+  engine::GameObject* zoom = uGUITools::AddChildOriginal(engine(), middle, std::string(kItemZoomFolder) + id);
   if (!zoom) return;
   goItemZm = zoom;
   if (ItemHost* game = GC_GameManager.get()) game->ItemZoomMade(zoom);
@@ -273,7 +273,7 @@ void ItemManager::setItemHaveAdd(bool clearFirst) {
       engine::Log::error("items", "ItemManager ::: the header " + header->path() + " has no box \"" + boxPath +
                                       "\"; no icon for " + id);
     } else {
-      engine::instantiate(engine(), std::string(kIconFolder) + id, slot);
+      uGUITools::AddChildOriginal(engine(), slot, std::string(kIconFolder) + id);
     }
     ++box;
   }
@@ -290,7 +290,7 @@ void ItemManager::setBgZm(const std::string& name, bool showControls) {
     engine::Log::error("items", "ItemManager ::: no panel Panel_GameUIlMiddle; no zoom view " + name);
     return;
   }
-  engine::GameObject* zoom = engine::instantiate(engine(), std::string(kZoomViewFolder) + name, middle);
+  engine::GameObject* zoom = uGUITools::AddChildOriginal(engine(), middle, std::string(kZoomViewFolder) + name);
   if (!zoom) return;
   if (!goZmBg) {
     // Just above the view's background, beneath everything else.
@@ -335,7 +335,7 @@ void ItemManager::ctrlGoiseiAction(const std::string& first, const std::string& 
   }
   host();
   if (engine::GameObject* choice = goItemChoice.get(); choice && choice->activeInHierarchy()) {
-    engine::instantiate(engine(), std::string(kFailMark), choice);
+    uGUITools::AddChildOriginal(engine(), choice, kFailMark);
   }
   // No pair of items combines: every request ends in the stage's failure hook.
   Wait(kFailWait, [this, first, second] {

@@ -5,7 +5,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
 #include "game/app/AppManager.h"
 #include "game/app/GlobalData.h"
 #include "game/app/PPKey.h"
@@ -14,6 +13,7 @@
 #include "game/stage/StageBase.h"
 #include "game/stage/StageScriptRegistry.h"
 #include "game/talk/TalkManager.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -103,7 +103,7 @@ void SM_Game::AddShortStoryScript() {
 
 void SM_Game::showHintPopUp() {
   engine::GameObject* bottom = GetPanel(InstPosPanel::Panel_GameUIlBottom);
-  engine::GameObject* popup = bottom ? engine::instantiate(engine(), "Game/hintpop", bottom) : nullptr;
+  engine::GameObject* popup = bottom ? uGUITools::AddChildOriginal(engine(), bottom, "Game/hintpop") : nullptr;
   if (!popup) return;
   if (engine::GameObject* o = popup->find("moji_a")) o->setActive(false);
   if (engine::GameObject* o = popup->find("btn/watch")) o->setActive(false);
@@ -113,7 +113,7 @@ void SM_Game::showHintPopUp() {
 void SM_Game::openMenuObj() {
   engine::GameObject* bottom = GetPanel(InstPosPanel::Panel_GameUIlBottom);
   if (!bottom) return;
-  goMenu = engine::instantiate(engine(), "Common/Menu", bottom);
+  goMenu = uGUITools::AddChildOriginal(engine(), bottom, "Common/Menu");
 }
 
 float SM_Game::EffectNowPower() const { return TalkManager ? TalkManager->questions().fNowPower() : 0.0f; }

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/resources/Instantiate.h"
+#include "game/util/uGUITools.h"
 
 namespace game::util {
 
@@ -40,7 +40,7 @@ engine::GameObject* UIList::AddCell() {
       engine::Log::error("ui", "UIList on \"" + gameObject().name() + "\" has no cell template or grid; no cell is made");
       return nullptr;
     }
-    cell = engine::instantiate(engine(), cellTemplate, parent);
+    cell = uGUITools::AddChildOriginal(engine(), parent, cellTemplate);
     if (!cell) return nullptr;
   }
   cell->setName("Cell" + std::to_string(cells_.size()));
