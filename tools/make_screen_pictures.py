@@ -3,7 +3,9 @@
 
 The title pictures (the house under three skies), the emblem beside the
 game's name, buttons, frames and panels of the title, stage select,
-gallery, art album and result screen, and the end roll's flower. Flat
+gallery, art album and result screen, and the end roll's flower (the
+pictures of the story itself, the chapter clear pictures and the endings,
+come from tools/make_story_pictures.py). Flat
 shapes, a muted palette, soft shadows, no text (labels are drawn by the
 engine). Gradients use userSpaceOnUse with absolute coordinates, which the
 engine's SVG reader draws. Run from anywhere:
@@ -291,27 +293,6 @@ def album_pictures():
     round_button("Gallery/round_next", 88, lambda c: f'<polyline points="{c - 8},{c - 16} {c + 10},{c} {c - 8},{c + 16}" fill="none" stroke="#EDE6D6" stroke-width="5" stroke-linecap="round" stroke-linejoin="round"/>')
 
 
-def clear_pictures():
-    # The picture of each cleared chapter: the house at the hour the
-    # chapter ends, with the chapter's sign over it.
-    hours = [("#3B3552", "#C98A6B"), ("#2D3A5A", "#6D7FA0"), ("#3A2F46", "#A07F63"), ("#101729", "#2D3A5A"),
-             ("#4A3A48", "#9A6F7A"), ("#1E2A30", "#7A9A94"), ("#8FA9C4", "#F4D9B8")]
-    for chapter, (top, low) in enumerate(hours):
-        accent = CHAPTER_ACCENTS[chapter]
-        defs = linear("sky", 0, 0, 0, 338, [(0, top), (1, low)])
-        body = ('<rect x="0" y="0" width="600" height="338" fill="url(#sky)"/>\n'
-                f'<circle cx="470" cy="90" r="34" fill="{accent}" fill-opacity="0.85"/>\n'
-                '<path d="M0,250 C140,230 300,245 420,236 C500,230 560,240 600,236 L600,338 L0,338 Z" fill="#000000" fill-opacity="0.35"/>\n'
-                '<ellipse cx="300" cy="296" rx="170" ry="14" fill="#000000" fill-opacity="0.35"/>\n'
-                '<rect x="180" y="160" width="240" height="135" fill="#2A2630"/>\n'
-                '<polygon points="160,164 300,80 440,164" fill="#1E1B24"/>\n'
-                f'<rect x="210" y="190" width="44" height="46" fill="{accent}" fill-opacity="{0.35 + chapter * 0.09:.2f}"/>\n'
-                f'<rect x="346" y="190" width="44" height="46" fill="{accent}" fill-opacity="{0.35 + chapter * 0.09:.2f}"/>\n'
-                '<rect x="278" y="226" width="44" height="69" rx="4" fill="#1E1B24"/>\n'
-                f'<circle cx="300" cy="128" r="16" fill="{accent}"/>\n')
-        write(f"Gallery/clear_cat_{chapter}", svg(600, 338, body, defs))
-
-
 def thumbnail_open():
     # An open entry of the album whose own thumbnail is still to come.
     body = ('<rect x="0" y="0" width="168" height="100" rx="8" fill="#34333C"/>\n'
@@ -362,17 +343,6 @@ def flower(stage):
     write(f"endroll/flower{stage}", svg(320, 320, "\n".join(parts) + "\n"))
 
 
-def endroll_last():
-    defs = (linear("dawn", 0, 0, 0, 720, [(0, "#F2D3B0"), (1, "#8FA9C4")])
-            + radial("sunlight", 640, 620, 520, [(0, "#FFF1CF", 0.8), (1, "#FFF1CF", 0)]))
-    body = ('<rect x="0" y="0" width="1280" height="720" fill="url(#dawn)"/>\n'
-            '<circle cx="640" cy="620" r="520" fill="url(#sunlight)"/>\n'
-            '<path d="M0,600 C300,560 520,590 760,575 C980,560 1120,585 1280,570 L1280,720 L0,720 Z" fill="#7B8A70"/>\n'
-            '<path d="M0,650 C240,630 560,660 820,640 C1000,628 1160,650 1280,640 L1280,720 L0,720 Z" fill="#5E6B55"/>\n')
-    body += ash_tree(640, 650, "#5A4A44", "#8A9A78", "#7B8A6A")
-    write("endroll/endroll_last", svg(1280, 720, body, defs))
-
-
 def main():
     for name, sky in SKIES.items():
         title_picture(name, sky)
@@ -398,12 +368,10 @@ def main():
     thumbnail_open()
     mote()
     album_pictures()
-    clear_pictures()
     transparent()
     result_back()
     for stage in (1, 2, 3, 4):
         flower(stage)
-    endroll_last()
 
 
 if __name__ == "__main__":

@@ -420,19 +420,28 @@ def event01_counting():
     b += cuckoo_clock(820, 170, 1.0, hands=(8, 5))
     # young Nagi, face to the wall, her arms folded over her eyes
     x, feet, size = 560, 760, 520
-    k = size / 100
     b.append(ellipse(x + 40, 330, 120, 190, fill="#101410", fill_opacity=0.12))
     b.append(ellipse(x + 40, 340, 90, 150, fill="#101410", fill_opacity=0.12))
-    b += child(x, feet, size, colour="#2A2428", yukata="#2E3A66", obi="#D8C9A0", skin="#D9A888", bob=True)
-    for dx, dy in ((-8, 30), (7, 20), (-3, 12)):
-        b += dragonfly(x + dx * k, feet - dy * k, 1.6)
-    b.append(path(f"M{x - 25 * k},{feet - 70 * k} C{x - 20 * k},{feet - 92 * k} {x + 20 * k},{feet - 92 * k} "
-                  f"{x + 25 * k},{feet - 70 * k} L{x + 14 * k},{feet - 66 * k} L{x - 14 * k},{feet - 66 * k} Z",
-                  fill="#2E3A66"))
-    b.append(ellipse(x - 14 * k, feet - 86 * k, 5 * k, 4 * k, fill="#D9A888"))
-    b.append(ellipse(x + 14 * k, feet - 86 * k, 5 * k, 4 * k, fill="#D9A888"))
+    b += counting_child(x, feet, size)
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return svg(W, H, b, defs)
+
+
+def counting_child(x, feet, size, opacity=1.0):
+    """Young Nagi counting, seen from behind: indigo yukata with white
+    dragonflies, her arms raised and folded over her eyes."""
+    k = size / 100
+    a = dict(fill_opacity=opacity)
+    out = child(x, feet, size, colour="#2A2428", opacity=opacity, yukata="#2E3A66", obi="#D8C9A0", skin="#D9A888",
+                bob=True)
+    for dx, dy in ((-8, 30), (7, 20), (-3, 12)):
+        out += dragonfly(x + dx * k, feet - dy * k, 1.6 * size / 520)
+    out.append(path(f"M{x - 25 * k},{feet - 70 * k} C{x - 20 * k},{feet - 92 * k} {x + 20 * k},{feet - 92 * k} "
+                    f"{x + 25 * k},{feet - 70 * k} L{x + 14 * k},{feet - 66 * k} L{x - 14 * k},{feet - 66 * k} Z",
+                    fill="#2E3A66", **a))
+    out.append(ellipse(x - 14 * k, feet - 86 * k, 5 * k, 4 * k, fill="#D9A888", **a))
+    out.append(ellipse(x + 14 * k, feet - 86 * k, 5 * k, 4 * k, fill="#D9A888", **a))
+    return out
 
 
 def event01_hall():

@@ -143,15 +143,24 @@ class View:
             "children": [o.node(self.name) for o in self.objects],
         }
 
-    def write(self):
-        folder = ROOT / "bg" / self.name
-        folder.mkdir(parents=True, exist_ok=True)
-        s = Svg()
+    def picture(self, s, shown=()):
+        """Draws the view onto the canvas s as the player sees it, with the
+        overwrite objects named in `shown` in place (each is drawn in the
+        view's own coordinates, so it lands where its picture would)."""
         self.draw(s)
+        objects = {o.name: o for o in self.all_objects()}
+        for name in shown:
+            objects[name].draw(s)
         # No power in the house: the light is dusk from the windows, so
         # the ceiling and the floor fall off into the dark.
         s.rect(0, 0, W, H, s.linear(0, 0, 0, H, [(o, INK, a) for o, a in AMBIENT]))
         s.vignette(VIGNETTE)
+
+    def write(self):
+        folder = ROOT / "bg" / self.name
+        folder.mkdir(parents=True, exist_ok=True)
+        s = Svg()
+        self.picture(s)
         (folder / f"{self.name}.svg").write_text(s.text())
         for obj in self.all_objects():
             if obj.draw:
@@ -723,6 +732,10 @@ def draw_key_in_cubby(s):
 
 
 VIEWS = []
+
+
+def view_named(name):
+    return next(v for v in VIEWS if v.name == name)
 
 
 def view(name, note, objects, components=()):

@@ -21,7 +21,8 @@ Two ways to draw, over the same element writers:
   gradients and can show only a window of a larger drawing
   (`Svg(w, h, window=(x, y, w, h))`), so that a piece cut out of a view (an
   open door, a drawer) is drawn with the same calls and coordinates as the
-  view itself. It writes coordinates with one decimal, which keeps the large
+  view itself; a window larger than width x height draws the drawing
+  smaller. It writes coordinates with one decimal, which keeps the large
   view pictures small; the functions write two.
 """
 import math
@@ -221,8 +222,7 @@ class Svg:
 
     # --- output ------------------------------------------------------------
     def text(self):
-        x, y, w, h = self.window
-        return svg(w, h, self.body, self.defs, viewbox=self.window)
+        return svg(self.width, self.height, self.body, self.defs, viewbox=self.window)
 
 
 # --- colours ------------------------------------------------------------------------
