@@ -1,8 +1,8 @@
 #pragma once
 // The game scene controller: prepares the scene when it starts (item texts,
 // the stage in progress, the stage script of the story mode), opens the menu
-// and hint pop-up, and serves the screen effects as their EffectHost and the
-// item manager as its ItemHost.
+// and hint pop-up, and serves the screen effects as their EffectHost, the
+// item manager as its ItemHost and the talk engine as its TalkSceneHost.
 // It must start before the talk engine on "SceneManager" (it is listed first).
 #include <string>
 
@@ -11,6 +11,7 @@
 #include "game/effects/EffectHost.h"
 #include "game/items/ItemHost.h"
 #include "game/scenario/CsvGrid.h"
+#include "game/talk/TalkSceneHost.h"
 
 namespace game {
 
@@ -18,7 +19,7 @@ class TalkManager;
 class StageBase;
 class EventImageManager;
 
-class SM_Game : public SceneMainManager, public EffectHost, public ItemHost {
+class SM_Game : public SceneMainManager, public EffectHost, public ItemHost, public TalkSceneHost {
  public:
   static constexpr std::string_view kTypeName = "SM_Game";
   std::string_view typeName() const override { return kTypeName; }
@@ -72,6 +73,20 @@ class SM_Game : public SceneMainManager, public EffectHost, public ItemHost {
   engine::GameObject* ItemViewOverwrite(const std::string& id) const override;
   void ItemZoomMade(engine::GameObject* zoom) override;
   void ItemCombineFailed(const std::string& first, const std::string& second) override;
+
+  // --- TalkSceneHost (SM_GameTalkHost.cpp) ---
+  void TalkAttach(game::TalkManager& talk) override;
+  TalkStageHost* TalkStage() const override;
+  engine::GameObject* TalkMiddlePanel() const override { return GetPanel(InstPosPanel::Panel_GameUIlMiddle); }
+  engine::GameObject* TalkWindow() const override { return goTalkUI.get(); }
+  engine::GameObject* TalkMenu() const override { return goMenu.get(); }
+  engine::Image* TalkGaugeEXP() const override { return goEXP.get(); }
+  engine::Image* TalkGaugeEXPhide() const override { return goEXPhide.get(); }
+  EventImageManager* TalkStillViewer() const override { return GC_EventManager.get(); }
+  const CsvGrid& TalkItemTexts() const override { return ItemData; }
+  void TalkShowRayBlock(bool shown) override;
+  void TalkShowTapMasks(bool shown) override;
+  bool TalkExploring() const override { return bTansakuMode; }
 
   bool receive(std::string_view name, const engine::MessageArg& arg) override;
   void awake() override;

@@ -378,6 +378,13 @@ std::string StageBase::chkBgGroupName(const std::string& view) const {
   return "";
 }
 
+bool StageBase::enterRoomOf(const std::string& view) {
+  auto views = listBgGroup.find(chkBgGroupName(view));
+  if (views == listBgGroup.end()) return false;
+  movePossibleSiten = views->second;
+  return true;
+}
+
 std::string StageBase::chkMapGroup(const std::string& room) {
   for (const HouseRoom& entry : HouseTable::Rooms()) {
     if (entry.name == room) return std::string(entry.mapPage);

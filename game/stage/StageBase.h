@@ -4,6 +4,7 @@
 // turns hotspot taps into talks or item pickups, runs the view moves, and
 // declares the hook table: the overridable operations through which the talk
 // engine, the item manager and the view moves let a stage script take part.
+// It is the talk engine's TalkStageHost.
 //
 // Hooks are listed in slot order. A hook with a truth-value result returns
 // true when the stage script has handled the event; the caller then does no
@@ -16,6 +17,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/app/ui/ExtendedBehaviour.h"
+#include "game/talk/TalkStageHost.h"
 
 namespace engine {
 class GameObject;
@@ -28,7 +30,7 @@ class TalkManager;
 class EffectManager;
 class ItemManager;
 
-class StageBase : public ExtendedBehaviour {
+class StageBase : public ExtendedBehaviour, public TalkStageHost {
  public:
   using ViewRecord = std::map<std::string, bool>;
 
@@ -99,23 +101,24 @@ class StageBase : public ExtendedBehaviour {
 
   // --- public forwarders ---
   void showChapTitleHub() { vir_showChapTitle(); }
-  void setQuestionAnsHub(const std::string& answer) { vir_setQuestionAns(answer); }
-  bool setEndTalkHub(const std::string& talkTag) { return vir_EndTalkOption(talkTag); }
+  void setQuestionAnsHub(const std::string& answer) override { vir_setQuestionAns(answer); }
+  bool setEndTalkHub(const std::string& talkTag) override { return vir_EndTalkOption(talkTag); }
   bool ctrlFailGouseiHub(const std::string& a, const std::string& b) { return vir_ctrlFailGouseiOpt(a, b); }
   void showChapTitleAfterHub() { vir_showChapTitleAfter(); }
   void StageClear_Hub() { StageClear(); }
-  void chkCustumTagHub(const std::string& tag);
+  void chkCustumTagHub(const std::string& tag) override;
   void PopUpCloseOptHub() { PopUpCloseOpt(); }
-  bool AnswerParameterHub(const std::string& answer, const std::vector<std::string>* nextCommands = nullptr) {
+  bool AnswerParameterHub(const std::string& answer,
+                          const std::vector<std::string>* nextCommands = nullptr) override {
     return vir_selectQuestionAnsOpt(answer, nextCommands);
   }
   void setBgZmOptHub(engine::GameObject* zoom) { vir_setBgZmOpt(zoom); }
-  void getItemAddTalkHub(const std::string& itemId) { vir_getItemAddTalkHub(itemId); }
-  void execMoveOpt() { vir_execMoveOpt(); }
-  void vir_MoveViewOnBlackHub();
-  void vir_MoveAutoTalkOptHub(const std::string& tag) { vir_MoveAutoTalkOpt(tag); }
+  void getItemAddTalkHub(const std::string& itemId) override { vir_getItemAddTalkHub(itemId); }
+  void execMoveOpt() override { vir_execMoveOpt(); }
+  void vir_MoveViewOnBlackHub() override;
+  void vir_MoveAutoTalkOptHub(const std::string& tag) override { vir_MoveAutoTalkOpt(tag); }
   void tansakuEffectAfter();
-  void TapItemGet(const std::string& command);
+  void TapItemGet(const std::string& command) override;
 
   // --- services ---
   // A hotspot's button sends this with the hotspot object.
@@ -123,32 +126,39 @@ class StageBase : public ExtendedBehaviour {
   void chkTapSE(const std::string& name, const std::string& chara);
   static std::string chkCharaTalkMember(const std::string& name);
 
-  void moveView(const std::string& view);
+  void moveView(const std::string& view) override;
   void moveViewSiten(const std::string& view);
   void moveViewAllow(const std::string& view);
-  void moveViewAndTalk(const std::string& view, const std::string& tag);
+  void moveViewAndTalk(const std::string& view, const std::string& tag) override;
   // The next view of the current room after `current`; "" when there is none.
   static std::string nextSitenOf(const std::vector<std::string>& views, const std::string& current);
   void ctrlSitenMove();
-  void chkSitenMoveBtn();
+  void chkSitenMoveBtn() override;
 
   void setObjBg(const std::string& view);
-  void setBack(const std::string& view, const std::string& option = "");
+  void setBack(const std::string& view, const std::string& option = "") override;
   void Resetbg();
   void setActiveBgObj(const std::string& view);
   void makeBgDic(const std::string& view, ViewRecord record);
   void makeBgOverWrite(const std::string& name, bool shown, bool animated = false, float seconds = 0.5f);
-  void setONBgObj(const std::string& names);
-  void setOFFBgObj(const std::string& names);
+  void setONBgObj(const std::string& names) override;
+  void setOFFBgObj(const std::string& names) override;
   void makeBgOverWriteOn(const std::string& name);
   // The current view's name without "(Clone)"; "" without a view.
-  std::string currentViewName() const;
+  std::string currentViewName() const override;
+  engine::GameObject* currentView() const override { return goBackground.get(); }
+  void setViewSource(const std::string& where) override { viewSource = where; }
 
-  std::string chkBgGroupName(const std::string& view = "") const;
+  std::string chkBgGroupName(const std::string& view = "") const override;
   static std::string chkMapGroup(const std::string& room);
+  std::string mapPageOf(const std::string& room) const override { return chkMapGroup(room); }
+  bool enterRoomOf(const std::string& view) override;
 
   // Closes the exploration frame "tansakuwaku" of the middle layer panel.
-  void setTansakuUIOff();
+  void setTansakuUIOff() override;
+  bool customMoveMenu() const override { return bCustumMoveMenu; }
+  bool moveMenuButtonOff() const override { return bMoveNoPossible; }
+  bool moveMenuOff() const override { return bMoveMenuOff; }
 
   // Run by the stage script registry right after attaching: finds the scene
   // components, calls vir_Awake and builds the house table.

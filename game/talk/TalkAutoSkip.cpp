@@ -8,7 +8,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "game/audio/AudioManager.h"
-#include "game/stage/SM_Game.h"
 #include "game/scenario/TalkColumns.h"
 #include "game/scenario/TalkTable.h"
 #include "game/talk/TalkManager.h"
@@ -174,8 +173,8 @@ void TalkAutoSkip::skipTalk(int row) {
 // --- the menu button lock ---
 
 void TalkAutoSkip::setMenuBtnLock(const std::string& buttonName, bool locked) {
-  SM_Game* game = talk_.GC_GameManager.get();
-  engine::GameObject* menu = game ? game->goMenu.get() : nullptr;
+  TalkSceneHost* host = talk_.scene();
+  engine::GameObject* menu = host ? host->TalkMenu() : nullptr;
   const std::string path = "MenuOpenAllBtn/" + buttonName;
   if (!menu) {
     // The menu is made when it opens; there is nothing to lock until then.

@@ -8,8 +8,6 @@
 #include "game/effects/EffectManager.h"
 #include "game/items/ItemManager.h"
 #include "game/scenario/TableError.h"
-#include "game/stage/SM_Game.h"
-#include "game/stage/StageBase.h"
 
 namespace game {
 
@@ -34,14 +32,14 @@ bool TalkManager::receive(std::string_view name, const engine::MessageArg& arg) 
 
 TalkManager::TalkManager() : questions_(*this), autoSkip_(*this), moveMenu_(*this), portraits_(*this), stills_(*this) {}
 
-StageBase* TalkManager::stage() const {
-  SM_Game* game = GC_GameManager.get();
-  return game ? game->StageBase.get() : nullptr;
+TalkStageHost* TalkManager::stage() const {
+  TalkSceneHost* host = scene();
+  return host ? host->TalkStage() : nullptr;
 }
 
 engine::GameObject* TalkManager::middlePanel() const {
-  SM_Game* game = GC_GameManager.get();
-  return game ? game->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
+  TalkSceneHost* host = scene();
+  return host ? host->TalkMiddlePanel() : nullptr;
 }
 
 std::string TalkManager::currentStageCode() const {
@@ -105,13 +103,13 @@ int TalkManager::getNextAdvtalkIndex(const std::string& tag) {
 // --- start-up ---
 
 void TalkManager::start() {
-  GC_GameManager = gameObject().getComponent<SM_Game>();
+  scene_.bind(&gameObject());
   GC_EffectManager = gameObject().getComponent<EffectManager>();
   GC_ItemManager = gameObject().getComponent<ItemManager>();
-  if (SM_Game* game = GC_GameManager.get()) {
-    if (!game->TalkManager) game->TalkManager = this;
-    if (!goTalkUI) goTalkUI = game->goTalkUI;
-    if (game->goRayBloack) game->goRayBloack->setActive(true);
+  if (TalkSceneHost* host = scene()) {
+    host->TalkAttach(*this);
+    if (!goTalkUI) goTalkUI = host->TalkWindow();
+    host->TalkShowRayBlock(true);
   }
   try {
     portraits_.SetCharaData(LoadCSV("CharaData", true));
@@ -120,7 +118,7 @@ void TalkManager::start() {
     // The scene cannot play talks, but the ray block goes so that the menu
     // still leads back to the title.
     reportTableFault("talk", e, "TalkManager ::: the talk tables did not load; no talk starts");
-    if (SM_Game* game = GC_GameManager.get(); game && game->goRayBloack) game->goRayBloack->setActive(false);
+    if (TalkSceneHost* host = scene()) host->TalkShowRayBlock(false);
     return;
   }
   AppManager* app = AppManager::instance();
@@ -153,7 +151,7 @@ void TalkManager::setFirstRow() {
   setFirstBg();
   stills_.setFirstStill();
   std::string custom(grid.text(0, Index_CustomTag));
-  if (StageBase* s = stage()) s->chkCustumTagHub(custom);
+  if (TalkStageHost* s = stage()) s->chkCustumTagHub(custom);
   soundCues.setBGM(grid.text(0, Index_BGM));
   if (EffectManager* effects = GC_EffectManager.get()) {
     if (custom.find("kaisou") != std::string::npos) {
@@ -166,23 +164,20 @@ void TalkManager::setFirstRow() {
 }
 
 void TalkManager::startFirstTalk() {
-  if (SM_Game* game = GC_GameManager.get()) {
-    if (game->goRayBloack) game->goRayBloack->setActive(false);
-  }
+  if (TalkSceneHost* host = scene()) host->TalkShowRayBlock(false);
   if (!bNoTalk) ctrAdvTalk("s1", -1);
 }
 
 void TalkManager::setBgChk(const std::string& view, const std::string& option) {
-  StageBase* s = stage();
+  TalkStageHost* s = stage();
   if (!s) return;
   s->setBack(view, option);
-  std::string room = s->chkBgGroupName(view);
-  if (!room.empty()) s->movePossibleSiten = s->listBgGroup[room];
+  s->enterRoomOf(view);
   // The altar view's candle looks at its fire whenever the view is built,
   // except in 1-1 and 1-2, before the story has lit it.
   AppManager* app = AppManager::instance();
   const bool candleUnlit = app && app->iPlayingChap == 1 && app->iPlayingStg <= 2;
-  engine::GameObject* built = s->goBackground.get();
+  engine::GameObject* built = s->currentView();
   if (view != "bg07" || !built || candleUnlit) return;
   for (engine::Component* component : built->components()) {
     if (component->typeName() == "candleMake") component->receive("chkFire", {});
@@ -192,7 +187,7 @@ void TalkManager::setBgChk(const std::string& view, const std::string& option) {
 // --- overridable defaults ---
 
 bool TalkManager::vir_AnswerParameter(const std::string& nextCommand) {
-  StageBase* s = stage();
+  TalkStageHost* s = stage();
   return s && s->AnswerParameterHub(nextCommand, nullptr);
 }
 

@@ -33,8 +33,11 @@
 #include "game/talk/TalkMoveMenu.h"
 #include "game/talk/TalkPortraits.h"
 #include "game/talk/TalkQuestions.h"
+#include "game/talk/TalkSceneHost.h"
 #include "game/talk/TalkSoundCues.h"
+#include "game/talk/TalkStageHost.h"
 #include "game/talk/TalkStills.h"
+#include "game/util/HostRef.h"
 
 namespace engine {
 class GameObject;
@@ -43,10 +46,8 @@ class Image;
 
 namespace game {
 
-class SM_Game;
 class EffectManager;
 class EventImageManager;
-class StageBase;
 class ItemManager;
 
 class TalkManager : public ExtendedBehaviour {
@@ -142,7 +143,6 @@ class TalkManager : public ExtendedBehaviour {
   static constexpr float kResultFade = 2.0f;
   static constexpr float kTitleFade = 3.0f;
 
-  engine::Ref<SM_Game> GC_GameManager;
   engine::Ref<EffectManager> GC_EffectManager;
   engine::Ref<ItemManager> GC_ItemManager;
   int AdvtalkIndex = 0;
@@ -185,7 +185,6 @@ class TalkManager : public ExtendedBehaviour {
   static std::string LineOf(std::string_view serif);
   // The text of a cell of the current table ("" for an absent cell).
   std::string cellText(int row, int column) const;
-  StageBase* stage() const;
 
   // --- backgrounds: options of column 13 and the fade-and-move step ---
   // The first view of the stage: row 0's view, then the objects its
@@ -238,6 +237,11 @@ class TalkManager : public ExtendedBehaviour {
   friend class TalkPortraits;
   friend class TalkStills;
 
+  // The game scene controller and its stage script (see TalkSceneHost and
+  // TalkStageHost); null when the scene has none.
+  TalkSceneHost* scene() const { return scene_.get(); }
+  TalkStageHost* stage() const;
+
   // Messages of the scene's buttons that go to a duty.
   void setQuestionAns(const std::string& answer) { questions_.setQuestionAns(answer); }
   void openMoveMenu() { moveMenu_.openMoveMenu(); }
@@ -261,6 +265,9 @@ class TalkManager : public ExtendedBehaviour {
   void setChildShown(engine::GameObject* root, std::string_view path, bool shown);
   engine::GameObject* middlePanel() const;
   std::string currentStageCode() const;
+
+  // The component of this object that implements TalkSceneHost, found at start.
+  HostRef<TalkSceneHost> scene_;
 
   TalkQuestions questions_;
   TalkAutoSkip autoSkip_;

@@ -8,7 +8,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/effects/EffectManager.h"
 #include "game/scenario/TalkCellGrammar.h"
-#include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
 
 namespace game {
@@ -24,7 +23,7 @@ std::string cellPlace(const TalkTable* table, int row, int column) {
 // grammar, the same reading the linter checks. A cell the grammar rejects is
 // one line naming it and changes nothing; names the view lacks are a fault
 // of the cell (`where`), and the others still apply.
-void applyBgOption(StageBase& stage, std::string_view cell, const std::string& where) {
+void applyBgOption(TalkStageHost& stage, std::string_view cell, const std::string& where) {
   if (cell.empty()) return;
   const CellParse<BgOption> option = parseBgOption(cell);
   if (!option) {
@@ -32,7 +31,7 @@ void applyBgOption(StageBase& stage, std::string_view cell, const std::string& w
                                    "; nothing is shown or hidden");
     return;
   }
-  engine::GameObject* view = stage.goBackground.get();
+  engine::GameObject* view = stage.currentView();
   std::string missing;
   for (const std::string& name : option->names) {
     if (view && !view->find(name)) missing += (missing.empty() ? "\"" : ", \"") + name + "\"";
@@ -71,21 +70,21 @@ void TalkManager::setFirstBg() {
   if (!script.containsRow(0)) return;
   const std::string view(script.grid().text(0, Index_Bg));
   if (view.empty()) return;
-  StageBase* s = stage();
+  TalkStageHost* s = stage();
   if (!s) return;
-  s->viewSource = script.grid().where(0, Index_Bg);
+  s->setViewSource(script.grid().where(0, Index_Bg));
   setBgChk(view, "");
   applyBgOption(*s, script.grid().text(0, Index_BgOption), script.grid().where(0, Index_BgOption));
 }
 
 void TalkManager::ChkBgOpt() {
   if (AdvtalkIndex == 0 || !AdvCsvData) return;
-  if (StageBase* s = stage()) applyBgOption(*s, cellText(AdvtalkIndex, Index_BgOption), cellPlace(AdvCsvData, AdvtalkIndex, Index_BgOption));
+  if (TalkStageHost* s = stage()) applyBgOption(*s, cellText(AdvtalkIndex, Index_BgOption), cellPlace(AdvCsvData, AdvtalkIndex, Index_BgOption));
 }
 
 void TalkManager::setBgOptAuto() {
   if (!AdvCsvData) return;
-  if (StageBase* s = stage()) {
+  if (TalkStageHost* s = stage()) {
     applyBgOption(*s, cellText(AdvtalkIndex + 1, Index_BgOption), cellPlace(AdvCsvData, AdvtalkIndex + 1, Index_BgOption));
   }
 }
@@ -101,14 +100,14 @@ std::string TalkManager::setFadeTexture(const std::string& fadeSpec) {
 void TalkManager::ChangeData(int row, const std::string& view) {
   // The target row's options go with its view. (Reading the row after the
   // current one instead would show another row's objects after a jump.)
-  if (StageBase* s = stage(); s && AdvCsvData) s->viewSource = AdvCsvData->grid().where(row, Index_Bg);
+  if (TalkStageHost* s = stage(); s && AdvCsvData) s->setViewSource(AdvCsvData->grid().where(row, Index_Bg));
   setBgChk(view, cellText(row, Index_BgOption));
   vir_ChangeData(stCommand);
   portraits_.ResetTalkCommon_Label();
   stills_.setEventImage(cellText(row, Index_EventImg), cellPlace(AdvCsvData, row, Index_EventImg));
-  if (StageBase* s = stage(); s && s->goBackground) s->vir_MoveViewOnBlackHub();
+  if (TalkStageHost* s = stage(); s && s->currentView()) s->vir_MoveViewOnBlackHub();
   portraits_.InitCharacter();
-  if (StageBase* s = stage()) applyBgOption(*s, cellText(row, Index_BgOption), cellPlace(AdvCsvData, row, Index_BgOption));
+  if (TalkStageHost* s = stage()) applyBgOption(*s, cellText(row, Index_BgOption), cellPlace(AdvCsvData, row, Index_BgOption));
   bScMoveAndTalk = false;
 }
 
@@ -152,7 +151,7 @@ bool TalkManager::scMoveAndTalkFaded(int row, const std::string& view, const std
         }
         if (engine::GameObject* special = goSpecialStill.get()) special->destroy();
         goSpecialStill = nullptr;
-        if (StageBase* s = stage()) s->vir_MoveAutoTalkOptHub(custom);
+        if (TalkStageHost* s = stage()) s->vir_MoveAutoTalkOptHub(custom);
         if (EffectManager* e = GC_EffectManager.get()) e->setRightEndLeftFade(wipe);
       },
       [this, row, tag] {

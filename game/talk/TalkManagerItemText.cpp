@@ -5,15 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
-#include "game/stage/SM_Game.h"
-#include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
 
 namespace game {
 
 namespace {
 
-// The row of SM_Game.ItemData whose key is the item id; -1 when none.
+// The row of the item text table whose key is the item id; -1 when none.
 int itemTextRow(const CsvGrid& table, const std::string& itemId) {
   for (int row = 0; row < table.rows(); ++row) {
     if (table.cell(row, 0) == itemId) return row;
@@ -26,10 +24,10 @@ int itemTextRow(const CsvGrid& table, const std::string& itemId) {
 void TalkManager::showItemText(const std::string& itemId) {
   engine::GameObject* window = goItemUI.get();
   if (window) window->setActive(true);
-  if (StageBase* s = stage()) s->getItemAddTalkHub(itemId);
-  SM_Game* game = GC_GameManager.get();
-  if (!game) return;
-  const CsvGrid& table = game->ItemData;
+  if (TalkStageHost* s = stage()) s->getItemAddTalkHub(itemId);
+  TalkSceneHost* host = scene();
+  if (!host) return;
+  const CsvGrid& table = host->TalkItemTexts();
   const int row = itemTextRow(table, itemId);
   if (row < 0 || table.columns() < 2) {
     engine::Log::error("talk", "table " + (table.name().empty() ? std::string("ItemExplain") : table.name()) +

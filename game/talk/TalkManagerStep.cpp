@@ -6,8 +6,6 @@
 #include "engine/core/Log.h"
 #include "game/effects/EffectManager.h"
 #include "game/items/ItemManager.h"
-#include "game/stage/SM_Game.h"
-#include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
 #include "game/talk/TypeTextComponentUtility.h"
 #include "game/util/StringUtil.h"
@@ -24,17 +22,11 @@ void TalkManager::setWindowShown(bool shown) {
 }
 
 void TalkManager::TapNGForGame() {
-  if (SM_Game* game = GC_GameManager.get()) {
-    if (game->goGameForMask) game->goGameForMask->setActive(true);
-    if (game->goHeaderMask) game->goHeaderMask->setActive(true);
-  }
+  if (TalkSceneHost* host = scene()) host->TalkShowTapMasks(true);
 }
 
 void TalkManager::TapOKForGame() {
-  if (SM_Game* game = GC_GameManager.get()) {
-    if (game->goGameForMask) game->goGameForMask->setActive(false);
-    if (game->goHeaderMask) game->goHeaderMask->setActive(false);
-  }
+  if (TalkSceneHost* host = scene()) host->TalkShowTapMasks(false);
 }
 
 // While a talk of "TalkCommon" runs, its names are looked up in "TalkCommon"
@@ -75,15 +67,15 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
   if (!bTapHide) setChildShown(goTalkUI.get(), "Tap", true);
   bTalkingFlg = true;
   if (ItemManager* items = GC_ItemManager.get()) items->clearSelection();
-  SM_Game* game = GC_GameManager.get();
-  if (game && game->bTansakuMode) {
+  TalkSceneHost* host = scene();
+  if (host && host->TalkExploring()) {
     engine::GameObject* frame = middlePanel() ? middlePanel()->find("tansakuwaku") : nullptr;
     if (frame && frame->activeInHierarchy()) {
-      if (StageBase* s = stage()) s->setTansakuUIOff();
+      if (TalkStageHost* s = stage()) s->setTansakuUIOff();
     }
   }
   if (stNextCommand.starts_with("ig")) {
-    if (StageBase* s = stage()) s->TapItemGet(stNextCommand);
+    if (TalkStageHost* s = stage()) s->TapItemGet(stNextCommand);
     bTalkingFlg = false;
     return;
   }
@@ -96,14 +88,14 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
     // exploration back instead of a window whose next tap would read a
     // row the content never meant.
     engine::Log::error("talk", "ctrAdvTalk ::: no talk >> " + name);
-    if (StageBase* s = stage(); s && !s->bCustumMoveMenu) s->chkSitenMoveBtn();
+    if (TalkStageHost* s = stage(); s && !s->customMoveMenu()) s->chkSitenMoveBtn();
     finishTalk();
     return;
   }
   if (needsMoveBeforeRow(name, target)) {
     bOnceMove = true;
-    if (StageBase* s = stage()) {
-      s->viewSource = scenario.script.grid().where(target, Index_Bg);
+    if (TalkStageHost* s = stage()) {
+      s->setViewSource(scenario.script.grid().where(target, Index_Bg));
       s->moveViewAndTalk(std::string(scenario.script.grid().text(target, Index_Bg)),
                          std::string(scenario.script.grid().text(target, Index_SearchTag)));
     }
@@ -151,7 +143,7 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
 void TalkManager::handOverCues(int row) {
   const TalkTable& table = *AdvCsvData;
   stills_.setEventImage(std::string(table.cell(row, Index_EventImg)), table.grid().where(row, Index_EventImg));
-  if (StageBase* s = stage()) s->chkCustumTagHub(std::string(table.cell(row, Index_CustomTag)));
+  if (TalkStageHost* s = stage()) s->chkCustumTagHub(std::string(table.cell(row, Index_CustomTag)));
   ChkBgOpt();
   soundCues.setAdvTalkParam_Sound(table, row);
   portraits_.setCharacterCues(row);

@@ -13,8 +13,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/effects/EffectManager.h"
 #include "game/items/ItemManager.h"
-#include "game/stage/SM_Game.h"
-#include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
 #include "game/talk/TypeTextComponentUtility.h"
 
@@ -93,8 +91,8 @@ void TalkManager::OnClickWindow() {
 }
 
 void TalkManager::endOfTalkTap() {
-  StageBase* s = stage();
-  if (s && !s->bCustumMoveMenu) s->chkSitenMoveBtn();
+  TalkStageHost* s = stage();
+  if (s && !s->customMoveMenu()) s->chkSitenMoveBtn();
   if (questions_.chkGouryu()) return;
   if (EffectManager* effects = GC_EffectManager.get()) {
     effects->setDispEffectEnd(cellText(AdvtalkIndex, Index_displayEffect));
@@ -112,8 +110,8 @@ void TalkManager::endOfTalkTap() {
 void TalkManager::finishTalk() {
   questions_.clearAnserFlg();
   if (ItemManager* items = GC_ItemManager.get()) items->showZoomControls();
-  StageBase* s = stage();
-  if (!(s && s->bMoveNoPossible)) {
+  TalkStageHost* s = stage();
+  if (!(s && s->moveMenuButtonOff())) {
     if (engine::GameObject* middle = middlePanel()) {
       if (engine::GameObject* btn = middle->find("Menu/moveMenuBtn")) btn->setActive(true);
     }
@@ -133,7 +131,7 @@ void TalkManager::finishTalk() {
 
 void TalkManager::ctrNextTalk(const std::string& tag) {
   if (stNextCommand.starts_with("ig")) {
-    if (StageBase* s = stage()) s->TapItemGet(stNextCommand);
+    if (TalkStageHost* s = stage()) s->TapItemGet(stNextCommand);
     return;
   }
   int target = getNextAdvtalkIndex(tag);
@@ -165,9 +163,9 @@ void TalkManager::scMoveAndTalk(int row, const std::string& view, const std::str
 }
 
 void TalkManager::initTalk() {
-  SM_Game* game = GC_GameManager.get();
-  StageBase* s = stage();
-  if (game && game->bTansakuMode && !(s && s->bMoveMenuOff)) {
+  TalkSceneHost* host = scene();
+  TalkStageHost* s = stage();
+  if (host && host->TalkExploring() && !(s && s->moveMenuOff())) {
     if (engine::GameObject* middle = middlePanel()) {
       if (engine::GameObject* have = middle->find("haveItem")) have->setActive(true);
     }

@@ -10,7 +10,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/audio/AudioManager.h"
-#include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
 #include "game/util/uGUITools.h"
 
@@ -37,7 +36,8 @@ std::string TalkMoveMenu::passageSound(const std::string& button) {
 engine::GameObject* TalkMoveMenu::moveMenuRoom(const std::string& room) const {
   engine::GameObject* menu = goMoveMenu.get();
   if (!menu || room.empty()) return nullptr;
-  std::string page = StageBase::chkMapGroup(room);
+  TalkStageHost* s = talk_.stage();
+  std::string page = s ? s->mapPageOf(room) : "";
   if (page.empty()) return nullptr;
   return menu->find(page + "/" + room);
 }
@@ -55,9 +55,9 @@ void TalkMoveMenu::openMoveMenu() {
   if (engine::GameObject* old = goCursor_.get()) old->destroy();
   goCursor_ = uGUITools::AddChildOriginal(talk_.engine(), menu, kCursorTemplate);
 
-  StageBase* s = talk_.stage();
+  TalkStageHost* s = talk_.stage();
   std::string room = s ? s->chkBgGroupName("") : "";
-  std::string page = StageBase::chkMapGroup(room);
+  std::string page = s ? s->mapPageOf(room) : "";
   initMap();
   if (page.empty()) {
     engine::Log::error("talk", "openMoveMenu ::: the current view \"" + (s ? s->currentViewName() : "") +
@@ -103,7 +103,7 @@ void TalkMoveMenu::showMapPage(const std::string& page) {
 }
 
 void TalkMoveMenu::initColider() {
-  StageBase* s = talk_.stage();
+  TalkStageHost* s = talk_.stage();
   engine::GameObject* roomObject = s ? moveMenuRoom(s->chkBgGroupName("")) : nullptr;
   if (!roomObject) return;
   if (engine::GameObject* col = roomObject->findChild(kRoomTapArea)) col->setActive(true);
@@ -128,15 +128,12 @@ void TalkMoveMenu::execMove(const std::string& view, const std::string& button) 
     if (!sound.empty()) audio->_Play(sound);
   }
   initInsideBtn();
-  StageBase* s = talk_.stage();
+  TalkStageHost* s = talk_.stage();
   if (!s) return;
-  std::string room = s->chkBgGroupName(view);
-  auto views = s->listBgGroup.find(room);
-  if (room.empty() || views == s->listBgGroup.end()) {
+  if (!s->enterRoomOf(view)) {
     engine::Log::error("talk", "execMove ::: the view \"" + view + "\" lies in no room of the house; no move");
     return;
   }
-  s->movePossibleSiten = views->second;
   s->moveView(view);
   s->execMoveOpt();
 }

@@ -18,8 +18,6 @@
 #include "game/scenario/TalkCellGrammar.h"
 #include "game/scenario/TalkColumns.h"
 #include "game/scenario/TalkTable.h"
-#include "game/stage/SM_Game.h"
-#include "game/stage/StageBase.h"
 #include "game/talk/TalkManager.h"
 #include "game/util/StringUtil.h"
 #include "game/util/uGUITools.h"
@@ -276,7 +274,7 @@ void TalkQuestions::setQuestionAns(const std::string& answer) {
     ctrlPower();
     setDamageGuage("");
   }
-  if (StageBase* s = talk_.stage()) s->setQuestionAnsHub(answer);
+  if (TalkStageHost* s = talk_.stage()) s->setQuestionAnsHub(answer);
   talk_.Wait(kAnswerTweenWait, [this, number, answer] {
     if (engine::GameObject* menu = goQuestionMenu_.get()) {
       for (int i = 1; i <= kAnswerBars; ++i) {
@@ -298,7 +296,7 @@ void TalkQuestions::setQuestionAns_DataSet(const std::string& answer) {
   goQuestionMenu_ = nullptr;
   setTalkWindowTapTarget(true);
   std::vector<std::string> nextCommands(AnswerNextCommond_.begin(), AnswerNextCommond_.end());
-  if (StageBase* s = talk_.stage(); s && s->AnswerParameterHub(answer, &nextCommands)) return;
+  if (TalkStageHost* s = talk_.stage(); s && s->AnswerParameterHub(answer, &nextCommands)) return;
   const int number = answerNumber(answer);
   if (number != 0) carryOutAnswer(number);
 }
@@ -328,13 +326,13 @@ bool TalkQuestions::chkGouryu() {
 // --- the power gauge ---
 
 engine::Image* TalkQuestions::gaugeEXP() const {
-  SM_Game* game = talk_.GC_GameManager.get();
-  return game ? game->goEXP.get() : nullptr;
+  TalkSceneHost* host = talk_.scene();
+  return host ? host->TalkGaugeEXP() : nullptr;
 }
 
 engine::Image* TalkQuestions::gaugeEXPhide() const {
-  SM_Game* game = talk_.GC_GameManager.get();
-  return game ? game->goEXPhide.get() : nullptr;
+  TalkSceneHost* host = talk_.scene();
+  return host ? host->TalkGaugeEXPhide() : nullptr;
 }
 
 void TalkQuestions::setGaugeFill(engine::Image* gauge, float fill) {

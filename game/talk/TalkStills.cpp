@@ -14,7 +14,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/scenario/TalkColumns.h"
 #include "game/scenario/TalkTable.h"
-#include "game/stage/SM_Game.h"
 #include "game/talk/EventImageManager.h"
 #include "game/talk/TalkManager.h"
 #include "game/util/uGUITools.h"
@@ -34,8 +33,8 @@ std::string pictureNames(const StillSpec& still) {
 }  // namespace
 
 EventImageManager* TalkStills::stillViewer() const {
-  SM_Game* game = talk_.GC_GameManager.get();
-  return game ? game->GC_EventManager.get() : nullptr;
+  TalkSceneHost* host = talk_.scene();
+  return host ? host->TalkStillViewer() : nullptr;
 }
 
 void TalkStills::setFirstStill() {
