@@ -36,6 +36,8 @@ void setShown(engine::GameObject* object, bool shown) {
   if (object) object->setActive(shown);
 }
 
+bool isShown(const engine::GameObject* mark) { return mark && mark->activeSelf(); }
+
 }  // namespace
 
 bool ItemManager::receive(std::string_view name, const engine::MessageArg& arg) {
@@ -229,6 +231,33 @@ void ItemManager::showZoomControls() {
   if (engine::GameObject* controls = goZmUI.get()) controls->setActive(true);
 }
 
+void ItemManager::selectIcon(const std::string& tapped, engine::GameObject* mark) {
+  const std::string selected = strSelectItem;
+  engine::GameObject* selectedMark = iconMark(selected);
+  if (!selected.empty() && (isShown(mark) || isShown(selectedMark))) {
+    if (tapped.find(selected) != std::string::npos) {
+      // The marked icon tapped again: open its close-up.
+      closeItemDetail(true, false, false);
+      itemZm(selected);
+      strSelectItem.clear();
+      return;
+    }
+    setShown(selectedMark, false);
+    setShown(mark, true);
+    strSelectItem = tapped;
+    strOnItem = tapped;
+    return;
+  }
+  if (!selected.empty() && selected != tapped) {
+    setShown(selectedMark, false);
+  } else {
+    if (!strOnItem.empty()) setShown(iconMark(strOnItem), false);
+    setShown(mark, true);
+    strOnItem = tapped;
+  }
+  strSelectItem = tapped;
+}
+
 engine::GameObject* ItemManager::iconMark(const std::string& iconName) const {
   if (iconName.empty()) return nullptr;
   // Icons live anywhere below the header boxes; every icon carries the tag.
@@ -243,6 +272,11 @@ engine::GameObject* ItemManager::iconMark(const std::string& iconName) const {
 }
 
 // --- the header ---
+
+void ItemManager::addHeldItem(const std::string& id) {
+  listStrItem.push_back(id);
+  setItemHaveAdd(false);
+}
 
 void ItemManager::updateItem(const std::string& id) {
   // One use removes one copy of the id (a stage may hand an item out twice).

@@ -70,6 +70,9 @@ class ItemManager : public ExtendedBehaviour {
   void closeItemDetailHub();
 
   // --- the header and the list of items held ---
+  // A stage hands the player an item: it joins the items held and the
+  // header shows it.
+  void addHeldItem(const std::string& id);
   void updateItem(const std::string& id);
   void setItemHaveAdd(bool clearFirst);
   void setItemHaveData();
@@ -85,6 +88,11 @@ class ItemManager : public ExtendedBehaviour {
   // --- combining ---
   void ctrlGoiseiAction(const std::string& first, const std::string& second);
 
+  // A header icon was tapped (selectItem): the first tap marks it (`mark`,
+  // the icon's child "select"), a tap on another icon moves the mark there,
+  // and a second tap on the marked icon opens its close-up and clears the
+  // selection.
+  void selectIcon(const std::string& iconName, engine::GameObject* mark);
   // The selection mark of an icon: the child "select" of "icon_...(Clone)".
   engine::GameObject* iconMark(const std::string& iconName) const;
   // A talk starts: the icon held up loses its mark and nothing stays

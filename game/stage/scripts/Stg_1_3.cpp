@@ -38,10 +38,7 @@ void Stg_1_3::setManualSEOpt() {
 void Stg_1_3::vir_Start() {
   if (TalkManager* t = talk()) t->bNoTalk = true;
   movePossibleSiten = listBgGroup["living"];
-  if (ItemManager* items = GC_ItemManager.get()) {
-    items->listStrItem.push_back("item01");
-    items->setItemHaveAdd(false);
-  }
+  if (ItemManager* items = GC_ItemManager.get()) items->addHeldItem("item01");
   dicSitenLock["bg11(Clone)"] = true;
   kit::registerSE("gimikku");
 }
