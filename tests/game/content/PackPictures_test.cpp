@@ -2,17 +2,21 @@
 // face and the five blink frames of its slot) and every still that the talk
 // scripts of chapters 0 and 1 name exists, decodes with the real picture
 // decoder, and has the size its slot stretches it to, so that the layers of
-// a portrait line up and a still fills the screen undistorted.
+// a portrait line up and a still fills the screen undistorted. The same
+// holds for the chapter clear pictures and the pictures of the endings.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/render/SdlPictureDecoder.h"
+#include "engine/resources/JsonDocument.h"
 #include "engine/resources/ResourceStore.h"
 #include "game/scenario/CsvGridBuilder.h"
 #include "game/scenario/TalkColumns.h"
@@ -31,6 +35,8 @@ const char* const kStages[] = {"0-1", "0-2", "0-3", "1-1", "1-2", "1-3"};
 constexpr int kSlotWidth = 500, kSlotHeight = 620;
 constexpr int kWideSlotWidth = 1000;
 constexpr int kScreenWidth = 1280, kScreenHeight = 720;
+// The result screen's frame for the chapter clear picture (scene "Result").
+constexpr int kClearWidth = 600, kClearHeight = 338;
 
 struct Wanted {
   std::string where;  // the table cell that names it
@@ -91,6 +97,20 @@ bool drawsSomething(const engine::PictureData& picture) {
   return false;
 }
 
+// Every picture a template names ("sprite" of its objects' components),
+// with the name of the object; the template's root is "/".
+void collectSprites(const nlohmann::json& node, const std::string& object,
+                    std::vector<std::pair<std::string, std::string>>& out) {
+  if (node.contains("components")) {
+    for (const nlohmann::json& component : node["components"]) {
+      if (component.contains("sprite")) out.emplace_back(object, component["sprite"].get<std::string>());
+    }
+  }
+  if (node.contains("children")) {
+    for (const nlohmann::json& child : node["children"]) collectSprites(child, child.value("name", "?"), out);
+  }
+}
+
 class PackPictures : public ::testing::Test {
  protected:
   PackPictures() : store(kShippedAssets) { store.setPictureDecoder(engine::makeSdlPictureDecoder()); }
@@ -136,6 +156,31 @@ TEST_F(PackPictures, EveryPortraitAndStillTheFirstChaptersNameLoadsAtItsSlotSize
   const WantedPictures wanted = wantedByTables(tables);
   if (tables == 0) GTEST_SKIP() << "the pack holds no talk script of chapters 0 and 1 yet";
   for (const auto& [path, want] : wanted) expectLoads(path, want);
+}
+
+// The result screen names "Gallery/clear_cat_" + chapter for the chapters
+// 0 to 6, and an ending shows the pictures its template names: a picture
+// that is missing would draw nothing at all there. The ending's own picture
+// and the end roll's last picture fill the screen.
+TEST_F(PackPictures, TheChapterClearAndEndingPicturesLoadAtTheSizeTheyAreShown) {
+  for (int chapter = 0; chapter <= 6; ++chapter) {
+    expectLoads("Gallery/clear_cat_" + std::to_string(chapter), Wanted{"the result screen", kClearWidth, kClearHeight});
+  }
+  for (const std::string name : {"ending/trueEnd", "ending/normalEnd1", "ending/normalEnd2", "endroll/endroll"}) {
+    std::ifstream file(kShippedAssets / (name + ".json"));
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty()) << name;
+    const std::optional<nlohmann::json> root = engine::parseJsonDocument(name, text, "test");
+    ASSERT_TRUE(root) << name;
+    std::vector<std::pair<std::string, std::string>> sprites;
+    collectSprites(*root, "/", sprites);
+    EXPECT_FALSE(sprites.empty()) << name;
+    for (const auto& [object, sprite] : sprites) {
+      const bool fullScreen = (object == "/" && name.starts_with("ending/")) || object == "LastImage";
+      expectLoads(sprite, fullScreen ? Wanted{name + " " + object, kScreenWidth, kScreenHeight}
+                                     : Wanted{name + " " + object});
+    }
+  }
 }
 
 // Each portrait folder is one set: every body, face and blink frame in it
