@@ -111,6 +111,42 @@ def adult(x, feet, height, look, hair="bob", opacity=1.0, lit=0.0, front=False):
     return out
 
 
+def seated(x, floor, height, look, hair="toya", opacity=1.0):
+    """A grown-up sitting on the floor facing us, back to a wall, knees up
+    and arms slack at the sides, the head dropped (dazed). `height` is the
+    standing height, so a seated figure matches a standing one."""
+    u = height / 100.0
+    a = dict(fill_opacity=opacity)
+
+    def P(dx, dy):
+        return f"{x + dx * u:.1f},{floor - dy * u:.1f}"
+
+    out = [ellipse(x, floor, 26 * u, 3.5 * u, fill="#000000", fill_opacity=0.3 * opacity)]
+    # the coat from the shoulders down to the floor, spread a little
+    out.append(path(f"M{P(-10, 44)} C{P(-13.5, 42)} {P(-14, 30)} {P(-14, 20)} L{P(-16, 2)} L{P(16, 2)} L{P(14, 20)} "
+                    f"C{P(14, 30)} {P(13.5, 42)} {P(10, 44)} Q{P(0, 47)} {P(-10, 44)} Z", fill=look["coat"], **a))
+    # the knees drawn up in front of the body, the shoes on the floor
+    for side in (-1, 1):
+        out.append(path(f"M{P(side * 2, 6)} L{P(side * 4, 24)} L{P(side * 12, 24)} L{P(side * 12, 2)} L{P(side * 7, 2)} Z",
+                        fill=look["legs"], **a))
+        out.append(ellipse(x + side * 10 * u, floor - 1.5 * u, 4.4 * u, 2 * u, fill="#141216", **a))
+        # the arm hanging beside him, the hand on the floor
+        out.append(path(f"M{P(side * 10, 43)} C{P(side * 16, 40)} {P(side * 17, 24)} {P(side * 18, 6)} "
+                        f"L{P(side * 14.5, 6)} L{P(side * 13, 30)} Z", fill=shade(look["coat"], -0.12), **a))
+        out.append(ellipse(x + side * 16.6 * u, floor - 4 * u, 2.4 * u, 2 * u, fill=look["skin"], **a))
+    out.append(path(f"M{P(-4.5, 46.5)} Q{P(0, 43)} {P(4.5, 46.5)} L{P(3.6, 49)} L{P(-3.6, 49)} Z", fill=look["scarf"], **a))
+    # the head dropped forward and to one side
+    out.append(ellipse(x + 1.5 * u, floor - 53 * u, 6.4 * u, 7.2 * u, fill=look["hair"], **a))
+    out.append(ellipse(x + 2 * u, floor - 51 * u, 4.8 * u, 4.6 * u, fill=look["skin"], **a))
+    out.append(ellipse(x + 2 * u, floor - 51 * u, 4.8 * u, 4.6 * u, fill="#000000", fill_opacity=0.35 * opacity))
+    if hair == "toya":
+        out.append(path(f"M{P(1, 60)} Q{P(2.2, 63)} {P(4, 61.6)}", fill="none", stroke=look["hair"],
+                        stroke_width=1.1 * u, stroke_linecap="round", stroke_opacity=opacity))
+        # his glasses, knocked crooked
+        out.append(path(f"M{P(-2.4, 52.5)} L{P(6.4, 51)}", stroke="#5E5046", stroke_width=0.8 * u, stroke_opacity=opacity))
+    return out
+
+
 def nagi(x, feet, height, **kw):
     return adult(x, feet, height, NAGI, "bob", **kw)
 
@@ -341,11 +377,17 @@ def clear_chapter4():
     b.append(path("M600,0 L600,160", stroke="#2A2A26", stroke_width=4))
     b.append(path("M560,200 L640,200 L620,160 L580,160 Z", fill="#5E8A4A"))
     b.append(glow_circle("lamp", 600, 220, 420, "#8AC06A", 0.32, defs))
-    # the heap of junk at the right: planks, a wheel, boxes, a chair
+    # the heap of junk at the right: planks, a wheel, crates, a chair
     for (x0, y0, x1, y1, c) in ((860, 560, 1280, 380, "#3A3028"), (900, 560, 1200, 300, "#2E2620"),
                                (1000, 560, 1280, 260, "#342A22")):
         b.append(path(f"M{x0},{y0} L{x0 + 60},{y1 + 60} L{(x0 + x1) / 2},{y1} L{x1 - 40},{y1 + 40} L{x1},{y0} Z",
                       fill=c))
+    for (cx, cy, w, h, tilt) in ((1180, 470, 110, 80, 6), (940, 330, 90, 70, -12), (1210, 330, 80, 60, 18)):
+        b.append(group([rect(-w / 2, -h / 2, w, h, fill="#4A3C2E", stroke="#2A2018", stroke_width=4),
+                        path(f"M{-w / 2},{-h / 2} L{w / 2},{h / 2} M{-w / 2},0 L{w / 2},0", stroke="#2A2018",
+                             stroke_width=3)], f"translate({cx} {cy}) rotate({tilt})"))
+    for (x0, y0, x1, y1) in ((880, 470, 1040, 290), (1100, 300, 1270, 420), (990, 250, 1060, 470)):
+        b.append(path(f"M{x0},{y0} L{x1},{y1}", stroke="#6A5440", stroke_width=12, stroke_linecap="round"))
     b.append(circle(1090, 380, 60, fill="none", stroke="#5A4A3A", stroke_width=10))
     for a in range(0, 180, 30):
         r = math.radians(a)
@@ -356,15 +398,17 @@ def clear_chapter4():
     # the torch beam on the floor and the hairpin in it
     defs.append(linear("beam", 420, 640, 820, 640, [(0, "#F2E4B8", 0.05), (1, "#F2E4B8", 0.4)]))
     b.append(polygon([(384, 636), (392, 624), (900, 600), (880, 700)], fill="url(#beam)"))
-    b.append(ellipse(820, 640, 80, 24, fill="#F2E4B8", fill_opacity=0.35))
-    b.append(path("M780,648 L850,628", stroke="#C8A860", stroke_width=4, stroke_linecap="round"))
+    b.append(ellipse(820, 640, 90, 28, fill="#F2E4B8", fill_opacity=0.35))
+    b.append(path("M762,656 L858,626", stroke="#D8B860", stroke_width=6, stroke_linecap="round"))
     for a in range(5):
         r = math.radians(a * 72)
-        b.append(circle(852 + 8 * math.cos(r), 626 + 8 * math.sin(r), 6, fill="#D84A46"))
-    b.append(circle(852, 626, 4, fill="#F8E0A0"))
-    # Toya slumped against the junk, Nagi with the torch
-    b.append(group(toya(960, 640, 260, lit=0.2), "rotate(-9 960 640)"))
+        b.append(circle(862 + 12 * math.cos(r), 624 + 12 * math.sin(r), 9, fill="#D84A46"))
+    b.append(circle(862, 624, 6, fill="#F8E0A0"))
+    # Toya sitting dazed against the junk, Nagi with the torch in her hand
+    b += seated(1010, 560, 300, TOYA)
     b += nagi(330, 800, 400, lit=0.4)
+    b.append(group([rect(-8, -24, 16, 34, rx=3, fill="#3A3A40"), rect(-10, -30, 20, 8, rx=2, fill="#8A8A90"),
+                    ellipse(0, -31, 8, 3, fill="#FFF4D0")], "translate(388 634) rotate(70)"))
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return drawn(b, defs)
 
@@ -433,6 +477,8 @@ def clear_chapter6():
     b.append(rect(980, 160, 220, 440, fill="#1A0C08"))
     b += flames(980, 600, 220, 400, 3)
     b.append(glow_circle("fire", 1090, 420, 700, "#F08A3A", 0.4, defs))
+    # the cuckoo clock of the living room, still going
+    b += st.cuckoo_clock(560, 150, 0.8, hands=(8, 25))
     # the sofa under its dust sheet, the doll sitting up on it
     b.append(path("M60,600 L60,470 C60,440 90,430 120,430 L470,430 C500,430 520,440 520,470 L520,600 Z",
                   fill="#8A3030"))
