@@ -660,7 +660,7 @@ def endroll_last():
     b = [rect(0, 0, W, H, fill="url(#morning)")]
     b.append(glow_circle("light", 900, 260, 560, "#FFF6DC", 0.7, defs))
     b.append(path("M0,470 C200,440 460,470 640,455 C860,436 1080,450 1280,440 L1280,720 L0,720 Z", fill="#8A9A78"))
-    for i, x in enumerate((60, 190, 1210)):
+    for i, x in enumerate((-10, 1210)):
         b += st.ash_tree(x, 480, 380, "#5E6E56", lean=(-20 if x > 640 else 16), seed=70 + i)
     b.append(path("M0,560 C260,530 600,560 840,540 C1020,526 1160,545 1280,536 L1280,720 L0,720 Z", fill="#7B8A6A"))
     # the foundation stones where the house stood, half sunk in the grass

@@ -3,7 +3,9 @@
 # Japanese: every talk row of stage 1-1 with the entrance view, the item
 # close-up, the help page, the move menu and the kitchen question
 # (tests/walkthroughs/story_1_1_shots.walk), then the end of chapter 1 on
-# the result screen. Run from the repository root after a build:
+# the result screen; and in screens/ the title's screens, the result screen
+# after every chapter and every ending (tests/walkthroughs/screens.walk).
+# Run from the repository root after a build:
 #
 #     bash tools/story_shots.sh [OUT_DIR]     # default: ./story-shots
 set -e
@@ -23,5 +25,7 @@ for lang in eng jp; do
     printf 'wait 3\nexpect scene Result\nwait 4\nscreenshot result.png\n'; } > "$scratch/end.walk"
   "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-3.sqlite" \
     --script "$scratch/end.walk" --shots "$out/$lang" | tail -1
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-screens.sqlite" \
+    --script "$root/tests/walkthroughs/screens.walk" --shots "$out/$lang/screens" | tail -1
 done
 echo "screenshots in $out/eng and $out/jp"
