@@ -5,12 +5,12 @@
 #include <ctime>
 #include <iostream>
 
+#include "apps/player/PointerAim.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/talk/TalkManager.h"
 
@@ -31,16 +31,6 @@ constexpr EscapeTarget kEscapeTargets[] = {
 };
 
 bool isCtrl(std::string_view key) { return key == "Left Ctrl" || key == "Right Ctrl"; }
-
-engine::Vec2 centreOf(const engine::GameObject& object) {
-  engine::Vec2 sum;
-  for (const engine::Vec2& corner : object.worldCorners()) sum += corner;
-  return sum / 4.0f;
-}
-
-bool isSelfOrInside(engine::GameObject* candidate, engine::GameObject* object) {
-  return candidate == object || candidate->isChildOf(object);
-}
 
 // The first active object of that name in the active scene.
 engine::GameObject* findShown(engine::Engine& engine, std::string_view name) {
@@ -108,15 +98,11 @@ DesktopKeys::DesktopKeys(engine::Engine& engine, std::function<bool(const fs::pa
 void DesktopKeys::keyDown(const engine::KeyPress& key) {
   if (key.repeat) return;
   if ((key.name == "Space" || key.name == "Return") && !key.alt) {
-    if (engine::GameObject* window = talkWindow(); window && !pendingRelease_ && press(*window, kTapPointer)) {
-      pendingRelease_ = centreOf(*window);
-    }
+    if (engine::GameObject* window = talkWindow(); window && !pendingRelease_) pendingRelease_ = press(*window, kTapPointer);
   } else if (isCtrl(key.name)) {
-    if (engine::GameObject* skip = skipButton(); skip && !held_ && press(*skip, kHoldPointer)) held_ = centreOf(*skip);
+    if (engine::GameObject* skip = skipButton(); skip && !held_) held_ = press(*skip, kHoldPointer);
   } else if (key.name == "Escape") {
-    if (engine::GameObject* menu = menuButton(); menu && !pendingRelease_ && press(*menu, kTapPointer)) {
-      pendingRelease_ = centreOf(*menu);
-    }
+    if (engine::GameObject* menu = menuButton(); menu && !pendingRelease_) pendingRelease_ = press(*menu, kTapPointer);
   } else if (key.name == "F12") {
     takeScreenshot();
   }
@@ -134,19 +120,11 @@ void DesktopKeys::afterFrame() {
   pendingRelease_.reset();
 }
 
-bool DesktopKeys::press(engine::GameObject& target, int pointer) {
-  if (!target.activeInHierarchy()) return false;
-  engine::InputSystem& input = engine_.input();
-  if (!input.tapEnabled()) return false;
-  const engine::Vec2 point = centreOf(target);
-  engine::GameObject* hit = input.hitTest(point);
-  if (!hit) return false;
-  engine::GameObject* handler = input.handlerFor(hit);
-  if (!isSelfOrInside(hit, &target) && !(handler && handler == input.handlerFor(&target))) return false;
-  auto* button = handler ? handler->getComponent<engine::Button>() : nullptr;
-  if (button && !button->isInteractable()) return false;
-  input.pointerDown(point, pointer);
-  return true;
+std::optional<engine::Vec2> DesktopKeys::press(engine::GameObject& target, int pointer) {
+  const Aim aim = aimAt(engine_, target);
+  if (!aim.reaches()) return std::nullopt;
+  engine_.input().pointerDown(aim.point, pointer);
+  return aim.point;
 }
 
 engine::GameObject* DesktopKeys::talkWindow() {

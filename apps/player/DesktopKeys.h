@@ -1,8 +1,9 @@
 #pragma once
 // The desktop player's keys. A key acts through the button a tap would
 // use: it presses the button's object with a pointer of its own, at the
-// object's centre, and only when a tap there would reach that object (the
-// object shown, taps on, nothing over it, the button interactable). So a
+// object's centre, and only when a tap there would reach that object, by
+// the same aim a walkthrough's tap takes (PointerAim: the object shown and
+// on the canvas, taps on, nothing over it, the button interactable). So a
 // key can never do what the screen would not allow.
 //
 //   Space, Enter        tap the talk window while a talk runs
@@ -43,9 +44,9 @@ class DesktopKeys {
   void afterFrame();
 
  private:
-  // Presses at the object's centre when a tap there reaches it; false
-  // otherwise.
-  bool press(engine::GameObject& target, int pointer);
+  // Presses at the object's centre when a tap there reaches it: the point
+  // pressed, or none.
+  std::optional<engine::Vec2> press(engine::GameObject& target, int pointer);
   engine::GameObject* talkWindow();
   engine::GameObject* skipButton();
   engine::GameObject* menuButton();

@@ -72,9 +72,6 @@ StepResult expectMissing(Walkthrough& w, const WalkCommand& c) {
   return StepResult::pass();
 }
 
-// Checks the "=" of "expect text PATH = VALUE" and "expect pref KEY = VALUE".
-bool hasEqualsSign(const WalkCommand& c) { return !c.args[1].quoted && c.args[1].text == "="; }
-
 StepResult expectText(Walkthrough& w, const WalkCommand& c) {
   if (!hasEqualsSign(c)) return StepResult::fail("expected '=' after the path (usage: expect text PATH = \"TEXT\")");
   engine::GameObject* o = w.find(c.arg(0));

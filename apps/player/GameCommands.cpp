@@ -1,6 +1,9 @@
 #include "apps/player/GameCommands.h"
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "apps/player/AdCommands.h"
 #include "apps/player/AutoCommands.h"
@@ -94,17 +97,27 @@ engine::NullAudioBackend* recordingBackend(Walkthrough& w) {
   return dynamic_cast<engine::NullAudioBackend*>(&w.engine().audio());
 }
 
-StepResult expectSePlayed(Walkthrough& w, const WalkCommand& c, const SoundWindow& window) {
+// The clips started (played or as a one-shot) since the window began, in
+// order.
+std::vector<std::string> effectsPlayedSince(const engine::NullAudioBackend& backend, const SoundWindow& window) {
+  std::vector<std::string> played;
+  for (const engine::AudioEvent& e : backend.eventsSince(window.start)) {
+    if (e.kind == engine::AudioEvent::Kind::Play || e.kind == engine::AudioEvent::Kind::OneShot) played.push_back(e.clip);
+  }
+  return played;
+}
+
+StepResult expectSePlayed(Walkthrough& w, const WalkCommand& c, const SoundWindow& window, bool wantedPlayed) {
   engine::NullAudioBackend* backend = recordingBackend(w);
   if (!backend) return StepResult::fail("sounds are not recorded by this audio backend");
   const std::string clip = "SE/" + c.arg(0);
-  std::string heard;
-  for (const engine::AudioEvent& e : backend->eventsSince(window.start)) {
-    if (e.kind != engine::AudioEvent::Kind::Play && e.kind != engine::AudioEvent::Kind::OneShot) continue;
-    if (e.clip == clip) return StepResult::pass();
-    heard += (heard.empty() ? "" : ", ") + e.clip;
-  }
-  return StepResult::fail(heard.empty() ? "no sound was played" : "played " + heard);
+  const std::vector<std::string> played = effectsPlayedSince(*backend, window);
+  const bool heard = std::find(played.begin(), played.end(), clip) != played.end();
+  if (heard == wantedPlayed) return StepResult::pass();
+  if (heard) return StepResult::fail(clip + " was played");
+  std::string names;
+  for (const std::string& name : played) names += (names.empty() ? "" : ", ") + name;
+  return StepResult::fail(names.empty() ? "no sound was played" : "played " + names);
 }
 
 }  // namespace
@@ -126,8 +139,12 @@ void addGameCommands(Walkthrough& walkthrough) {
   mark();
   walkthrough.onWindowStart(mark);
   walkthrough.addCommand(
-      "expect se-played", [window](Walkthrough& w, const WalkCommand& c) { return expectSePlayed(w, c, *window); },
+      "expect se-played", [window](Walkthrough& w, const WalkCommand& c) { return expectSePlayed(w, c, *window, true); },
       takes(1, "expect se-played NAME", true));
+  walkthrough.addCommand(
+      "expect se-not-played",
+      [window](Walkthrough& w, const WalkCommand& c) { return expectSePlayed(w, c, *window, false); },
+      takes(1, "expect se-not-played NAME", true));
   addStageCommands(walkthrough);
   addMoveCommands(walkthrough);
   addAutoCommands(walkthrough);

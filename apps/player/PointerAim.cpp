@@ -77,11 +77,13 @@ std::string Aim::problem() const {
   return "";
 }
 
-Aim aimAt(Walkthrough& w, engine::GameObject& target) {
+Aim aimAt(Walkthrough& w, engine::GameObject& target) { return aimAt(w.engine(), target); }
+
+Aim aimAt(engine::Engine& engine, engine::GameObject& target) {
   if (!target.activeInHierarchy()) return blocked({}, AimBlock::Inactive, target);
   engine::Vec2 point = centreOf(target);
   if (!onCanvas(point)) return blocked(point, AimBlock::OffCanvas, target);
-  engine::InputSystem& input = w.engine().input();
+  engine::InputSystem& input = engine.input();
   if (!input.tapEnabled()) return blocked(point, AimBlock::TapsOff, target);
   engine::GameObject* hit = input.hitTest(point);
   if (!hit) return blocked(point, AimBlock::NothingHit, target);
@@ -97,8 +99,7 @@ Aim aimAt(Walkthrough& w, engine::GameObject& target) {
       setBlocker(aim, handler, nullptr);
       return aim;
     }
-    Aim aim = blocked(point, AimBlock::None, target);
-    return aim;
+    return blocked(point, AimBlock::None, target);
   }
   Aim aim = blocked(point, AimBlock::Covered, target);
   setBlocker(aim, hit, handler);

@@ -1,15 +1,16 @@
 #pragma once
-// Where a walkthrough's finger lands on an object, through the normal hit
-// testing: a tap a player could not make (an overlay in the way, the object
-// hidden or off screen, a button that is not interactable) gives what
-// blocked it instead of a point. Commands decide on the structured result
-// and print its sentence.
+// Where a finger lands on an object, through the normal hit testing: a tap
+// a player could not make (an overlay in the way, the object hidden or off
+// screen, a button that is not interactable) gives what blocked it instead
+// of a point. Walkthrough commands decide on the structured result and print
+// its sentence; the desktop player's keys press only where an aim reaches.
 #include <string>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Engine;
 class GameObject;
 }
 
@@ -53,6 +54,7 @@ struct Aim {
 std::string pointText(engine::Vec2 p);
 // The centre of the object's rectangle in canvas space.
 engine::Vec2 centreOf(const engine::GameObject& object);
+Aim aimAt(engine::Engine& engine, engine::GameObject& target);
 Aim aimAt(Walkthrough& w, engine::GameObject& target);
 // True when `object` is `root` or lies inside it.
 bool isSelfOrInside(const engine::GameObject* object, const engine::GameObject* root);

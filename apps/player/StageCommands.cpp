@@ -16,6 +16,7 @@
 #include "apps/player/Walkthrough.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
@@ -240,6 +241,25 @@ StepResult startSide(Walkthrough& w, const WalkCommand& c) {
   return enterGameScene(w, setMode, "side story " + name);
 }
 
+// --- talks ---
+
+// Starts a talk by its name as a stage script does (TalkManager.ctrAdvTalk
+// with the name, no row) and runs the frame after it.
+StepResult startTalk(Walkthrough& w, const WalkCommand& c) {
+  GameScene scene = gameScene(w.engine());
+  if (!scene.talk) return StepResult::fail(noGameScene(w.engine()));
+  const size_t mark = engine::Log::historyMark();
+  scene.talk->ctrAdvTalk(c.arg(0), -1);
+  w.stepFrames(1);
+  scene = gameScene(w.engine());
+  if (scene.talk && scene.talk->bTalkingFlg) return StepResult::pass(rowText(*scene.talk));
+  std::string found = "the talk " + inQuotes(c.arg(0)) + " did not start";
+  for (const engine::LogLine& line : engine::Log::linesSince(mark)) {
+    if (line.level == engine::LogLevel::Error) found += "\n    [" + line.channel + "] " + line.text;
+  }
+  return StepResult::fail(found);
+}
+
 // --- hotspots ---
 
 // The object named `name` below `view`: a path first, then the first
@@ -421,6 +441,7 @@ StepResult expectView(Walkthrough& w, const WalkCommand& c) {
 void addStageCommands(Walkthrough& walkthrough) {
   walkthrough.addCommand("start stage", startStage, takesBetween(1, 1, "start stage CHAPTER-STAGE", false));
   walkthrough.addCommand("start side", startSide, takesBetween(1, 1, "start side NAME", false));
+  walkthrough.addCommand("start talk", startTalk, takesBetween(1, 1, "start talk TAG", false));
   walkthrough.addCommand("hotspot", hotspot, takesBetween(1, 1, "hotspot NAME", false));
   walkthrough.addCommand("advance", advance, takesBetween(0, 1, "advance [N]", false));
   walkthrough.addCommand("talk-until-idle", talkUntilIdle, takesBetween(0, 1, "talk-until-idle [MAX_SECONDS]", false));

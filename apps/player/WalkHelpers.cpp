@@ -13,6 +13,10 @@ std::string seconds(double value) {
   return buffer;
 }
 
+bool hasEqualsSign(const WalkCommand& command) {
+  return command.args.size() > 1 && !command.args[1].quoted && command.args[1].text == "=";
+}
+
 CommandInfo takes(size_t count, std::string usage, bool observes) {
   return takesBetween(count, count, std::move(usage), observes);
 }

@@ -13,6 +13,9 @@ namespace player {
 std::string inQuotes(std::string_view text);
 // A time with two decimals and its unit: "1.25 s".
 std::string seconds(double value);
+// Whether the second word of "expect text PATH = VALUE" (and the other
+// "KEY = VALUE" commands) is an unquoted "=".
+bool hasEqualsSign(const WalkCommand& command);
 // A command of exactly `count` argument words.
 CommandInfo takes(size_t count, std::string usage, bool observes = false);
 // A command of `min` to `max` argument words.

@@ -17,6 +17,7 @@ Walkthrough::Walkthrough(engine::Engine& engine, engine::PrefsStore& prefs, std:
       shotsFolder_(std::move(shotsFolder)),
       logWindowStart_(engine::Log::historyMark()) {
   addEngineCommands(*this);
+  addSightCommands(*this);
   addPointerCommands(*this);
   addMonkeyCommands(*this);
 }

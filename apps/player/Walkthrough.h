@@ -118,9 +118,10 @@ class Walkthrough {
   bool lastObserved_ = false;
 };
 
-// Registers the engine-level commands (EngineCommands.cpp, PointerCommands.cpp,
-// MonkeyCommands.cpp).
+// Registers the engine-level commands (EngineCommands.cpp, SightCommands.cpp,
+// PointerCommands.cpp, MonkeyCommands.cpp).
 void addEngineCommands(Walkthrough& walkthrough);
+void addSightCommands(Walkthrough& walkthrough);
 void addPointerCommands(Walkthrough& walkthrough);
 void addMonkeyCommands(Walkthrough& walkthrough);
 

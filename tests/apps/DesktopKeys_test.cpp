@@ -7,6 +7,11 @@
 #include <fstream>
 
 #include "apps/player/DesktopKeys.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "tests/apps/WalkCommandTest.h"
 
 namespace {
 
@@ -32,6 +37,45 @@ TEST(PicturesFolder, FollowsTheUserDirsElseHomePictures) {
   if (oldHome) setenv("HOME", savedHome.c_str(), 1);
   unsetenv("XDG_CONFIG_HOME");
   fs::remove_all(home);
+}
+
+// Space taps the talk window through the same aim a tap takes: with a
+// button over the window it presses nothing, rather than that button.
+class DesktopKeysInGame : public player_testing::WalkCommandTest {
+ protected:
+  DesktopKeysInGame() : WalkCommandTest("desktopkeys", {"Stg_1_4"}) {}
+  // Two presses of Space, each let go after its frame: the first completes
+  // the typing, the second shows the next row.
+  void spaceTwice(player::DesktopKeys& keys) {
+    for (int i = 0; i < 2; ++i) {
+      keys.keyDown({"Space"});
+      session_->engine().stepFrames(1, player::Walkthrough::kFrameSeconds);
+      keys.afterFrame();
+      session_->engine().stepFrames(6, player::Walkthrough::kFrameSeconds);
+    }
+  }
+};
+
+TEST_F(DesktopKeysInGame, SpaceTapsTheTalkWindowOnlyWhereATapWouldReachIt) {
+  start("Init");
+  ASSERT_EQ(run("start stage 1-4\nwait 4.6\nexpect row s1"), 0) << output_.str();
+  engine::Engine& engine = session_->engine();
+  player::DesktopKeys keys(engine, nullptr);
+
+  // The full-screen ray block, made a button that counts its clicks.
+  engine::GameObject* cover = engine.find("/Canvas/Panel_GameUIlTop/RayBlock");
+  ASSERT_NE(cover, nullptr);
+  cover->addComponent<engine::Image>();
+  int clicks = 0;
+  cover->addComponent<engine::Button>()->onClick.add([&clicks] { ++clicks; });
+  cover->setActive(true);
+  spaceTwice(keys);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(run("expect row s1"), 0) << output_.str();
+
+  cover->setActive(false);
+  spaceTwice(keys);
+  EXPECT_EQ(run("expect row \"\""), 0) << output_.str();
 }
 
 }  // namespace

@@ -21,8 +21,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/app/GlobalData.h"
 
@@ -183,6 +185,63 @@ TEST_F(HeadlessWalkthrough, CommandsPassAndFailAsDocumented) {
     EXPECT_EQ(run(c.script), c.status) << c.script << "\n" << output_.str();
     EXPECT_TRUE(printed(c.printed)) << c.script << "\n--- printed:\n" << output_.str();
   }
+}
+
+// The expectations of what a player sees, on the scene "Sights": a picture
+// under a half-transparent group, a cell of a sheet, a picture that does not
+// load, a plain rectangle, and two objects of one name under a hidden shelf.
+TEST_F(HeadlessWalkthrough, WhatAPlayerSeesPassesAndFailsAsDocumented) {
+  struct Case {
+    std::string script;
+    int status;
+    std::string printed;
+  };
+  const std::vector<Case> cases{
+      // Pictures.
+      {"expect picture /Canvas/Faded/Lantern = pictures/lantern\nexpect picture /Canvas/Cell = pictures/sheet#red\n"
+       "expect picture /Canvas/Plain = \"\"",
+       0, "passed"},
+      {"expect picture /Canvas/Faded/Lantern = pictures/sheet", 1, "found \"pictures/lantern\""},
+      {"expect picture /Canvas/Cell = pictures/sheet#blue", 1, "found \"pictures/sheet#red\""},
+      {"expect picture /Canvas/Lost = pictures/nowhere", 1, "found the picture \"pictures/nowhere\", which does not load"},
+      {"expect picture /Canvas/Plain = pictures/lantern", 1, "found no picture (a plain rectangle)"},
+      {"expect picture /Canvas/Faded/Caption = pictures/lantern", 1, "found no Image on /Canvas/Faded/Caption"},
+      {"expect picture /Canvas/Cell pictures/sheet#red", 1, "does not take 2 arguments"},
+      // Places: the centre in canvas units, to one decimal.
+      {"expect position /Canvas/Faded/Lantern 740 410\nexpect position /Canvas/Faded/Lantern 740.04 409.96", 0,
+       "passed"},
+      {"expect position /Canvas/Faded/Lantern 740 410.1", 1, "found it at (740.0, 410.0)"},
+      {"expect position /Canvas/Faded/Lantern 740 up", 1, "X and Y must be numbers"},
+      // Colours as drawn: the group's half alpha included.
+      {"expect colour /Canvas/Faded/Lantern #FF800080\nexpect colour /Canvas/Faded/Caption #20C04080", 0, "passed"},
+      {"expect colour /Canvas/Faded/Lantern #FF8000FF", 1, "found it drawn in #FF800080 (its own colour #FF8000FF)"},
+      {"expect colour /Canvas/Plain #000000FE", 1, "found it drawn in #000000FF"},
+      {"expect colour /Canvas/Faded/Lantern #FF8000", 1, "the colour is written #RRGGBBAA, found \"#FF8000\""},
+      {"expect colour /Canvas/Shelf #000000FF", 1, "found no Image or Label on /Canvas/Shelf"},
+      // Own switches under a hidden parent, and counts of duplicates.
+      {"expect self-active /Canvas/Shelf/Jar\nexpect inactive /Canvas/Shelf/Jar\nexpect self-inactive /Canvas/Shelf", 0,
+       "passed"},
+      {"expect self-inactive /Canvas/Shelf/Jar", 1, "found its own switch on"},
+      {"expect self-active /Canvas/Shelf", 1, "found its own switch off"},
+      {"expect self-active /Canvas/Nothing", 1, "found no object at /Canvas/Nothing"},
+      {"expect count /Canvas/Shelf/Jar 2\nexpect count /Canvas/Nothing 0\nexpect count Canvas/Shelf/../Cell 1", 0,
+       "passed"},
+      {"expect count /Canvas/Shelf/Jar 1", 1, "found 2 objects at /Canvas/Shelf/Jar"},
+      {"expect count /Canvas/Shelf/Jar -1", 1, "N must be a whole number >= 0"},
+  };
+  engine::Log::setQuiet(true);  // the picture that does not load is logged
+  ASSERT_EQ(run("load scene Sights"), 0) << output_.str();
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.script), c.status) << c.script << "\n" << output_.str();
+    EXPECT_TRUE(printed(c.printed)) << c.script << "\n--- printed:\n" << output_.str();
+  }
+  // A cell of a sheet that the game sets from code carries the sheet's path
+  // and its own name; it is named as a template would name it.
+  engine::Engine& engine = session_->engine();
+  auto* plain = engine.find("/Canvas/Plain")->getComponent<engine::Image>();
+  plain->setSprite(engine.resources().loadSpriteReference("pictures/sheet#blue"));
+  EXPECT_EQ(run("expect picture /Canvas/Plain = pictures/sheet#blue"), 0) << output_.str();
+  engine::Log::setQuiet(false);
 }
 
 TEST_F(HeadlessWalkthrough, MalformedScriptRunsNothing) {

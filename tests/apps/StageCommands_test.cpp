@@ -3,15 +3,19 @@
 // failure prints.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/app/AppManager.h"
 #include "game/app/GlobalData.h"
 #include "tests/apps/WalkCommandTest.h"
+#include "tests/engine/audio/AudioTestFiles.h"
 
 namespace {
 
@@ -57,6 +61,10 @@ TEST_F(StageCommands, EachFailureNamesWhatWasFound) {
       {"start stage 1-4\nwait 1\nexpect effect FlashOne", "no effect picture was shown"},
       {inTalk + "expect effect attack", "the effect pictures shown were \"FlashOne\""},
       {inTalk + "expect effect FlashOne\nadvance\nexpect effect FlashOne", "no effect picture was shown"},
+      // Talks by name, and sounds that must not play.
+      {"start talk s1", "no game scene is running"},
+      {"start stage 1-4\nstart talk s-nowhere",
+       "the talk \"s-nowhere\" did not start\n    [talk] ctrAdvTalk ::: no talk >> s-nowhere"},
   };
   for (const Case& c : cases) {
     start("Init");
@@ -82,6 +90,47 @@ TEST_F(StageCommands, TalkUntilIdleStopsAtAQuestion) {
       << output_.str();
   EXPECT_TRUE(printed("ok talk-until-idle 5 (a question waits at table CsvJP/MainStory/1-4, row 9 (\"s-tap_shelf\")"))
       << output_.str();
+}
+
+TEST_F(StageCommands, StartTalkPlaysATalkByNameAsAStageScriptDoes) {
+  EXPECT_EQ(run("start stage 1-4\nwait 4.6\ntalk-until-idle\nstart talk s-tap_door\nexpect talk s-tap_door\n"
+                "expect row s-tap_door\ntalk-until-idle\nexpect view bg07"),
+            0)
+      << output_.str();
+  EXPECT_TRUE(printed("ok start talk s-tap_door (table CsvJP/MainStory/1-4, row 4 (\"s-tap_door\"))")) << output_.str();
+}
+
+// The sound expectations look at the sounds started since the first action
+// after the previous check; "ring NAME" plays the sound effect SE/NAME once.
+TEST_F(StageCommands, SoundExpectationsSeeTheSoundsOfTheirWindow) {
+  engine::Engine& engine = session_->engine();
+  std::shared_ptr<engine::AudioClip> clip = engine.audio().decode("SE/bell", engine::testing::makeWav({}));
+  ASSERT_NE(clip, nullptr);
+  std::unique_ptr<engine::AudioSource> source = engine.audio().createSource();
+  player::Walkthrough walkthrough(engine, session_->prefs(), output_, scratch_ / "shots");
+  player::addGameCommands(walkthrough);
+  walkthrough.addCommand(
+      "ring", [&](player::Walkthrough&, const player::WalkCommand&) {
+        source->playOneShot(clip);
+        return player::StepResult::pass();
+      },
+      player::CommandInfo{0, 0, "ring"});
+  struct Case {
+    std::string script;
+    int status;
+    std::string printed;
+  };
+  const std::vector<Case> cases{
+      {"ring\nexpect se-played bell\nexpect se-not-played door\nframes 1\nexpect se-not-played bell", 0, "passed"},
+      {"ring\nexpect se-not-played bell", 1, "FAIL line 2: expect se-not-played bell: SE/bell was played"},
+      {"ring\nexpect se-played door", 1, "played SE/bell"},
+      {"frames 1\nexpect se-played bell", 1, "no sound was played"},
+  };
+  for (const Case& c : cases) {
+    output_.str("");
+    EXPECT_EQ(walkthrough.run(c.script), c.status) << c.script << "\n" << output_.str();
+    EXPECT_TRUE(printed(c.printed)) << c.script << "\n--- printed:\n" << output_.str();
+  }
 }
 
 TEST_F(StageCommands, StartBootsTheLongLivedObjectsWhenTheyAreMissing) {
