@@ -99,7 +99,7 @@ engine::NullAudioBackend* recordingBackend(Walkthrough& w) {
 
 // The clips started (played or as a one-shot) since the window began, in
 // order.
-std::vector<std::string> effectsPlayedSince(const engine::NullAudioBackend& backend, const SoundWindow& window) {
+std::vector<std::string> clipsStartedIn(const engine::NullAudioBackend& backend, const SoundWindow& window) {
   std::vector<std::string> played;
   for (const engine::AudioEvent& e : backend.eventsSince(window.start)) {
     if (e.kind == engine::AudioEvent::Kind::Play || e.kind == engine::AudioEvent::Kind::OneShot) played.push_back(e.clip);
@@ -111,7 +111,7 @@ StepResult expectSePlayed(Walkthrough& w, const WalkCommand& c, const SoundWindo
   engine::NullAudioBackend* backend = recordingBackend(w);
   if (!backend) return StepResult::fail("sounds are not recorded by this audio backend");
   const std::string clip = "SE/" + c.arg(0);
-  const std::vector<std::string> played = effectsPlayedSince(*backend, window);
+  const std::vector<std::string> played = clipsStartedIn(*backend, window);
   const bool heard = std::find(played.begin(), played.end(), clip) != played.end();
   if (heard == wantedPlayed) return StepResult::pass();
   if (heard) return StepResult::fail(clip + " was played");
