@@ -123,6 +123,7 @@ void reportFrame(benchmark::State& state, engine::Renderer* renderer) {
     state.counters["fills"] = sdl->lastFrame().fills;
     state.counters["triangles"] = sdl->lastFrame().triangles;
     state.counters["hidden"] = sdl->lastFrame().hidden;
+    state.counters["tinted"] = sdl->lastFrame().tinted;
   }
 }
 
@@ -132,10 +133,11 @@ void BM_TitleFrame(benchmark::State& state) {
   options.assets = shippedAssets();
   player::GameSession session(std::move(options), kFrame);
   engine::Engine& engine = session.engine();
-  // The start-up scene hands over to the title within a second; two more
-  // let its entrance settle.
+  // The start-up scene hands over to the title within a second; the
+  // title's entrance (logo, then the button set, then the flash and the
+  // floating motes) is over four seconds later.
   for (int i = 0; i < 180 && engine.activeScene().name() != "Title"; ++i) engine.step(kFrame);
-  engine.stepFrames(120, kFrame);
+  engine.stepFrames(240, kFrame);
   engine::Renderer* renderer = engine.renderer();
   if (engine.activeScene().name() != "Title" || !renderer) {
     state.SkipWithError("the title did not show");

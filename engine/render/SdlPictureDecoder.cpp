@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -19,34 +20,46 @@ std::string lowered(std::string_view s) {
   return out;
 }
 
-SDL_Surface* decodeSurface(std::span<const uint8_t> bytes, std::string_view extension) {
+SDL_Surface* decodeSurface(std::span<const uint8_t> bytes, bool svg, int width = 0, int height = 0) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
-  SDL_Surface* surface = lowered(extension) == "svg" ? IMG_LoadSVG_RW(rw) : IMG_Load_RW(rw, 0);
+  SDL_Surface* surface = !svg ? IMG_Load_RW(rw, 0) : width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw);
   SDL_RWclose(rw);
   return surface;
 }
 
+SDL_Surface* toRgba(SDL_Surface* decoded) {
+  if (!decoded) return nullptr;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(decoded);
+  return rgba;
+}
+
 std::shared_ptr<PictureData> decode(std::string_view name, std::span<const uint8_t> bytes,
                                     std::string_view extension) {
-  SDL_Surface* decoded = decodeSurface(bytes, extension);
+  const bool svg = lowered(extension) == "svg";
+  SDL_Surface* decoded = decodeSurface(bytes, svg);
   if (!decoded) {
     Log::warning("render", "picture " + std::string(name) + " could not be decoded: " + IMG_GetError());
     return nullptr;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(decoded);
+  SDL_Surface* rgba = toRgba(decoded);
   if (!rgba) {
     Log::warning("render", "picture " + std::string(name) + " could not be converted: " + SDL_GetError());
     return nullptr;
   }
-  return std::make_shared<SdlPicture>(rgba);
+  return std::make_shared<SdlPicture>(rgba, svg ? std::vector<uint8_t>(bytes.begin(), bytes.end()) : std::vector<uint8_t>{});
 }
 
 }  // namespace
 
-SdlPicture::SdlPicture(SDL_Surface* surface)
-    : PictureData(surface ? surface->w : 0, surface ? surface->h : 0), surface_(surface) {}
+SdlPicture::SdlPicture(SDL_Surface* surface, std::vector<uint8_t> svg)
+    : PictureData(surface ? surface->w : 0, surface ? surface->h : 0), surface_(surface), svg_(std::move(svg)) {}
+
+SDL_Surface* SdlPicture::rasterise(int width, int height) const {
+  if (svg_.empty() || width <= 0 || height <= 0) return nullptr;
+  return toRgba(decodeSurface(svg_, true, width, height));
+}
 
 SdlPicture::~SdlPicture() {
   if (surface_) SDL_FreeSurface(surface_);

@@ -135,6 +135,8 @@ Vec2 SdlRenderer::outputSize() const {
 
 // --- drawing ---
 
+int SdlRenderer::resizedRasters() const { return textures_ ? textures_->resizedRasters() : 0; }
+
 void SdlRenderer::render(Engine& engine) { draw(collectDrawList(engine)); }
 
 void SdlRenderer::draw(const DrawList& list) {
@@ -219,7 +221,78 @@ bool prepareCopy(PreparedItem& item, SDL_Texture* texture, int textureW, int tex
   return true;
 }
 
+Tint tintOf(const SDL_Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+bool near(Vec2 a, Vec2 b) { return std::fabs(a.x - b.x) < 1e-4f && std::fabs(a.y - b.y) < 1e-4f; }
+
+// The outline's shifts in the run's own pixels. A run drawn pixel for
+// pixel (the usual case) gets the shifts its copies would get when each
+// is placed on whole pixels; one scaled or turned gets its canvas shifts
+// taken back through the run's mapping. Nothing when the mapping is
+// degenerate.
+std::optional<OutlinePixels> outlinePixels(const TextOutline& outline, float scale, Vec2 origin, Vec2 alongU,
+                                           Vec2 alongV) {
+  OutlinePixels out;
+  out.colour = tintOf(toSdl(outline.color));
+  const bool pixelForPixel = near(alongU, {1, 0}) && near(alongV, {0, 1});
+  const float det = alongU.x * alongV.y - alongU.y * alongV.x;
+  if (std::fabs(det) < 1e-6f) return std::nullopt;
+  const std::array<Vec2, 8> shifts = outline.shifts();
+  for (size_t k = 0; k < shifts.size(); ++k) {
+    const Vec2 o{shifts[k].x * scale, -shifts[k].y * scale};  // output pixels, y down
+    if (pixelForPixel) {
+      out.shifts[k] = {static_cast<int>(std::round(origin.x + o.x) - std::round(origin.x)),
+                       static_cast<int>(std::round(origin.y + o.y) - std::round(origin.y))};
+    } else {
+      const float u = (o.x * alongV.y - o.y * alongV.x) / det, v = (alongU.x * o.y - alongU.y * o.x) / det;
+      out.shifts[k] = {static_cast<int>(std::lround(u)), static_cast<int>(std::lround(v))};
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+SdlTextureCache::TextTexture SdlRenderer::textTexture(const TextDraw& run, const Letterbox& box,
+                                                      std::array<Vec2, 4>& corners) {
+  auto toOutput = [&](Vec2 local) { return box.canvasToOutput(run.toCanvas.apply(local)); };
+  const Vec2 origin = toOutput(run.topLeft);
+  std::optional<OutlinePixels> outline;
+  if (run.outline && run.outline->color.a > 0) {
+    outline = outlinePixels(*run.outline, box.scale, origin, toOutput(run.topLeft + Vec2{1, 0}) - origin,
+                            toOutput(run.topLeft + Vec2{0, -1}) - origin);
+  }
+  SdlTextureCache::TextTexture t = textures_->text(run, tintOf(toSdl(run.color)), outline ? &*outline : nullptr);
+  if (!t.texture) return t;
+  // Local space is y up; the texture's pixels are y down from its top-left.
+  const Vec2 topLeft = run.topLeft + Vec2{static_cast<float>(-t.padLeft), static_cast<float>(t.padTop)};
+  const auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
+  const Vec2 local[4] = {topLeft, topLeft + Vec2{w, 0}, topLeft + Vec2{w, -h}, topLeft + Vec2{0, -h}};
+  for (size_t k = 0; k < 4; ++k) corners[k] = toOutput(local[k]);
+  return t;
+}
+
+void SdlRenderer::useDrawnSize(PreparedItem& item, const std::shared_ptr<PictureData>& picture, bool& opaque,
+                               TintVariants*& tints) {
+  int textureW = 0, textureH = 0;
+  SDL_QueryTexture(item.texture, nullptr, nullptr, &textureW, &textureH);
+  const bool whole = item.src.x == 0 && item.src.y == 0 && item.src.w == textureW && item.src.h == textureH;
+  const int w = static_cast<int>(std::lround(item.dst.w)), h = static_cast<int>(std::lround(item.dst.h));
+  if (!whole || (w == textureW && h == textureH)) return;
+  SdlTextureCache::PictureTexture sized = textures_->pictureAt(picture, w, h);
+  if (!sized.texture) return;
+  item.texture = sized.texture;
+  item.src = {0, 0, w, h};
+  opaque = sized.opaque;
+  tints = sized.tints;
+}
+
+void SdlRenderer::bakeTint(PreparedItem& item, TintVariants* tints) {
+  if (SDL_Texture* baked = textures_->tinted(tints, tintOf(item.color))) {
+    item.texture = baked;
+    item.color = {255, 255, 255, 255};
+  }
+}
 
 void SdlRenderer::drawList(const DrawList& list, const Letterbox& box) {
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -261,19 +334,19 @@ bool SdlRenderer::prepareItem(const DrawItem& item, const Letterbox& box, Prepar
   SDL_Texture* texture = nullptr;
   int textureW = 1, textureH = 1;
   bool opaqueTexture = true;
+  TintVariants* tints = nullptr;
   if (item.text) {
     const TextDraw& run = *item.text;
-    SdlTextureCache::TextTexture t = textures_->text(run);
+    SdlTextureCache::TextTexture t = textTexture(run, box, corners);
     if (!t.texture) return false;
-    auto w = static_cast<float>(t.width), h = static_cast<float>(t.height);
-    const Vec2 local[4] = {run.topLeft, run.topLeft + Vec2{w, 0}, run.topLeft + Vec2{w, -h}, run.topLeft + Vec2{0, -h}};
-    for (size_t k = 0; k < 4; ++k) corners[k] = box.canvasToOutput(run.toCanvas.apply(local[k]));
     uvs = {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}};
     texture = t.texture;
     textureW = t.width;
     textureH = t.height;
+    tints = t.tints;
     opaqueTexture = false;
-    out.color = toSdl(run.color);
+    // The texture carries the run's colour; only its alpha modulates it.
+    out.color = {255, 255, 255, channel(run.color.a)};
   } else {
     if (item.triangles.empty()) return false;
     SdlTextureCache::PictureTexture t = textures_->picture(item.picture);
@@ -283,6 +356,7 @@ bool SdlRenderer::prepareItem(const DrawItem& item, const Letterbox& box, Prepar
       textureW = t.width;
       textureH = t.height;
       opaqueTexture = t.opaque;
+      tints = t.tints;
     }
     out.color = toSdl(item.triangles.front().color);
     quad = asQuad(item.triangles, corners, uvs);
@@ -292,7 +366,9 @@ bool SdlRenderer::prepareItem(const DrawItem& item, const Letterbox& box, Prepar
 
   if (quad && prepareCopy(out, texture, textureW, textureH, corners, uvs)) {
     if (out.kind == PreparedItem::Kind::Copy && (out.src.w <= 0 || out.src.h <= 0)) return false;
+    if (out.kind == PreparedItem::Kind::Copy && !item.text) useDrawnSize(out, item.picture, opaqueTexture, tints);
     const bool opaque = opaqueTexture && out.color.a == 255;
+    if (out.kind == PreparedItem::Kind::Copy) bakeTint(out, tints);
     out.blend = !opaque;
     out.covers = opaque && out.angle == 0;
     out.bounds = boundsOf(corners.data(), corners.size());
@@ -358,6 +434,7 @@ void SdlRenderer::drawPrepared(const PreparedItem& item, const std::vector<SDL_V
       break;
     case PreparedItem::Kind::Copy:
       ++stats_.copies;
+      if (item.color.r != 255 || item.color.g != 255 || item.color.b != 255 || item.color.a != 255) ++stats_.tinted;
       SDL_SetTextureColorMod(item.texture, item.color.r, item.color.g, item.color.b);
       SDL_SetTextureAlphaMod(item.texture, item.color.a);
       SDL_SetTextureBlendMode(item.texture, item.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);

@@ -8,6 +8,7 @@
 // modulation; a plain rectangle is a fill; only radial fills and sheared
 // pictures go to SDL_RenderGeometry as triangles. Whatever a later opaque
 // rectangle hides entirely, and whatever would show no pixel, is not drawn.
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SdlTextureCache.h"
 #include "engine/ui/DrawList.h"
 
 struct SDL_Window;
@@ -25,7 +27,8 @@ struct SDL_Vertex;
 
 namespace engine {
 
-class SdlTextureCache;
+class PictureData;
+class TintVariants;
 struct PreparedItem;
 
 class SdlRenderer : public Renderer {
@@ -45,8 +48,11 @@ class SdlRenderer : public Renderer {
     int fills = 0;      // plain rectangles
     int triangles = 0;  // items drawn as triangles
     int hidden = 0;     // items skipped because a later opaque rectangle hides them
+    int tinted = 0;     // copies drawn with a colour or alpha modulation
   };
   const FrameStats& lastFrame() const { return stats_; }
+  // How many times a picture was rasterised again at its drawn size.
+  int resizedRasters() const;
 
   bool hasWindow() const { return window_ != nullptr; }
   bool fullscreen() const;
@@ -73,6 +79,15 @@ class SdlRenderer : public Renderer {
   // Marks the items that later opaque rectangles hide; returns how many.
   static int cullHidden(std::vector<PreparedItem>& items);
   void drawPrepared(const PreparedItem& item, const std::vector<SDL_Vertex>& vertices);
+  // The texture of a run of text (its colour and outline in it) and the
+  // corners, in output pixels, where it goes.
+  SdlTextureCache::TextTexture textTexture(const TextDraw& run, const Letterbox& box, std::array<Vec2, 4>& corners);
+  // Swaps a copy of a whole SVG picture drawn at another size than its
+  // own for its raster at the drawn size, when the cache has one.
+  void useDrawnSize(PreparedItem& item, const std::shared_ptr<PictureData>& picture, bool& opaque, TintVariants*& tints);
+  // Swaps a copy's tinted texture for one with the tint baked in, when the
+  // cache has one.
+  void bakeTint(PreparedItem& item, TintVariants* tints);
   bool saveSurface(SDL_Surface* surface, const std::filesystem::path& png);
   bool captureWindow(Engine& engine, const std::filesystem::path& png);
 

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlPictureDecoder.h"
@@ -13,11 +16,23 @@ namespace {
 
 // Text textures unused for this many frames are dropped.
 constexpr uint64_t kTextKeepFrames = 600;
+// Beyond this many text textures (a colour tween on a text makes one a
+// frame) the least recently drawn go first.
+constexpr size_t kTextMost = 400;
+// Pictures rasterised at their drawn size are kept this many frames after
+// they were last drawn.
+constexpr uint64_t kResizedKeepFrames = 120;
 
-std::string textKey(const TextDraw& run) {
+std::string textKey(const TextDraw& run, Tint colour, const OutlinePixels* outline) {
   std::string key = std::to_string(run.font.size);
   key += run.font.bold ? 'b' : '-';
   key += run.font.italic ? 'i' : '-';
+  key += {static_cast<char>(colour.r), static_cast<char>(colour.g), static_cast<char>(colour.b)};
+  if (outline) {
+    const Tint c = outline->colour;
+    key += {'o', static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b), static_cast<char>(c.a)};
+    for (const auto& [dx, dy] : outline->shifts) key += std::to_string(dx) + ',' + std::to_string(dy) + ';';
+  }
   key += '\x1f';
   key += run.text;
   return key;
@@ -45,16 +60,60 @@ AlphaCoverage alphaCoverage(SDL_Surface* surface) {
 
 }  // namespace
 
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {
+  // A GPU modulates for free; only the software renderer pays for it.
+  SDL_RendererInfo info{};
+  bakeTints_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 SdlTextureCache::~SdlTextureCache() { clear(); }
 
+void SdlTextureCache::release(Raster& raster, bool ownsPixels) {
+  raster.tints.reset();
+  if (raster.texture.texture) SDL_DestroyTexture(raster.texture.texture);
+  if (ownsPixels && raster.pixels) SDL_FreeSurface(raster.pixels);
+  raster.texture = {};
+  raster.pixels = nullptr;
+}
+
+void SdlTextureCache::release(PictureEntry& entry) {
+  release(entry.own, false);
+  for (Resized& r : entry.resized) release(r.raster, true);
+  entry.resized.clear();
+}
+
+bool SdlTextureCache::makeRaster(Raster& raster, SDL_Surface* pixels) {
+  raster.pixels = pixels;
+  PictureTexture& made = raster.texture;
+  made.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+  if (!made.texture) {
+    Log::warning("render", std::string("a picture could not become a texture: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  made.width = pixels->w;
+  made.height = pixels->h;
+  AlphaCoverage coverage = alphaCoverage(pixels);
+  made.opaque = coverage == AlphaCoverage::Opaque;
+  made.invisible = coverage == AlphaCoverage::Invisible;
+  raster.tints = std::make_unique<TintVariants>(pixels);
+  made.tints = raster.tints.get();
+  raster.lastDrawn = frame_;
+  return true;
+}
+
+void SdlTextureCache::release(TextEntry& entry) {
+  entry.tints.reset();
+  if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
+  if (entry.pixels) SDL_FreeSurface(entry.pixels);
+  entry.texture = {};
+  entry.pixels = nullptr;
+}
+
 void SdlTextureCache::clear() {
-  for (auto& [key, entry] : pictures_) {
-    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
-  }
+  for (auto& [key, entry] : pictures_) release(entry);
   pictures_.clear();
-  for (auto& [key, entry] : texts_) {
-    if (entry.texture.texture) SDL_DestroyTexture(entry.texture.texture);
-  }
+  for (auto& [key, entry] : texts_) release(entry);
   texts_.clear();
 }
 
@@ -63,76 +122,144 @@ SdlTextureCache::PictureTexture SdlTextureCache::picture(const std::shared_ptr<P
   auto it = pictures_.find(picture.get());
   if (it != pictures_.end()) {
     // The same address may belong to a newer picture after a release.
-    if (it->second.picture.lock() == picture) return it->second.texture;
-    if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+    if (it->second.picture.lock() == picture) return it->second.own.texture;
+    release(it->second);
     pictures_.erase(it);
   }
+  PictureEntry& entry = pictures_[picture.get()];
+  entry.picture = picture;
+  entry.own.lastDrawn = frame_;
   auto* sdl = dynamic_cast<SdlPicture*>(picture.get());
   if (!sdl || !sdl->surface()) {
     if (!reportedForeignPicture_) {
       Log::warning("render", "a picture not decoded by SDL_image is drawn as a plain rectangle");
       reportedForeignPicture_ = true;
     }
-    pictures_[picture.get()] = {picture, {}};
     return {};
   }
-  PictureTexture made;
-  made.texture = SDL_CreateTextureFromSurface(renderer_, sdl->surface());
-  if (!made.texture) {
-    Log::warning("render", std::string("a picture could not become a texture: ") + SDL_GetError());
-  } else {
-    SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
-    made.width = sdl->surface()->w;
-    made.height = sdl->surface()->h;
-    AlphaCoverage coverage = alphaCoverage(sdl->surface());
-    made.opaque = coverage == AlphaCoverage::Opaque;
-    made.invisible = coverage == AlphaCoverage::Invisible;
-  }
-  pictures_[picture.get()] = {picture, made};
-  return made;
+  makeRaster(entry.own, sdl->surface());
+  return entry.own.texture;
 }
 
-SdlTextureCache::TextTexture SdlTextureCache::text(const TextDraw& run) {
-  std::string key = textKey(run);
+SdlTextureCache::PictureTexture SdlTextureCache::pictureAt(const std::shared_ptr<PictureData>& picture, int width,
+                                                           int height) {
+  auto* sdl = dynamic_cast<SdlPicture*>(picture.get());
+  auto it = pictures_.find(picture.get());
+  if (!sdl || !sdl->isVector() || it == pictures_.end() || width <= 0 || height <= 0) return {};
+  PictureEntry& entry = it->second;
+  for (Resized& r : entry.resized) {
+    if (r.width == width && r.height == height) {
+      r.raster.lastDrawn = frame_;
+      return r.raster.texture;
+    }
+  }
+  // Another new size asked for in this frame or the last one means the
+  // size is moving (a scale tween); a size asked for in two frames running
+  // holds.
+  const bool moving = entry.newSizeAt && *entry.newSizeAt + 1 >= frame_;
+  const bool held = entry.askedWidth == width && entry.askedHeight == height && entry.askedAt + 1 == frame_;
+  entry.newSizeAt = frame_;
+  entry.askedWidth = width, entry.askedHeight = height, entry.askedAt = frame_;
+  if (moving && !held) return {};
+  Resized& made = entry.resized.emplace_back();
+  made.width = width, made.height = height;
+  SDL_Surface* pixels = sdl->rasterise(width, height);
+  ++resizedRasters_;
+  const bool fits = pixels && (pixels->w == width || pixels->w == width + 1) &&
+                    (pixels->h == height || pixels->h == height + 1);
+  if (!fits) {
+    // Another shape than the picture's own: its own pixels are scaled.
+    if (pixels) SDL_FreeSurface(pixels);
+    made.raster.lastDrawn = frame_;
+    return {};
+  }
+  if (!makeRaster(made.raster, pixels)) {
+    release(made.raster, true);
+    made.raster.lastDrawn = frame_;
+  }
+  return made.raster.texture;
+}
+
+SdlTextureCache::TextTexture SdlTextureCache::text(const TextDraw& run, Tint colour, const OutlinePixels* outline) {
+  std::string key = textKey(run, colour, outline);
   auto it = texts_.find(key);
   if (it != texts_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  TextEntry entry;
+  TextEntry& entry = texts_[key];
   entry.lastUsed = frame_;
-  if (TTF_Font* font = FontLibrary::shared().font(run.font)) {
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
-    if (surface) {
-      entry.texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-      entry.texture.width = surface->w;
-      entry.texture.height = surface->h;
-      SDL_FreeSurface(surface);
-      if (entry.texture.texture) SDL_SetTextureBlendMode(entry.texture.texture, SDL_BLENDMODE_BLEND);
+  TTF_Font* font = FontLibrary::shared().font(run.font);
+  if (!font) return {};
+  TextPixels pixels = renderTextPixels(font, run.text, colour, outline);
+  if (!pixels.surface) return {};
+  entry.pixels = pixels.surface;
+  TextTexture& made = entry.texture;
+  made.texture = SDL_CreateTextureFromSurface(renderer_, pixels.surface);
+  if (!made.texture) return {};
+  SDL_SetTextureBlendMode(made.texture, SDL_BLENDMODE_BLEND);
+  made.width = pixels.surface->w;
+  made.height = pixels.surface->h;
+  made.padLeft = pixels.padLeft;
+  made.padTop = pixels.padTop;
+  entry.tints = std::make_unique<TintVariants>(pixels.surface);
+  made.tints = entry.tints.get();
+  return made;
+}
+
+SDL_Texture* SdlTextureCache::tinted(TintVariants* tints, Tint tint) {
+  if (!bakeTints_ || !tints || tint.plain()) return nullptr;
+  return tints->find(renderer_, tint, frame_);
+}
+
+void SdlTextureCache::endFrame(PictureEntry& entry) {
+  if (entry.own.tints) entry.own.tints->endFrame(frame_);
+  std::erase_if(entry.resized, [&](Resized& r) {
+    if (frame_ - r.raster.lastDrawn > kResizedKeepFrames) {
+      release(r.raster, true);
+      return true;
     }
-  }
-  texts_[key] = entry;
-  return entry.texture;
+    if (r.raster.tints) r.raster.tints->endFrame(frame_);
+    return false;
+  });
 }
 
 void SdlTextureCache::endFrame() {
-  ++frame_;
   for (auto it = pictures_.begin(); it != pictures_.end();) {
     if (it->second.picture.expired()) {
-      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      release(it->second);
       it = pictures_.erase(it);
     } else {
+      endFrame(it->second);
       ++it;
     }
   }
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      release(it->second);
       it = texts_.erase(it);
     } else {
+      if (it->second.tints) it->second.tints->endFrame(frame_);
       ++it;
     }
   }
+  if (texts_.size() > kTextMost) {
+    std::vector<uint64_t> uses;
+    uses.reserve(texts_.size());
+    for (const auto& [key, entry] : texts_) uses.push_back(entry.lastUsed);
+    auto cut = uses.begin() + static_cast<ptrdiff_t>(texts_.size() - kTextMost);
+    std::nth_element(uses.begin(), cut, uses.end());
+    const uint64_t keepFrom = *cut;
+    for (auto it = texts_.begin(); it != texts_.end() && texts_.size() > kTextMost;) {
+      if (it->second.lastUsed < keepFrom) {
+        release(it->second);
+        it = texts_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  ++frame_;
 }
 
 }  // namespace engine

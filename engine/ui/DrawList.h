@@ -3,6 +3,7 @@
 // triangles (plain or textured with a picture) and text runs in canvas
 // space; the SDL renderer consumes the list, and tests read it to check
 // what would be drawn without a window.
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,9 +23,35 @@ struct DrawVertex {
   Color color;
 };
 
+// A text's outline: the run drawn eight more times under itself in this
+// colour, shifted around it in a circle (the four axes and the four
+// diagonals, each diagonal shortened to lie on the same ellipse) by
+// `distance` canvas units on each axis, after the label's matrix.
+struct TextOutline {
+  Color color;  // its own alpha; the run's alpha fades it too
+  Vec2 distance;
+
+  // The eight shifts in canvas units (y up).
+  std::array<Vec2, 8> shifts() const {
+    constexpr float kDiagonal = 0.70710678f;
+    constexpr std::array<Vec2, 8> kDirections{{{1, 0},
+                                               {-1, 0},
+                                               {0, 1},
+                                               {0, -1},
+                                               {kDiagonal, kDiagonal},
+                                               {-kDiagonal, kDiagonal},
+                                               {kDiagonal, -kDiagonal},
+                                               {-kDiagonal, -kDiagonal}}};
+    std::array<Vec2, 8> out{};
+    for (size_t k = 0; k < out.size(); ++k) out[k] = {kDirections[k].x * distance.x, kDirections[k].y * distance.y};
+    return out;
+  }
+};
+
 // One line's run of text of one style. The renderer draws the run's
 // pixels with their top-left corner at `topLeft` (local space of the
-// label, y up) and maps them to the canvas with `toCanvas`.
+// label, y up) and maps them to the canvas with `toCanvas`. The run and
+// its outline are one picture: the run's alpha fades them together.
 struct TextDraw {
   std::string text;  // UTF-8
   FontStyle font;
@@ -33,6 +60,7 @@ struct TextDraw {
   Vec2 topLeft;
   float width = 0;
   float height = 0;
+  std::optional<TextOutline> outline;
 };
 
 struct DrawItem {

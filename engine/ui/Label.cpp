@@ -1,7 +1,5 @@
 #include "engine/ui/Label.h"
 
-#include <array>
-
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -14,18 +12,6 @@ bool sameSettings(const TextSettings& a, const TextSettings& b) {
          a.wordWrap == b.wordWrap && a.truncate == b.truncate && a.bestFit == b.bestFit && a.minSize == b.minSize &&
          a.maxSize == b.maxSize;
 }
-
-// The directions of a circle outline: the four axes, then the four
-// diagonals shortened so that every copy lies on the same ellipse.
-constexpr float kDiagonal = 0.70710678f;
-constexpr std::array<Vec2, 8> kOutlineDirections{{{1, 0},
-                                                  {-1, 0},
-                                                  {0, 1},
-                                                  {0, -1},
-                                                  {kDiagonal, kDiagonal},
-                                                  {-kDiagonal, kDiagonal},
-                                                  {kDiagonal, -kDiagonal},
-                                                  {-kDiagonal, -kDiagonal}}};
 
 }  // namespace
 
@@ -84,7 +70,8 @@ void Label::populate(DrawList& out, const DrawContext& context) {
   Rect rect = gameObject().localRect();
   Affine2 toCanvas = gameObject().worldMatrix();
   float top = rect.y + rect.h;
-  const bool outlined = hasOutline();
+  std::optional<TextOutline> outline;
+  if (hasOutline()) outline = TextOutline{outlineColor, outlineDistance};
   for (const LaidLine& line : laid.lines) {
     for (const LaidRun& run : line.runs) {
       if (run.text.empty()) continue;
@@ -104,29 +91,11 @@ void Label::populate(DrawList& out, const DrawContext& context) {
       draw.topLeft = {rect.x + line.x + run.x, top - (line.baseline - run.ascent)};
       draw.width = run.width;
       draw.height = run.height;
-      if (outlined) populateOutline(out, context, draw);
+      draw.outline = outline;
       DrawItem item = newItem(context);
       item.text = std::move(draw);
       out.push_back(std::move(item));
     }
-  }
-}
-
-void Label::populateOutline(DrawList& out, const DrawContext& context, const TextDraw& run) const {
-  // The run's alpha carries the label's colour, tint, groups and any tag
-  // alpha, so the outline fades, and hides, together with its text.
-  Color color = outlineColor.withAlpha(outlineColor.a * run.color.a);
-  if (color.a <= 0) return;
-  for (Vec2 direction : kOutlineDirections) {
-    // Shifting after the label's matrix keeps the distance in canvas units
-    // whatever the label's scale or rotation.
-    Vec2 offset{direction.x * outlineDistance.x, direction.y * outlineDistance.y};
-    DrawItem item = newItem(context);
-    TextDraw copy = run;
-    copy.color = color;
-    copy.toCanvas = Affine2::translation(offset) * run.toCanvas;
-    item.text = std::move(copy);
-    out.push_back(std::move(item));
   }
 }
 

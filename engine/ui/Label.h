@@ -5,9 +5,9 @@
 // done on demand and cached until the text, a setting or the rect size
 // changes; it measures through textMetrics(), which needs no window.
 //
-// An optional outline draws each run eight more times, shifted around it
-// in a circle (the axes and the diagonals) in the outline colour, before
-// the run itself so the text sits on top.
+// An optional outline goes with each run to the renderer, which draws the
+// run eight more times under itself, shifted around it in a circle (the
+// axes and the diagonals) in the outline colour (see TextOutline).
 #include <string>
 
 #include "engine/ui/Graphic.h"
@@ -68,8 +68,6 @@ class Label : public Graphic {
 
  private:
   TextSettings currentSettings() const;
-  // Appends the eight shifted copies of `run` that make its outline.
-  void populateOutline(DrawList& out, const DrawContext& context, const TextDraw& run) const;
 
   std::string text_;
   // The cache: the inputs of the last parse and layout.

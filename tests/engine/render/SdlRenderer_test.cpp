@@ -5,7 +5,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <span>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -279,6 +283,165 @@ TEST_F(OffscreenTest, AWindowCapturesAtCanvasSizeWhateverItsOwnSize) {
   Pixel b = pixelAt(picture.get(), {1200, 40});
   EXPECT_EQ(b.b, 255);
   EXPECT_EQ(b.r, 0);
+}
+
+// How two captures of the same scene differ: the largest difference of a
+// colour channel, and how many pixels differ by more than `tolerance`.
+struct Difference {
+  int largest = 0;
+  int beyond = 0;
+};
+
+Difference compare(SDL_Surface* a, SDL_Surface* b, int tolerance) {
+  Difference d;
+  for (int y = 0; y < a->h; ++y) {
+    const auto* ra = static_cast<const uint8_t*>(a->pixels) + y * a->pitch;
+    const auto* rb = static_cast<const uint8_t*>(b->pixels) + y * b->pitch;
+    for (int x = 0; x < a->w * 4; x += 4) {
+      int most = 0;
+      for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(ra[x + c] - rb[x + c]));
+      d.largest = std::max(d.largest, most);
+      if (most > tolerance) ++d.beyond;
+    }
+  }
+  return d;
+}
+
+TEST_F(OffscreenTest, AnOutlinedTextIsOneCopyThatLooksAsItsNineCopiesBlendedOneByOne) {
+  GameObject* ground = engine.createObject("Ground");
+  ground->setSize({1280, 720});
+  ground->setPosition({640, 360, 0});
+  ground->addComponent<Image>()->setColor(Color(0.35f, 0.5f, 0.4f));
+  const Color ink(0.95f, 0.9f, 0.75f), edge(0.1f, 0.05f, 0.2f, 0.7f);
+  const Vec2 at{640.3f, 360.6f};  // off the pixel grid: the copies round their places
+  auto text = [&](const char* name, Vec2 position, Color colour) {
+    GameObject* o = engine.createObject(name);
+    o->setSize({900, 120});
+    o->setPosition({position.x, position.y, 0});
+    auto* label = o->addComponent<Label>();
+    label->fontSize = 64;
+    label->bold = true;
+    label->setText("Ashen 灰の家");
+    label->setColor(colour);
+    return label;
+  };
+
+  // The outline as a label draws it...
+  Label* outlined = text("Outlined", at, ink);
+  outlined->setOutline(edge, {3, 2});
+  auto* sdl = dynamic_cast<SdlRenderer*>(engine.renderer());
+  ASSERT_NE(sdl, nullptr);
+  ASSERT_TRUE(sdl->capture(engine, shot("outlined.png")));
+  EXPECT_EQ(sdl->lastFrame().copies, 1) << "the text and its outline are one copy";
+  EXPECT_EQ(sdl->lastFrame().tinted, 0) << "the text is rendered in its colour";
+
+  // ... and as eight labels in the outline colour under a plain one.
+  outlined->gameObject().setActive(false);
+  for (Vec2 shift : TextOutline{edge, {3, 2}}.shifts()) text("Copy", at + shift, edge);
+  text("Plain", at, ink);
+  ASSERT_TRUE(sdl->capture(engine, shot("copies.png")));
+  EXPECT_EQ(sdl->lastFrame().copies, 9);
+
+  SurfacePtr one = loadRgba(shot("outlined.png")), nine = loadRgba(shot("copies.png"));
+  ASSERT_TRUE(one && nine);
+  Difference d = compare(one.get(), nine.get(), 3);
+  // Nine roundings to 8 bits against one: a few levels at the edges (here
+  // up to 4, on some twenty of the 6,000 edge pixels).
+  EXPECT_LE(d.largest, 8);
+  EXPECT_LE(d.beyond, 200);
+  int inked = 0;  // the text is there at all
+  for (int y = 300; y < 420; ++y) {
+    for (int x = 200; x < 1080; ++x) {
+      Pixel p = pixelAt(one.get(), {static_cast<float>(x), static_cast<float>(y)});
+      inked += p.r > 230 && p.g > 220 && p.b > 180;
+    }
+  }
+  EXPECT_GT(inked, 2000);
+}
+
+TEST_F(OffscreenTest, ASteadyTintIsBakedOnceAndLooksAsTheTintedCopy) {
+  GameObject* ground = engine.createObject("Ground");
+  ground->setSize({1280, 720});
+  ground->setPosition({640, 360, 0});
+  ground->addComponent<Image>()->setColor(Color(0.2f, 0.3f, 0.6f));
+  auto colour = [](int x, int y) { return Pixel{(x * 9) & 255, (y * 7) & 255, 200, (x * 4 + y) & 255}; };
+  auto sprite = spriteFromPng(patternPng(64, 64, colour), "pattern");
+  ASSERT_NE(sprite, nullptr);
+  GameObject* pic = engine.createObject("Pic");
+  pic->setSize({64, 64});
+  pic->setPosition({300, 300, 0});
+  auto* image = pic->addComponent<Image>();
+  image->setSprite(sprite);
+  image->setColor(Color(1, 0.6f, 0.3f, 0.7f));
+  auto* sdl = dynamic_cast<SdlRenderer*>(engine.renderer());
+  ASSERT_NE(sdl, nullptr);
+
+  ASSERT_TRUE(sdl->capture(engine, shot("tinted.png")));
+  EXPECT_EQ(sdl->lastFrame().tinted, 1) << "a tint first seen is drawn as a modulation";
+  sdl->render(engine);
+  EXPECT_EQ(sdl->lastFrame().tinted, 0) << "the same tint a frame later is baked";
+  ASSERT_TRUE(sdl->capture(engine, shot("baked.png")));
+  EXPECT_EQ(sdl->lastFrame().tinted, 0);
+  SurfacePtr tinted = loadRgba(shot("tinted.png")), baked = loadRgba(shot("baked.png"));
+  ASSERT_TRUE(tinted && baked);
+  Difference d = compare(tinted.get(), baked.get(), 2);
+  EXPECT_LE(d.largest, 2);
+
+  // A fade changes the alpha every frame: it stays a modulation.
+  for (int frame = 0; frame < 5; ++frame) {
+    image->setColor(Color(1, 1, 1, 0.2f + 0.1f * static_cast<float>(frame)));
+    sdl->render(engine);
+    EXPECT_EQ(sdl->lastFrame().tinted, 1) << "frame " << frame;
+  }
+}
+
+TEST_F(OffscreenTest, AnSvgDrawnAtAnotherSizeIsRasterisedAtThatSizeOnceItHolds) {
+  // Circles with soft edges: scaling pixels would show on their rims.
+  const std::string svg =
+      R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200">)"
+      R"(<circle cx="100" cy="100" r="90" fill="#e0c080"/><circle cx="100" cy="100" r="40" fill="#302040"/></svg>)";
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(svg.data()), svg.size());
+  auto sprite = std::make_shared<Sprite>();
+  sprite->picture = makeSdlPictureDecoder()("rings", bytes, "svg");
+  ASSERT_NE(sprite->picture, nullptr);
+  sprite->region = {0, 0, 200, 200};
+  GameObject* pic = engine.createObject("Rings");
+  pic->setSize({100, 100});
+  pic->setPosition({640, 360, 0});  // its top-left at output pixel (590, 310)
+  pic->addComponent<Image>()->setSprite(sprite);
+  auto* sdl = dynamic_cast<SdlRenderer*>(engine.renderer());
+  ASSERT_NE(sdl, nullptr);
+
+  ASSERT_TRUE(sdl->capture(engine, shot("rings.png")));
+  EXPECT_EQ(sdl->resizedRasters(), 1);
+  SurfacePtr drawn = loadRgba(shot("rings.png"));
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  SurfacePtr wanted(SDL_ConvertSurfaceFormat(SurfacePtr(IMG_LoadSizedSVG_RW(rw, 100, 100)).get(), SDL_PIXELFORMAT_RGBA32, 0));
+  SDL_RWclose(rw);
+  ASSERT_TRUE(drawn && wanted);
+  int wrong = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const uint8_t* w = static_cast<const uint8_t*>(wanted->pixels) + y * wanted->pitch + x * 4;
+      const uint8_t* g = static_cast<const uint8_t*>(drawn->pixels) + (310 + y) * drawn->pitch + (590 + x) * 4;
+      for (int c = 0; c < 3; ++c) wrong += std::abs(g[c] - w[c] * w[3] / 255) > 2;  // over black
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+
+  // While the size moves every frame, its own pixels are scaled; once it
+  // holds for two frames, it is rasterised at that size.
+  for (int frame = 1; frame <= 6; ++frame) {
+    const float side = 100.0f + 4.0f * static_cast<float>(frame);
+    pic->setSize({side, side});
+    sdl->render(engine);
+  }
+  EXPECT_EQ(sdl->resizedRasters(), 1);
+  sdl->render(engine);
+  EXPECT_EQ(sdl->resizedRasters(), 2);
+  EXPECT_EQ(sdl->lastFrame().copies, 1);
+  sdl->render(engine);
+  EXPECT_EQ(sdl->resizedRasters(), 2) << "made once";
 }
 
 TEST(PictureDecoder, DecodesPngAndSvgAndRefusesGarbage) {

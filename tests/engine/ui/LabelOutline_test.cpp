@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -27,58 +28,49 @@ class LabelOutlineTest : public ::testing::Test {
     l->setText("Hi");
     return l;
   }
-  // Where a text item's top-left corner lands on the canvas.
-  static Vec2 canvasCorner(const DrawItem& item) { return item.text->toCanvas.apply(item.text->topLeft); }
-
   Engine engine;
 };
 
-TEST_F(LabelOutlineTest, NoOutlineDrawsTheRunOnly) {
+TEST_F(LabelOutlineTest, TheOutlineGoesWithItsRunOnlyWhileItShows) {
   Label* l = label();
-  EXPECT_EQ(collectDrawList(engine).size(), 1u);
+  auto outlineOf = [&]() {
+    DrawList list = collectDrawList(engine);
+    EXPECT_EQ(list.size(), 1u) << "the outline is drawn with its run, not as items of its own";
+    return list.empty() ? std::nullopt : list[0].text->outline;
+  };
+  EXPECT_FALSE(outlineOf());
   l->setOutline(Color(1, 0, 0, 1), {0, 0});
-  EXPECT_EQ(collectDrawList(engine).size(), 1u) << "a zero distance draws nothing extra";
-  l->setOutline(Color(1, 0, 0, 1), {2, 3});
+  EXPECT_FALSE(outlineOf()) << "a zero distance draws nothing extra";
+  l->setOutline(Color(1, 0, 0, 0.8f), {2, 3});
+  std::optional<TextOutline> shown = outlineOf();
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(shown->color, Color(1, 0, 0, 0.8f));
+  EXPECT_EQ(shown->distance, (Vec2{2, 3}));
   l->clearOutline();
-  EXPECT_EQ(collectDrawList(engine).size(), 1u);
+  EXPECT_FALSE(outlineOf());
 }
 
-TEST_F(LabelOutlineTest, EightShiftedCopiesComeBeforeTheText) {
-  Label* l = label();
-  l->setColor(Color(1, 1, 1, 0.5f));
-  l->setOutline(Color(1, 0, 0, 0.8f), {2, 3});
-  DrawList list = collectDrawList(engine);
-  ASSERT_EQ(list.size(), 9u);
-  const DrawItem& text = list.back();
-  EXPECT_EQ(text.text->color, Color(1, 1, 1, 0.5f));
-  Vec2 corner = canvasCorner(text);
-
+TEST(TextOutline, EightShiftsAroundAnEllipse) {
+  TextOutline outline{Color(1, 0, 0, 1), {2, 3}};
   std::set<std::pair<int, int>> offsets;  // in hundredths of a canvas unit
-  for (size_t i = 0; i < 8; ++i) {
-    const TextDraw& copy = *list[i].text;
-    EXPECT_EQ(copy.text, "Hi");
-    EXPECT_EQ(copy.color.r, 1);
-    EXPECT_EQ(copy.color.g, 0);
-    EXPECT_FLOAT_EQ(copy.color.a, 0.8f * 0.5f) << "the outline fades with the label";
-    Vec2 shifted = canvasCorner(list[i]);
-    offsets.insert({static_cast<int>(std::lround((shifted.x - corner.x) * 100)),
-                    static_cast<int>(std::lround((shifted.y - corner.y) * 100))});
+  for (Vec2 shift : outline.shifts()) {
+    offsets.insert({static_cast<int>(std::lround(shift.x * 100)), static_cast<int>(std::lround(shift.y * 100))});
   }
   const std::set<std::pair<int, int>> expected{{200, 0},    {-200, 0},   {0, 300},    {0, -300},
                                                {141, 212}, {-141, 212}, {141, -212}, {-141, -212}};
   EXPECT_EQ(offsets, expected);
 }
 
-TEST_F(LabelOutlineTest, GroupsAndTagAlphaFadeTheOutline) {
+TEST_F(LabelOutlineTest, GroupsAndTagAlphaFadeTheOutlineWithItsRun) {
   GameObject* panel = engine.createObject("Panel");
   panel->addComponent<AlphaGroup>()->setAlpha(0.5f);
   Label* l = label(panel);
   l->setText("a<color=#FFFFFF00>b</color>");
   l->setOutline(Color(0, 0, 0, 1), {1, 1});
   DrawList list = collectDrawList(engine);
-  ASSERT_EQ(list.size(), 9u) << "a run hidden by its tag's alpha takes its outline with it";
-  EXPECT_FLOAT_EQ(list[0].text->color.a, 0.5f);
-  EXPECT_FLOAT_EQ(list[8].text->color.a, 0.5f);
+  ASSERT_EQ(list.size(), 1u) << "a run hidden by its tag's alpha takes its outline with it";
+  EXPECT_FLOAT_EQ(list[0].text->color.a, 0.5f) << "the run's alpha fades the outline too";
+  EXPECT_TRUE(list[0].text->outline);
 
   panel->getComponent<AlphaGroup>()->setAlpha(0);
   EXPECT_TRUE(collectDrawList(engine).empty());

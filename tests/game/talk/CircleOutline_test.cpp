@@ -21,7 +21,11 @@ class CircleOutlineTest : public ::testing::Test {
     text_->setText("Hi");
     outline_ = o->addComponent<game::CircleOutline>();
   }
-  size_t drawn() { return engine::collectDrawList(engine_).size(); }
+  // Whether the label's run is drawn with an outline.
+  bool outlined() {
+    engine::DrawList list = engine::collectDrawList(engine_);
+    return !list.empty() && list[0].text && list[0].text->outline.has_value();
+  }
 
   engine::Engine engine_;
   game::UIText* text_ = nullptr;
@@ -29,16 +33,16 @@ class CircleOutlineTest : public ::testing::Test {
 };
 
 TEST_F(CircleOutlineTest, UITextShowsAndHidesTheOutlineOnItsLabel) {
-  EXPECT_EQ(drawn(), 9u) << "an enabled outline draws with its default fields";
+  EXPECT_TRUE(outlined()) << "an enabled outline draws with its default fields";
   text_->Outline_Hide();
   EXPECT_FALSE(text_->hasOutline());
-  EXPECT_EQ(drawn(), 1u);
+  EXPECT_FALSE(outlined());
 
   text_->Outline_Color(engine::Color(1, 0, 0, 1), 3);
   EXPECT_EQ(text_->outlineColor, engine::Color(1, 0, 0, 1));
   EXPECT_EQ(text_->outlineDistance.x, 3);
   EXPECT_EQ(text_->outlineDistance.y, 3);
-  EXPECT_EQ(drawn(), 9u);
+  EXPECT_TRUE(outlined());
 
   // Changing an outline that is already showing reaches the label too.
   text_->Outline_Color(engine::Color(0, 0, 1, 1), 2);
@@ -60,7 +64,7 @@ TEST_F(CircleOutlineTest, DisablingDeactivatingOrDestroyingTheOutlineClearsIt) {
   outline_->destroy();
   engine_.step(0.05);
   EXPECT_FALSE(text_->hasOutline());
-  EXPECT_EQ(drawn(), 1u);
+  EXPECT_FALSE(outlined());
 }
 
 TEST(CircleOutlineTemplateTest, ATemplateOutlineShowsUnlessAttachedDisabled) {
