@@ -64,6 +64,11 @@ def adult(x, feet, height, look, hair="bob", opacity=1.0, lit=0.0, front=False):
                     f"L{P(13.5, 38)} L{P(12.5, 60)} C{P(13, 70)} {P(13.5, 79)} {P(10, 81)} "
                     f"Q{P(0, 84)} {P(-10, 81)} Z", fill=look["coat"], **a))
     out.append(path(f"M{P(0, 82)} L{P(0, 39)}", stroke="#000000", stroke_width=0.5 * u, stroke_opacity=0.25 * opacity))
+    # the side of the coat away from the light, and the turned-up hem
+    out.append(path(f"M{P(8.6, 81)} C{P(12.6, 79)} {P(12.6, 70)} {P(12.1, 60)} L{P(13.1, 39)} L{P(8.4, 39)} Z",
+                    fill="#000000", fill_opacity=0.16 * opacity))
+    out.append(path(f"M{P(-13.4, 40.5)} L{P(13.4, 40.5)}", stroke="#000000", stroke_width=0.7 * u,
+                    stroke_opacity=0.22 * opacity))
     # arms hanging at the sides, hands out of the sleeves
     for side in (-1, 1):
         out.append(path(f"M{P(side * 10, 80)} C{P(side * 15, 78)} {P(side * 16, 66)} {P(side * 16, 56)} "
@@ -93,6 +98,9 @@ def adult(x, feet, height, look, hair="bob", opacity=1.0, lit=0.0, front=False):
                 out.append(path(f"M{P(side * 6.6, 95)} L{P(side * 6.9, 86.5)} L{P(side * 3.6, 86.5)} "
                                 f"L{P(side * 4.2, 95)} Z", fill=look["hair"], **a))
         return out
+    # the light catching the crown of the head
+    out.append(path(f"M{P(-4.6, 96.5)} Q{P(-3.2, 99.6)} {P(0.4, 100.1)}", fill="none", stroke=shade(look["hair"], 0.3),
+                    stroke_width=1.2 * u, stroke_linecap="round", stroke_opacity=0.6 * opacity))
     if hair == "bob":
         out.append(path(f"M{P(-6.6, 96)} C{P(-7.2, 91)} {P(-7.2, 88)} {P(-6.8, 86.5)} L{P(6.8, 86.5)} "
                         f"C{P(7.2, 88)} {P(7.2, 91)} {P(6.6, 96)} Z", fill=look["hair"], **a))
