@@ -3,9 +3,9 @@
 
 The title pictures (the house under three skies), the emblem beside the
 game's name, buttons, frames and panels of the title, stage select,
-gallery, art album and result screen, and the end roll's flower (the
-pictures of the story itself, the chapter clear pictures and the endings,
-come from tools/make_story_pictures.py). Flat
+gallery, art album and result screen (the pictures of the story itself,
+the chapter clear pictures, the endings and the end roll, come from
+tools/make_story_pictures.py). Flat
 shapes, a muted palette, soft shadows, no text (labels are drawn by the
 engine). Gradients use userSpaceOnUse with absolute coordinates, which the
 engine's SVG reader draws. Run from anywhere:
@@ -320,29 +320,6 @@ def result_back():
     write("Result/clear_frame", svg(640, 392, frame))
 
 
-# --- the end roll -------------------------------------------------------
-
-def flower(stage):
-    # A pomegranate flower opening in three steps, then its fruit.
-    petals = {1: 3, 2: 5, 3: 7}.get(stage, 0)
-    parts = ['<ellipse cx="160" cy="300" rx="80" ry="10" fill="#000000" fill-opacity="0.3"/>',
-             '<path d="M160,300 C158,250 150,210 160,170" fill="none" stroke="#5C7050" stroke-width="6"/>',
-             '<ellipse cx="128" cy="236" rx="26" ry="11" fill="#6E8460" transform="rotate(-30 128 236)"/>',
-             '<ellipse cx="190" cy="250" rx="26" ry="11" fill="#6E8460" transform="rotate(30 190 250)"/>']
-    if stage == 4:
-        parts += ['<circle cx="160" cy="130" r="58" fill="#A8484B"/>',
-                  '<circle cx="140" cy="112" r="18" fill="#C46A62" fill-opacity="0.7"/>',
-                  '<polygon points="146,76 152,60 160,72 168,60 174,76" fill="#8A3A3D"/>']
-    else:
-        spread = 18 + stage * 14
-        for i in range(petals):
-            angle = -90 + (i - (petals - 1) / 2) * (150 / max(petals - 1, 1))
-            parts.append(f'<ellipse cx="160" cy="{150 - spread / 2}" rx="{10 + stage * 3}" ry="{spread / 2 + 6}" fill="#C8565A" '
-                         f'transform="rotate({angle + 90} 160 150)"/>')
-        parts.append(f'<path d="M138,150 C138,{186 + stage * 2} 182,{186 + stage * 2} 182,150 Z" fill="#8A3A3D"/>')
-    write(f"endroll/flower{stage}", svg(320, 320, "\n".join(parts) + "\n"))
-
-
 def main():
     for name, sky in SKIES.items():
         title_picture(name, sky)
@@ -370,8 +347,6 @@ def main():
     album_pictures()
     transparent()
     result_back()
-    for stage in (1, 2, 3, 4):
-        flower(stage)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the pictures that sum up the story (assets/STORY.md): the chapter
 clear pictures of the result screen, "Gallery/clear_cat_0" (the prologue)
-to "Gallery/clear_cat_6", and the pictures of the three endings and of the
-end roll's last moment. Run from anywhere:
+to "Gallery/clear_cat_6", the pictures of the three endings, and the end
+roll's pomegranate (flowering, then in fruit) and its last moment. Run from
+anywhere:
 
     python3 tools/make_story_pictures.py
 
@@ -684,6 +685,107 @@ def endroll_last():
     return svg(W, H, b, defs)
 
 
+# The end roll's pomegranate, on the 320 x 320 picture the template shows:
+# one twig and its leaves in every stage, so that only the flower changes as
+# the pictures take over from one another, and the fruit grows where the
+# flower was.
+FLOWER = (160, 150)
+CALYX = "#D2553A"
+PETAL = "#C8323A"
+
+
+def pomegranate_twig():
+    out = [ellipse(160, 304, 90, 10, fill="#000000", fill_opacity=0.3),
+           path("M162,304 C160,270 150,240 156,206 C158,196 160,190 160,180", fill="none", stroke="#5A4036",
+                stroke_width=7, stroke_linecap="round"),
+           path("M156,250 C140,240 128,238 112,240", fill="none", stroke="#5A4036", stroke_width=4,
+                stroke_linecap="round")]
+    for (cx, cy, angle, length) in ((132, 214, -38, 34), (186, 226, 34, 36), (112, 242, -70, 30), (128, 268, -24, 34),
+                                    (190, 268, 28, 32)):
+        out.append(group([path(f"M0,0 C{length * 0.3},{-9} {length * 0.75},{-8} {length},0 "
+                               f"C{length * 0.75},8 {length * 0.3},9 0,0 Z", fill="#5E7E4E"),
+                          path(f"M2,0 L{length - 3},0", stroke="#86A070", stroke_width=1.5)],
+                         f"translate({cx} {cy}) rotate({angle + (180 if cx < 160 else 0)})"))
+    return out
+
+
+def calyx(spread):
+    """The waxy urn of the flower, its lobes closed (0) to thrown back (1)."""
+    x, y = FLOWER
+    out = [path(f"M{x - 16},{y + 36} C{x - 24},{y + 20} {x - 20},{y + 2} {x - 14},{y - 4} L{x + 14},{y - 4} "
+                f"C{x + 20},{y + 2} {x + 24},{y + 20} {x + 16},{y + 36} Q{x},{y + 44} {x - 16},{y + 36} Z", fill=CALYX),
+           path(f"M{x - 8},{y + 34} C{x - 14},{y + 20} {x - 12},{y + 6} {x - 8},{y}", fill="none", stroke="#F08A60",
+                stroke_width=4, stroke_opacity=0.6, stroke_linecap="round")]
+    for i in range(6):
+        t = (i - 2.5) / 2.5
+        base = x + t * 13
+        tip_x = x + t * (8 + 22 * spread)
+        tip_y = y - 26 + abs(t) * 10 * spread + spread * 8
+        out.append(polygon([(base - 5, y - 2), (tip_x, tip_y), (base + 5, y - 2)], fill=shade(CALYX, -0.08 * (i % 2))))
+    return out
+
+
+def crumpled_petal(cx, cy, rx, ry, angle, seed):
+    """A petal like crumpled red tissue: an oval with a wavering edge."""
+    rnd = random.Random(seed)
+    points = []
+    for k in range(28):
+        a = 2 * math.pi * k / 28
+        wobble = 1 + 0.08 * math.sin(5 * a + rnd.uniform(0, 1)) + rnd.uniform(-0.05, 0.05)
+        points.append((rx * wobble * math.cos(a), ry * wobble * math.sin(a)))
+    return group([polygon(points, fill=PETAL), path(f"M{-rx * 0.6:.1f},0 Q0,{ry * 0.3:.1f} {rx * 0.6:.1f},0",
+                                                     fill="none", stroke="#8A1E26", stroke_width=2, stroke_opacity=0.5)],
+                 f"translate({cx} {cy}) rotate({angle})")
+
+
+def flower_stage(stage):
+    """1 a bud, 2 the petals pushing out, 3 the open flower."""
+    x, y = FLOWER
+    out = pomegranate_twig()
+    if stage == 1:
+        return out + calyx(0)
+    if stage == 2:
+        petals = [(-20, -24, 18, 14, -30), (20, -24, 18, 14, 30), (0, -32, 18, 16, 0)]
+    else:
+        # a fan of six petals round the mouth of the calyx, long side outwards
+        petals = []
+        for i in range(6):
+            a = math.radians(-78 + i * 31.2)
+            petals.append((40 * math.sin(a), -8 - 40 * math.cos(a), 20, 28, math.degrees(a)))
+    for i, (dx, dy, rx, ry, angle) in enumerate(petals):
+        out.append(crumpled_petal(x + dx, y + dy, rx, ry, angle, stage * 10 + i))
+    out += calyx(0.4 if stage == 2 else 1.0)
+    if stage == 3:
+        for i in range(14):
+            a = math.pi * (0.15 + 0.7 * i / 13)
+            sx, sy = x - 30 * math.cos(a), y - 10 - 18 * math.sin(a)
+            out.append(path(f"M{x},{y - 2} L{sx:.1f},{sy:.1f}", stroke="#E8C060", stroke_width=1.5))
+            out.append(circle(sx, sy, 3, fill="#F2D070"))
+    return out
+
+
+def pomegranate_fruit(defs):
+    x, y = FLOWER
+    defs.append(radial("fruit", x - 18, y - 14, 76, [(0, "#D0584E"), (0.6, "#A8343A"), (1, "#6E1E26")]))
+    out = pomegranate_twig()
+    out.append(circle(x, y + 4, 56, fill="url(#fruit)"))
+    out.append(ellipse(x - 22, y - 18, 12, 8, fill="#F0A090", fill_opacity=0.55))
+    # the crown the calyx leaves on the fruit
+    out.append(rect(x - 12, y - 58, 24, 12, fill="#8A2A30"))
+    for i in range(5):
+        t = (i - 2) / 2
+        out.append(polygon([(x + t * 10 - 5, y - 54), (x + t * 16, y - 72), (x + t * 10 + 5, y - 54)], fill="#8A2A30"))
+    return out
+
+
+def endroll_flowers():
+    pictures = {f"endroll/flower{stage}": svg(320, 320, flower_stage(stage)) for stage in (1, 2, 3)}
+    defs = []
+    fruit = pomegranate_fruit(defs)
+    pictures["endroll/flower4"] = svg(320, 320, fruit, defs)
+    return pictures
+
+
 ENDING_PICTURES = {
     "ending/ending_ashes": ending_ashes,
     "ending/ending_hide_and_seek": ending_hide_and_seek,
@@ -697,7 +799,10 @@ def main():
         write(ROOT / "Gallery" / f"clear_cat_{chapter}.svg", draw())
     for name, draw in ENDING_PICTURES.items():
         write(ROOT / f"{name}.svg", draw())
-    print(f"{len(CLEAR_PICTURES) + len(ENDING_PICTURES)} pictures written below {ROOT}")
+    flowers = endroll_flowers()
+    for name, text in flowers.items():
+        write(ROOT / f"{name}.svg", text)
+    print(f"{len(CLEAR_PICTURES) + len(ENDING_PICTURES) + len(flowers)} pictures written below {ROOT}")
 
 
 if __name__ == "__main__":
