@@ -1,0 +1,66 @@
+// The template and scene loader, as the game meets it: one input stands for
+// a scene file and three templates ("Fuzz/A", "Fuzz/B", "Fuzz/C", split at
+// kPartSeparator lines) beside every template of the shipped pack, so that
+// nested references, overrides and cycles between the fuzzed files and the
+// pack's own templates are all reached. The scene is built and run for two
+// frames with the game's components, "Fuzz/A" is instantiated into it and
+// copied again; every fault must be a log line, never a crash or a hang.
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/ResourceStore.h"
+#include "fuzz/support/FuzzSupport.h"
+#include "game/GameComponents.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+struct TemplatePack {
+  fuzzing::ScratchPack pack;
+  std::unique_ptr<engine::Engine> engine;
+  TemplatePack() {
+    pack.copyFrom(fuzzing::sourcePath("assets"), {".json"});
+    engine::EngineConfig config;
+    config.assetsRoot = pack.root();
+    engine = std::make_unique<engine::Engine>(std::move(config));
+    game::registerGameComponents(engine->registry());
+  }
+
+  // Removes what the run left in the persistent scene, so that every run
+  // starts from the same engine.
+  void clearPersistent() {
+    for (engine::GameObject* root : engine->persistentScene().roots()) root->destroy();
+    engine->flushDestroyed();
+    fuzzing::resetGameStatics();
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzing::quietLog();
+  static TemplatePack t;
+  std::vector<std::string_view> parts = fuzzing::splitParts(fuzzing::asText(data, size), 4);
+  parts.resize(4);
+  t.pack.write("scenes/Fuzz.json", parts[0]);
+  t.pack.write("Fuzz/A.json", parts[1]);
+  t.pack.write("Fuzz/B.json", parts[2]);
+  t.pack.write("Fuzz/C.json", parts[3]);
+  engine::Engine& e = *t.engine;
+  e.resources().setRoot(t.pack.root());  // forgets the previous run's files
+
+  e.loadScene("Fuzz");
+  e.stepFrames(2, kFrame);
+  engine::GameObject* made = parts[1].empty() ? nullptr : engine::instantiate(e, "Fuzz/A");
+  if (made) (void)engine::instantiateCopy(e, *made);
+  e.stepFrames(1, kFrame);
+  e.createScene("Empty");
+  e.flushDestroyed();
+  t.clearPersistent();
+  return 0;
+}

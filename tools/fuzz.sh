@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang in build-fuzz/ and runs
+# each for SECONDS (default 60), one after the other, on its corpus: the
+# inputs kept in fuzz/corpus/TARGET plus seeds taken from the content pack
+# and the test fixtures, growing in build-fuzz/corpus/TARGET. A crash, a
+# hang, a sanitizer report or a leak stops that target and fails the run;
+# the input that did it is left in build-fuzz/artifacts/ to replay with
+# `build-fuzz/fuzz/fuzz_TARGET FILE`. Prints one line per target.
+#
+#   tools/fuzz.sh [SECONDS]
+# FUZZ_TARGETS="TableReader Atlas" limits the run to those targets;
+# FUZZ_RUNS=N also stops each target after N executions; FUZZ_BUILD=0 runs
+# the targets already built (for several runs side by side).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds="${1:-60}"
+out=build-fuzz
+if ! command -v clang++ >/dev/null; then
+  echo "fuzz: clang++ is not installed (Debian package clang)" >&2
+  exit 1
+fi
+if [ "${FUZZ_BUILD:-1}" != 0 ]; then
+  CC=clang CXX=clang++ cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DASHWOOD_FUZZ=ON \
+    -DASHWOOD_TESTS=OFF -DASHWOOD_BENCH=OFF >"$out.configure.log" 2>&1 || { cat "$out.configure.log"; exit 1; }
+  rm -f "$out.configure.log"
+  cmake --build "$out" -j "$(nproc)" | grep -E "error|warning" || true
+  [ "${PIPESTATUS[0]}" = 0 ] || { echo "fuzz: build failed" >&2; exit 1; }
+fi
+
+# The seeds of a target: files of the pack and of the fixtures in its format.
+# Tables are taken up to 8 KiB: the large scripts reach no other code and
+# slow every run down.
+seeds() {
+  case "$1" in
+    TableReader | TalkTable | TalkEngine)
+      find assets/CsvJP assets/CsvEng tests/fixtures -size -8k \( -name '*.tsv' -o -name '*.csv' \) ;;
+    Template) find assets tests/fixtures/templates tests/fixtures/stage -name '*.json' ! -name '*.atlas.json' ;;
+    Atlas) find assets tests/fixtures -name '*.atlas.json' ;;
+    WalkScript) find tests -name '*.walk' ;;
+  esac
+}
+
+# The dictionary of a target: its own, or the one of the format it reads.
+dictionary() {
+  case "$1" in
+    TalkEngine | TableReader) echo TalkTable ;;
+    *) echo "$1" ;;
+  esac
+}
+
+mkdir -p "$out/artifacts" "$out/tmp"
+failed=0
+for binary in "$out"/fuzz/fuzz_*; do
+  [ -x "$binary" ] || continue
+  name="${binary##*/fuzz_}"
+  if [ -n "${FUZZ_TARGETS:-}" ] && [[ " $FUZZ_TARGETS " != *" $name "* ]]; then continue; fi
+  corpus="$out/corpus/$name"
+  mkdir -p "$corpus"
+  while IFS= read -r seed; do
+    cp -n "$seed" "$corpus/seed-$(printf '%s' "$seed" | md5sum | cut -c1-12)"
+  done < <(seeds "$name")
+  kept=()
+  [ -d "fuzz/corpus/$name" ] && kept+=("fuzz/corpus/$name")
+  dict=()
+  [ -f "fuzz/dict/$(dictionary "$name").dict" ] && dict+=("-dict=fuzz/dict/$(dictionary "$name").dict")
+  maxLength=8192
+  [ "$name" = Template ] && maxLength=65536
+  log="$out/fuzz-$name.log"
+  status=ok
+  if ! TMPDIR="$PWD/$out/tmp" "$binary" -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -timeout=20 -rss_limit_mb=2048 \
+      -max_len="$maxLength" -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" "${dict[@]}" \
+      "$corpus" "${kept[@]}" >"$log" 2>&1; then
+    status="FAILED (log $log, input $(grep -o "$out/artifacts/$name-[^ ]*" "$log" | tail -1))"
+    failed=$((failed + 1))
+  fi
+  runs=$(grep -o '^stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+  took=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o '[0-9]* second' | grep -o '[0-9]*' || echo "$seconds")
+  echo "fuzz: $name: ${runs:-0} executions in ${took:-$seconds} s: $status"
+done
+echo "fuzz: $failed failed targets"
+[ "$failed" -eq 0 ]
