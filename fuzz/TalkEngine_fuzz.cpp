@@ -22,8 +22,10 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-constexpr int kFrameBudget = 300;
+// A coarse frame (20 per second, as the stage tests step) so that fades and
+// waits of several seconds fit in the frame budget.
+constexpr double kFrame = 0.05;
+constexpr int kFrameBudget = 250;
 
 // The stage script of the fuzzed stage: every hook as the base has it.
 class FuzzStage : public game::StageBase {

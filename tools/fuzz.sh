@@ -10,12 +10,14 @@
 #   tools/fuzz.sh [SECONDS]
 # FUZZ_TARGETS="TableReader Atlas" limits the run to those targets;
 # FUZZ_RUNS=N also stops each target after N executions; FUZZ_BUILD=0 runs
-# the targets already built (for several runs side by side).
+# the targets already built (for several runs side by side); FUZZ_FLAGS
+# adds libFuzzer options.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-60}"
 out=build-fuzz
+bash tools/setup.sh >/dev/null
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ is not installed (Debian package clang)" >&2
   exit 1
@@ -69,7 +71,7 @@ for binary in "$out"/fuzz/fuzz_*; do
   log="$out/fuzz-$name.log"
   status=ok
   if ! TMPDIR="$PWD/$out/tmp" "$binary" -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -timeout=20 -rss_limit_mb=2048 \
-      -max_len="$maxLength" -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" "${dict[@]}" \
+      -max_len="$maxLength" -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" "${dict[@]}" ${FUZZ_FLAGS:-} \
       "$corpus" "${kept[@]}" >"$log" 2>&1; then
     status="FAILED (log $log, input $(grep -o "$out/artifacts/$name-[^ ]*" "$log" | tail -1))"
     failed=$((failed + 1))
