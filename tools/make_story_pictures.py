@@ -193,8 +193,8 @@ def glow_circle(gid, cx, cy, r, colour, strength, defs):
 
 
 def motes(seed, count, box, colour="#E8DCC8", size=(1.2, 3.4), opacity=(0.25, 0.7), rising=False):
-    """Specks in the air: dust, ash or embers. Rising ash is drawn as short
-    strokes pointing up."""
+    """Specks in the air: dust, ash or embers. Rising ash is drawn as upright
+    streaks."""
     rnd = random.Random(seed)
     x0, y0, x1, y1 = box
     out = []
@@ -240,7 +240,8 @@ def smoke_band(gid, y, thickness, colour, strength, defs, sway=30, x0=-40, x1=13
 
 def in_view(view, shown=(), extra=None):
     """A chapter picture on a view of the house: the view as the player saw
-    it, then what `extra` draws over it (element texts for the canvas)."""
+    it, with the overwrite objects `shown` in place, then what `extra(s)`
+    adds to the canvas s over it."""
     s = Svg(*CLEAR_SIZE, window=(0, 0, W, H))
     mv.view_named(view).picture(s, shown)
     if extra:
