@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "apps/player/PointerAim.h"
@@ -24,10 +27,9 @@ namespace {
 
 // --- pictures ---
 
-// The picture an Image shows: the resource path of a whole picture
-// ("Event/event01", also when it came through an atlas that lists
-// pictures), or "atlas#cell" for a cell of a sheet; "" for none (the Image
-// is a plain rectangle).
+// The name of the picture a sprite shows: the resource path of a whole
+// picture ("Event/event01", also when it came through an atlas that lists
+// pictures), or "atlas#cell" for a cell of a sheet.
 std::string pictureName(const engine::Sprite& sprite) {
   const bool whole = sprite.picture && sprite.region.x == 0 && sprite.region.y == 0 &&
                      sprite.region.w == static_cast<float>(sprite.picture->width()) &&
