@@ -290,8 +290,8 @@ class GameRig {
   // Whether the talk engine has run its start on the generated script.
   bool talkStarted() {
     game::TalkManager* t = talk();
-    return t && t->scenario.script.rows() == scriptRows_ && t->scenario.AdvCommandList.contains("s1") &&
-           !t->scenario.AdvCommandListCommon.empty();
+    return t && t->tables().script.rows() == scriptRows_ && t->tables().AdvCommandList.contains("s1") &&
+           !t->tables().AdvCommandListCommon.empty();
   }
   bool viewBuilt() {
     BenchStage* s = stage();
@@ -350,11 +350,11 @@ struct RunningTalk {
     rig.frames(static_cast<int>(game::TalkManager::kFirstTalkWait / kFrame) + 2);
     talk = rig.talk();
     if (!talk || !talk->text) return;
-    const int first = talk->GetAdvCommandListIndex("s-cues");
+    const int first = talk->tables().AdvCommandList.find("s-cues");
     if (first < 0) return;
     for (int i = 0; i < 4; ++i) rows.push_back(first + i);
   }
-  bool ready() const { return talk && talk->text && rows.size() == 4 && talk->bTalkingFlg; }
+  bool ready() const { return talk && talk->text && rows.size() == 4 && talk->talking(); }
   engine::Label& label() { return *talk->text; }
 
   GameRig rig;
@@ -386,7 +386,7 @@ void BM_TalkStep(benchmark::State& state) {
   }
   state.counters["file_accesses_per_step"] = benchmark::Counter(
       static_cast<double>(store.fileSystemAccesses() - accessesBefore), benchmark::Counter::kAvgIterations);
-  if (!typed || scene.talk->bShowText || scene.label().text().empty()) {
+  if (!typed || scene.talk->typing() || scene.label().text().empty()) {
     state.SkipWithError("a step did not type its line to the end");
   }
 }
@@ -411,8 +411,8 @@ void BM_TalkStepByTaps(benchmark::State& state) {
     scene.rig.frames(1);
     state.ResumeTiming();
   }
-  const int row = scene.talk->AdvtalkIndex;
-  if (row < scene.rows.front() || row > scene.rows.back() || scene.talk->bShowText) {
+  const int row = scene.talk->currentRow();
+  if (row < scene.rows.front() || row > scene.rows.back() || scene.talk->typing()) {
     state.SkipWithError("the taps left the cue talk");
   }
 }

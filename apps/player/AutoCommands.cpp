@@ -120,9 +120,9 @@ StepResult holdSkip(Walkthrough& w, const WalkCommand& c) {
   w.stepFrames(frames);
   w.engine().input().pointerUp(aim.point);
   w.stepFrames(1);
-  std::string where = talk->bTalkingFlg ? "the talk " + inQuotes(talk->stTalkTagName) + " is at row " +
-                                              std::to_string(talk->AdvtalkIndex)
-                                        : std::string("no talk runs");
+  std::string where = talk->talking() ? "the talk " + inQuotes(talk->stTalkTagName) + " is at row " +
+                                           std::to_string(talk->currentRow())
+                                     : std::string("no talk runs");
   return StepResult::pass(std::to_string(frames) + " frames held; " + where);
 }
 

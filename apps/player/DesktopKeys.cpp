@@ -45,7 +45,7 @@ engine::GameObject* findShown(engine::Engine& engine, std::string_view name) {
 game::TalkManager* runningTalk(engine::Engine& engine) {
   engine::GameObject* manager = engine.find("SceneManager");
   auto* talk = manager ? manager->getComponent<game::TalkManager>() : nullptr;
-  return talk && talk->bTalkingFlg ? talk : nullptr;
+  return talk && talk->talking() ? talk : nullptr;
 }
 
 std::string timeStamp() {

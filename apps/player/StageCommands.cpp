@@ -73,9 +73,9 @@ std::string noGameScene(engine::Engine& e) {
 
 // "table CsvJP/MainStory/1-4, row 3 (\"s1\")": the row the talk shows.
 std::string rowText(const game::TalkManager& talk) {
-  std::string text = talk.AdvCsvData ? talk.AdvCsvData->grid().where(talk.AdvtalkIndex, -1)
-                                     : "row " + std::to_string(talk.AdvtalkIndex);
-  std::string tag = talk.cellText(talk.AdvtalkIndex, game::TalkManager::Index_SearchTag);
+  std::string text = talk.currentTable() ? talk.currentTable()->grid().where(talk.currentRow(), -1)
+                                         : "row " + std::to_string(talk.currentRow());
+  std::string tag = talk.cellText(talk.currentRow(), game::TalkManager::Index_SearchTag);
   return text + (tag.empty() ? " (no search tag)" : " (" + inQuotes(tag) + ")");
 }
 
@@ -311,9 +311,9 @@ StepResult advance(Walkthrough& w, const WalkCommand& c) {
     w.stepFrames(kFramesBetweenTaps);
   }
   GameScene scene = gameScene(w.engine());
-  if (!scene.talk || !scene.talk->bTalkingFlg) return StepResult::pass("no talk runs");
+  if (!scene.talk || !scene.talk->talking()) return StepResult::pass("no talk runs");
   std::string note = rowText(*scene.talk);
-  if (scene.talk->bScMoveAndTalk) note += ", moving to another view";
+  if (scene.talk->viewChangePending()) note += ", moving to another view";
   return StepResult::pass(note);
 }
 
@@ -403,7 +403,7 @@ StepResult expectTalk(Walkthrough& w, const WalkCommand& c) {
   GameScene scene = gameScene(w.engine());
   if (!scene.talk) return StepResult::fail(noGameScene(w.engine()));
   const game::TalkManager& talk = *scene.talk;
-  if (!talk.bTalkingFlg) return StepResult::fail("no talk runs");
+  if (!talk.talking()) return StepResult::fail("no talk runs");
   if (talk.stTalkTagName != c.arg(0)) return StepResult::fail(talkText(talk));
   return StepResult::pass();
 }
@@ -411,7 +411,7 @@ StepResult expectTalk(Walkthrough& w, const WalkCommand& c) {
 StepResult expectNoTalk(Walkthrough& w, const WalkCommand&) {
   GameScene scene = gameScene(w.engine());
   if (!scene.talk) return StepResult::fail(noGameScene(w.engine()));
-  if (scene.talk->bTalkingFlg) return StepResult::fail(talkText(*scene.talk));
+  if (scene.talk->talking()) return StepResult::fail(talkText(*scene.talk));
   return StepResult::pass();
 }
 
@@ -419,8 +419,8 @@ StepResult expectRow(Walkthrough& w, const WalkCommand& c) {
   GameScene scene = gameScene(w.engine());
   if (!scene.talk) return StepResult::fail(noGameScene(w.engine()));
   const game::TalkManager& talk = *scene.talk;
-  if (!talk.bTalkingFlg) return StepResult::fail("no talk runs");
-  std::string tag = talk.cellText(talk.AdvtalkIndex, game::TalkManager::Index_SearchTag);
+  if (!talk.talking()) return StepResult::fail("no talk runs");
+  std::string tag = talk.cellText(talk.currentRow(), game::TalkManager::Index_SearchTag);
   if (tag != c.arg(0)) return StepResult::fail("the row shown is " + rowText(talk));
   return StepResult::pass();
 }

@@ -28,7 +28,7 @@ std::string tableLabel(const std::string& table) {
 game::TalkManager* runningTalk(engine::Engine& engine) {
   engine::GameObject* manager = engine.find("SceneManager");
   auto* talk = manager ? manager->getComponent<game::TalkManager>() : nullptr;
-  return talk && talk->bTalkingFlg ? talk : nullptr;
+  return talk && talk->talking() ? talk : nullptr;
 }
 
 // The row the talk shows once its line is typed out; "" while it types.
@@ -36,9 +36,9 @@ std::string shownRow(game::TalkManager& talk) {
   engine::Label* label = talk.text.get();
   if (!label || !label->gameObject().activeInHierarchy()) return {};
   if (game::TypeTextComponentUtility::IsSkippable(*label)) return {};
-  const game::TalkTable* table = talk.AdvCsvData;
+  const game::TalkTable* table = talk.currentTable();
   const std::string name = table ? tableLabel(table->name()) : "talk";
-  return name + "-row" + std::to_string(talk.AdvtalkIndex);
+  return name + "-row" + std::to_string(talk.currentRow());
 }
 
 }  // namespace

@@ -67,6 +67,16 @@ std::string TalkManager::cellText(int row, int column) const {
   return std::string(AdvCsvData->grid().text(row, column));
 }
 
+void TalkManager::placeAt(const TalkTable& table, int row) {
+  AdvCsvData = &table;
+  AdvtalkIndex = row;
+}
+
+void TalkManager::setRowTags(const std::string& tag, const std::string& nextTag) {
+  stCommand = tag;
+  stNextCommand = nextTag;
+}
+
 // --- loading ---
 
 void TalkManager::Load_AdvCsvData(const std::string& scriptName) {

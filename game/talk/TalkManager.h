@@ -15,9 +15,12 @@
 // (TalkPortraits), the stills and title cards (TalkStills) and the sound
 // cues (TalkSoundCues). This header is the talk engine's public face: the
 // operations the stage scripts, the item manager, the game-over screen and
-// the stage base call come first; the interpreter's own state follows, then
-// the duties. Calls into parts of the game not built yet (the candle
-// gimmick) are marked "HOOK(...)".
+// the stage base call come first; then the read-only answers on where the
+// interpreter stands (for the headless player and tests), then the duties.
+// The interpreter's own state is private. The talk engine reaches the game
+// scene and its stage script through TalkSceneHost and TalkStageHost.
+// Calls into parts of the game not built yet (the candle gimmick) are marked
+// "HOOK(...)".
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,7 +118,53 @@ class TalkManager : public ExtendedBehaviour {
   std::string stTalkTagName;
   std::string strRetrunTag;
 
-  // ===== The interpreter's state (read by the headless player and tests) =====
+  // The scene's effect and item managers, found on this object at start.
+  engine::Ref<EffectManager> GC_EffectManager;
+  engine::Ref<ItemManager> GC_ItemManager;
+
+  // ===== Where the interpreter stands (read by the headless player and tests) =====
+
+  // What the talk waits for now.
+  TalkWait waitingFor() const;
+  // A talk runs, from its first row to its end.
+  bool talking() const { return bTalkingFlg; }
+  // The row shown last and the table it belongs to (the script or
+  // "TalkCommon"; null before the tables are loaded).
+  int currentRow() const { return AdvtalkIndex; }
+  const TalkTable* currentTable() const { return AdvCsvData; }
+  // The talk tables of the scene and their indexes.
+  const TalkScenario& tables() const { return scenario; }
+  // The search tag and the next tag of the row shown, and its next type.
+  const std::string& currentTag() const { return stCommand; }
+  const std::string& nextTag() const { return stNextCommand; }
+  enumTextNextType nextType() const { return NextType; }
+  // The row's line is being typed.
+  bool typing() const { return bShowText; }
+  // The talk reads "TalkCommon" rather than the script.
+  bool readingCommon() const { return bTalkCommon; }
+  // The key found last in an index.
+  const std::string& foundTag() const { return SelectCommandName; }
+  // The talk asked for last was found in neither table.
+  bool stoppedOnMissingTag() const { return bNoTagStopTalk; }
+  // The view move before a tagged row on another view is under way.
+  bool movingToRowView() const { return bOnceMove; }
+  // A fade-and-move step: from its start until its view is built behind the
+  // cover, and from its start until the fade back has ended.
+  bool viewChangePending() const { return bScMoveAndTalk; }
+  bool moveFadeRunning() const { return bMoveFadeRunning; }
+  // The next stage or the title is being loaded (once per scene).
+  bool leavingScene() const { return flagOfVu; }
+  // A "chaptitle" next tag was read; its parts split at "@".
+  bool chapterTitlePending() const { return bChapTitle; }
+  const std::vector<std::string>& chapterTitleAfter() const { return strChapTitleAfter; }
+
+  // For tests: makes `row` of `table` the current row without showing it;
+  // the option readers and the next step read from there. `table` must
+  // outlive its use.
+  void placeAt(const TalkTable& table, int row);
+  // For tests: takes `tag` and `nextTag` as the search and next tags of the
+  // current row, as a step does before it reads the row's next type.
+  void setRowTags(const std::string& tag, const std::string& nextTag);
 
   static constexpr int Index_Serif = TalkColumns::Index_Serif;
   static constexpr int Index_MainChara = TalkColumns::Index_MainChara;
@@ -143,43 +192,8 @@ class TalkManager : public ExtendedBehaviour {
   static constexpr float kResultFade = 2.0f;
   static constexpr float kTitleFade = 3.0f;
 
-  engine::Ref<EffectManager> GC_EffectManager;
-  engine::Ref<ItemManager> GC_ItemManager;
-  int AdvtalkIndex = 0;
-  std::string stCommand;
-  std::string stNextCommand;
-  // The tables and indexes: AdvCsvData is the table the current talk reads
-  // (the script or "TalkCommon").
-  TalkScenario scenario;
-  const TalkTable* AdvCsvData = nullptr;
-  std::string SelectCommandName;
-  bool bTalkingFlg = false;
-  enumTextNextType NextType = enumTextNextType::Next;
-  bool bShowText = false;
-  bool bOnceMove = false;
-  bool bTapHide = false;
-  bool bScMoveAndTalk = false;
-  bool bTalkCommon = false;
-  bool bNoTagStopTalk = false;
-  bool flagOfVu = false;
-  bool bChapTitle = false;
-  std::vector<std::string> strChapTitleAfter;
-  // From the start of a fade-and-move step to its end.
-  bool bMoveFadeRunning = false;
-
-  // What the talk waits for now (read by the headless player).
-  TalkWait waitingFor() const;
-
-  // --- loading and stepping (the parts of ctrAdvTalk and OnClickWindow) ---
-  void Load_AdvCsvData(const std::string& scriptName);
-  // The row of a key in the script's or "TalkCommon"'s index (-1 when
-  // absent); a key found is logged and remembered in SelectCommandName.
-  int GetAdvCommandListIndex(const std::string& tag);
-  int GetAdvCommandListIndexCommon(const std::string& tag);
-  // The row after the current one for "", else the row of the tag in the
-  // index of the table being read; -1 when absent.
-  int getNextAdvtalkIndex(const std::string& tag);
-  void ctrNextTalk(const std::string& tag);
+  // --- parts of a step ---
+  // The row's next type, from its question cell and the current tags.
   void CheckTextNextType(int row);
   // The line of a row as typed: blanks become no-break spaces, "@" breaks.
   static std::string LineOf(std::string_view serif);
@@ -187,16 +201,11 @@ class TalkManager : public ExtendedBehaviour {
   std::string cellText(int row, int column) const;
 
   // --- backgrounds: options of column 13 and the fade-and-move step ---
-  // The first view of the stage: row 0's view, then the objects its
-  // option cell lists are shown.
-  void setFirstBg();
+  // The options of the current row, and of the row after it.
   void ChkBgOpt();
   void setBgOptAuto();
   // "l" when the spec ends with "l", "r" when it ends with "r", "" otherwise.
   static std::string setFadeTexture(const std::string& fadeSpec);
-  // Behind the cover of a fade-and-move step: the view and the options and
-  // still of the target row, the labels and portraits reset.
-  void ChangeData(int row, const std::string& view);
   // The fade-and-move step: the screen fades to the spec's colour, the view
   // of `row` is built behind the cover, the screen fades back and the talk
   // goes on at `row`. Returns false when it did not start.
@@ -249,14 +258,29 @@ class TalkManager : public ExtendedBehaviour {
   void changeAutoMode() { autoSkip_.changeAutoMode(); }
 
   // Start-up steps.
+  void Load_AdvCsvData(const std::string& scriptName);
   void setGameCSV();
+  // The first view of the stage: row 0's view, then the objects its
+  // option cell lists are shown.
+  void setFirstBg();
   void setFirstRow();
   void startFirstTalk();
   // A step's parts.
+  // The row of a key in the script's or "TalkCommon"'s index (-1 when
+  // absent); a key found is logged and remembered in SelectCommandName.
+  int GetAdvCommandListIndex(const std::string& tag);
+  int GetAdvCommandListIndexCommon(const std::string& tag);
+  // The row after the current one for "", else the row of the tag in the
+  // index of the table being read; -1 when absent.
+  int getNextAdvtalkIndex(const std::string& tag);
+  void ctrNextTalk(const std::string& tag);
   int Add_AdvtalkIndex(const std::string& name);
   bool needsMoveBeforeRow(const std::string& name, int row) const;
   void handOverCues(int row);
   void chkTalkEnd();
+  // Behind the cover of a fade-and-move step: the view and the options and
+  // still of the target row, the labels and portraits reset.
+  void ChangeData(int row, const std::string& view);
   // The fade-and-move step: builds the target row's view and goes on with it.
   void scMoveAndTalk(int row, const std::string& view, const std::string& tag, const std::string& fadeCell);
   void endOfTalkTap();
@@ -268,6 +292,28 @@ class TalkManager : public ExtendedBehaviour {
 
   // The component of this object that implements TalkSceneHost, found at start.
   HostRef<TalkSceneHost> scene_;
+
+  // The interpreter's state. AdvCsvData is the table the current talk reads
+  // (the script or "TalkCommon" of `scenario`).
+  TalkScenario scenario;
+  const TalkTable* AdvCsvData = nullptr;
+  int AdvtalkIndex = 0;
+  std::string stCommand;
+  std::string stNextCommand;
+  std::string SelectCommandName;
+  bool bTalkingFlg = false;
+  enumTextNextType NextType = enumTextNextType::Next;
+  bool bShowText = false;
+  bool bOnceMove = false;
+  bool bTapHide = false;
+  bool bScMoveAndTalk = false;
+  bool bTalkCommon = false;
+  bool bNoTagStopTalk = false;
+  bool flagOfVu = false;
+  bool bChapTitle = false;
+  std::vector<std::string> strChapTitleAfter;
+  // From the start of a fade-and-move step to its end.
+  bool bMoveFadeRunning = false;
 
   TalkQuestions questions_;
   TalkAutoSkip autoSkip_;

@@ -213,7 +213,7 @@ TEST_F(ShippedGameSceneTest, ATalkShowsTheSpeakersPortraitAndAStill) {
   const std::string still = middle + "/EventImage/EventMain";
 
   // Row 1: speaker 1 in the large portrait, over the view and under the still.
-  ASSERT_TRUE(talk->bTalkingFlg);
+  ASSERT_TRUE(talk->talking());
   EXPECT_TRUE(at(kTalkUI)->activeInHierarchy());
   EXPECT_EQ(talk->portraits().txNameLabel->text(), "Mara");
   EXPECT_TRUE(at(std::string(kTalkUI) + "/NamePlate")->activeInHierarchy());
@@ -256,7 +256,7 @@ TEST_F(ShippedGameSceneTest, ATalkShowsTheSpeakersPortraitAndAStill) {
   EXPECT_FALSE(at(still)->activeInHierarchy());
   EXPECT_FALSE(at(middle + "/EventImage/Block")->activeInHierarchy());
   nextLine();
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   for (const char* slot : kSlots) EXPECT_FALSE(at(middle + "/Chara/" + slot)->activeInHierarchy()) << slot;
   EXPECT_EQ(sceneFaults(), std::vector<std::string>{});
 }

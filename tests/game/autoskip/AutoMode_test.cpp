@@ -11,27 +11,27 @@ using Mode = enumTextAutoMode;
 
 TEST_F(AutoSkipTest, AutoWhileTypingTurnsEachPageOneSecondAfterTheLineCompletes) {
   startInTalk();
-  ASSERT_EQ(talk->AdvtalkIndex, 1);
-  ASSERT_TRUE(talk->bShowText);
+  ASSERT_EQ(talk->currentRow(), 1);
+  ASSERT_TRUE(talk->typing());
   talk->Call_TextAuto(1);
   EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto);
   EXPECT_FLOAT_EQ(typingSpeed(), 0.05f);
   EXPECT_FLOAT_EQ(talk->autoSkip().fTalkInterValQ(), 1.5f);
-  EXPECT_EQ(talk->AdvtalkIndex, 1) << "a typing line is not cut short";
+  EXPECT_EQ(talk->currentRow(), 1) << "a typing line is not cut short";
 
   for (int row : {1, 2}) {
     typeOut();
     EXPECT_TRUE(talk->autoSkip().autoTimerPending());
     EXPECT_FLOAT_EQ(talk->autoSkip().fTalkInterValQ(), 1.0f);
     seconds(0.9);
-    EXPECT_EQ(talk->AdvtalkIndex, row);
+    EXPECT_EQ(talk->currentRow(), row);
     seconds(0.2);
-    EXPECT_EQ(talk->AdvtalkIndex, row + 1);
+    EXPECT_EQ(talk->currentRow(), row + 1);
   }
   // The end row turns by itself too: the talk ends.
   typeOut();
   seconds(1.1);
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   EXPECT_TRUE(script->called("vir_EndTalkOption:s1"));
   EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto) << "the mode lasts for the scene";
 }
@@ -39,23 +39,23 @@ TEST_F(AutoSkipTest, AutoWhileTypingTurnsEachPageOneSecondAfterTheLineCompletes)
 TEST_F(AutoSkipTest, AutoOnACompletedLineGoesOnAtOnce) {
   startInTalk();
   tap();
-  ASSERT_FALSE(talk->bShowText);
+  ASSERT_FALSE(talk->typing());
   talk->Call_TextAuto(1);
-  EXPECT_EQ(talk->AdvtalkIndex, 2);
+  EXPECT_EQ(talk->currentRow(), 2);
 }
 
 TEST_F(AutoSkipTest, FastGoesOnAtOnceTypesQuicklyAndTurnsNoPageByItself) {
   startInTalk();
   talk->Call_TextAuto(2);
   EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto2);
-  EXPECT_EQ(talk->AdvtalkIndex, 2);
+  EXPECT_EQ(talk->currentRow(), 2);
   EXPECT_FLOAT_EQ(typingSpeed(), 0.017f);
   EXPECT_FLOAT_EQ(talk->autoSkip().fTalkInterValQ(), 0.5f);
   // "Second line": 11 characters at 0.017 s are typed in four frames.
   frames(4);
-  EXPECT_FALSE(talk->bShowText);
+  EXPECT_FALSE(talk->typing());
   seconds(3);
-  EXPECT_EQ(talk->AdvtalkIndex, 2);
+  EXPECT_EQ(talk->currentRow(), 2);
   EXPECT_FALSE(talk->autoSkip().autoTimerPending());
 }
 
@@ -65,11 +65,11 @@ TEST_F(AutoSkipTest, InstantTypesAlmostAtOnceAndKeepsTheMode) {
   EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::None);
   EXPECT_FLOAT_EQ(typingSpeed(), 0.001f);
   EXPECT_FLOAT_EQ(talk->autoSkip().fTalkInterValQ(), 0.01f);
-  EXPECT_EQ(talk->AdvtalkIndex, 1);
+  EXPECT_EQ(talk->currentRow(), 1);
   tap();
   tap();
-  ASSERT_EQ(talk->AdvtalkIndex, 2);
-  EXPECT_FALSE(talk->bShowText) << "the whole line is typed in the frame it started";
+  ASSERT_EQ(talk->currentRow(), 2);
+  EXPECT_FALSE(talk->typing()) << "the whole line is typed in the frame it started";
   EXPECT_EQ(shownText(), TalkManager::LineOf("Second line"));
 }
 
@@ -77,27 +77,27 @@ TEST_F(AutoSkipTest, OnAnEndRowOnlyTheButtonSoundPlays) {
   for (int button : {1, 2, 9}) {
     startInTalk();
     for (int i = 0; i < 4; ++i) tap();
-    ASSERT_EQ(talk->AdvtalkIndex, 3);
-    ASSERT_EQ(talk->NextType, enumTextNextType::End);
+    ASSERT_EQ(talk->currentRow(), 3);
+    ASSERT_EQ(talk->nextType(), enumTextNextType::End);
     talk->Call_TextAuto(button);
     EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::None) << button;
     EXPECT_FLOAT_EQ(typingSpeed(), 0.05f) << button;
-    EXPECT_EQ(talk->AdvtalkIndex, 3) << button;
-    EXPECT_TRUE(talk->bTalkingFlg) << button;
+    EXPECT_EQ(talk->currentRow(), 3) << button;
+    EXPECT_TRUE(talk->talking()) << button;
   }
 }
 
 TEST_F(AutoSkipTest, BetweenTalksNoSpeedButtonDoesAnything) {
   startInTalk();
   for (int i = 0; i < 6; ++i) tap();
-  ASSERT_FALSE(talk->bTalkingFlg);
+  ASSERT_FALSE(talk->talking());
   talk->autoSkip().AutoMode(Mode::Auto);
   TypeTextComponentUtility::setChangeSpeedHub(*talk->text, "high", 0);
   for (int button : {0, 1, 2, 9}) {
     talk->Call_TextAuto(button);
     EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto) << button;
     EXPECT_FLOAT_EQ(typingSpeed(), TypeTextComponent::fHighSpeedText) << button;
-    EXPECT_FALSE(talk->bTalkingFlg) << button;
+    EXPECT_FALSE(talk->talking()) << button;
   }
 }
 
@@ -112,11 +112,11 @@ TEST_F(AutoSkipTest, NormalInAutoGoesBackToTappingButAPendingTimerStillFiresOnce
   EXPECT_FLOAT_EQ(typingSpeed(), 0.05f);
   EXPECT_TRUE(talk->autoSkip().autoTimerPending());
   seconds(1.1);
-  EXPECT_EQ(talk->AdvtalkIndex, 2);
+  EXPECT_EQ(talk->currentRow(), 2);
   typeOut();
   EXPECT_FALSE(talk->autoSkip().autoTimerPending());
   seconds(2);
-  EXPECT_EQ(talk->AdvtalkIndex, 2);
+  EXPECT_EQ(talk->currentRow(), 2);
 }
 
 TEST_F(AutoSkipTest, TheAutoTimerDoesNothingWhileAutoReturnIsSet) {
@@ -125,7 +125,7 @@ TEST_F(AutoSkipTest, TheAutoTimerDoesNothingWhileAutoReturnIsSet) {
   talk->Call_TextAuto(1);
   typeOut();
   seconds(1.5);
-  EXPECT_EQ(talk->AdvtalkIndex, 1);
+  EXPECT_EQ(talk->currentRow(), 1);
   EXPECT_FALSE(talk->autoSkip().autoTimerPending());
 }
 
@@ -135,13 +135,13 @@ TEST_F(AutoSkipTest, AutoWaitsForThePlayerOnARowWithoutText) {
   talk->Call_TextAuto(1);
   typeOut();
   seconds(1.1);
-  ASSERT_EQ(talk->AdvtalkIndex, 13);
+  ASSERT_EQ(talk->currentRow(), 13);
   EXPECT_FALSE(talk->autoSkip().autoTimerPending());
   seconds(3);
-  EXPECT_EQ(talk->AdvtalkIndex, 13);
+  EXPECT_EQ(talk->currentRow(), 13);
   EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto);
   tap();
-  EXPECT_EQ(talk->AdvtalkIndex, 14);
+  EXPECT_EQ(talk->currentRow(), 14);
 }
 
 TEST_F(AutoSkipTest, AutoWaitsAtAQuestion) {
@@ -150,11 +150,11 @@ TEST_F(AutoSkipTest, AutoWaitsAtAQuestion) {
   talk->Call_TextAuto(1);
   typeOut();
   seconds(1.1);
-  ASSERT_EQ(talk->AdvtalkIndex, 17);
-  ASSERT_EQ(talk->NextType, enumTextNextType::Select);
+  ASSERT_EQ(talk->currentRow(), 17);
+  ASSERT_EQ(talk->nextType(), enumTextNextType::Select);
   typeOut();
   seconds(3);
-  EXPECT_EQ(talk->AdvtalkIndex, 17) << "the auto tap on a question row does nothing";
+  EXPECT_EQ(talk->currentRow(), 17) << "the auto tap on a question row does nothing";
   EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto);
 }
 
@@ -187,7 +187,7 @@ TEST_F(AutoSkipTest, SpeedButtonsReachTheTalkEngineByMessage) {
   startInTalk();
   engine().send(*engine().find("SceneManager"), "Call_TextAuto", 2);
   EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto2);
-  EXPECT_EQ(talk->AdvtalkIndex, 2);
+  EXPECT_EQ(talk->currentRow(), 2);
 }
 
 }  // namespace

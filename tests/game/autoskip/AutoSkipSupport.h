@@ -34,8 +34,8 @@ class AutoSkipTest : public StageTest {
   }
   // Steps until the line being typed is complete (at most 3 s).
   void typeOut() {
-    for (int i = 0; i < 60 && talk->bShowText; ++i) frames(1);
-    ASSERT_FALSE(talk->bShowText) << "the line did not complete";
+    for (int i = 0; i < 60 && talk->typing(); ++i) frames(1);
+    ASSERT_FALSE(talk->typing()) << "the line did not complete";
   }
   float typingSpeed() { return TypeTextComponentUtility::Typewriter(*talk->text)._defaultSpeed; }
   engine::GameObject* windowChild(const std::string& name) { return talk->goTalkUI->find(name); }

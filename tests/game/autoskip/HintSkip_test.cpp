@@ -170,19 +170,19 @@ class HoldSkipTest : public AutoSkipTest {
 
 TEST_F(HoldSkipTest, HoldingTapsTheTalkWindowEveryFrameToTheEndOfTheTalk) {
   startWithSkipButton();
-  ASSERT_EQ(talk->AdvtalkIndex, 1);
+  ASSERT_EQ(talk->currentRow(), 1);
   button->OnButtonDown();
   frames(1);
-  EXPECT_FALSE(talk->bShowText) << "the first tap completes the typing line";
-  EXPECT_EQ(talk->AdvtalkIndex, 1);
+  EXPECT_FALSE(talk->typing()) << "the first tap completes the typing line";
+  EXPECT_EQ(talk->currentRow(), 1);
   frames(1);
-  EXPECT_EQ(talk->AdvtalkIndex, 2);
+  EXPECT_EQ(talk->currentRow(), 2);
   frames(10);
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   EXPECT_TRUE(script->called("vir_EndTalkOption:s1"));
   // With no talk window shown the held button does nothing.
   frames(5);
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   EXPECT_TRUE(engine::Log::contains("Hold"));
 }
 
@@ -191,8 +191,8 @@ TEST_F(HoldSkipTest, HoldingStopsAtAQuestion) {
   talkTo("s-ask");
   button->OnButtonDown();
   frames(20);
-  EXPECT_EQ(talk->AdvtalkIndex, 17);
-  EXPECT_EQ(talk->NextType, enumTextNextType::Select);
+  EXPECT_EQ(talk->currentRow(), 17);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::Select);
   // An asked question hides the skip button, which lets it go; held or
   // not, the talk waits at the question.
   EXPECT_EQ(button->buttonDownFlag, windowChild("skip")->activeInHierarchy());
@@ -203,34 +203,34 @@ TEST_F(HoldSkipTest, TapsOfAHeldButtonDoNothingAtAQuestion) {
   talkTo("s-ask");
   tap();
   tap();
-  ASSERT_EQ(talk->AdvtalkIndex, 17);
+  ASSERT_EQ(talk->currentRow(), 17);
   // Held while the question waits (shown again by hand): the taps reach
   // the talk engine and change nothing.
   windowChild("skip")->setActive(true);
   button->OnButtonDown();
   frames(20);
   EXPECT_TRUE(button->buttonDownFlag);
-  EXPECT_EQ(talk->AdvtalkIndex, 17);
-  EXPECT_EQ(talk->NextType, enumTextNextType::Select);
+  EXPECT_EQ(talk->currentRow(), 17);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::Select);
 }
 
 TEST_F(HoldSkipTest, ReleasingOrHidingTheButtonStopsAtOnce) {
   startWithSkipButton();
   button->OnButtonDown();
   frames(2);
-  ASSERT_EQ(talk->AdvtalkIndex, 2);
+  ASSERT_EQ(talk->currentRow(), 2);
   button->OnButtonUp();
   frames(5);
-  EXPECT_EQ(talk->AdvtalkIndex, 2);
-  EXPECT_TRUE(talk->bShowText) << "the new line types on by itself";
+  EXPECT_EQ(talk->currentRow(), 2);
+  EXPECT_TRUE(talk->typing()) << "the new line types on by itself";
 
   button->OnButtonDown();
   frames(1);
   windowChild("skip")->setActive(false);
   EXPECT_FALSE(button->buttonDownFlag);
-  const int row = talk->AdvtalkIndex;
+  const int row = talk->currentRow();
   frames(5);
-  EXPECT_EQ(talk->AdvtalkIndex, row);
+  EXPECT_EQ(talk->currentRow(), row);
 }
 
 TEST_F(HoldSkipTest, APointerHoldOnTheButtonDrivesIt) {

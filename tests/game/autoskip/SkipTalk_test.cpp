@@ -23,10 +23,10 @@ TEST_F(AutoSkipTest, TheEndRowOfABlockIsTheNextRowTaggedE) {
 TEST_F(AutoSkipTest, SkipTalkShowsTheERow) {
   startInTalk();
   talkTo("s-skip");
-  ASSERT_EQ(talk->AdvtalkIndex, 4);
-  talk->skipTalk(talk->AdvtalkIndex);
-  EXPECT_EQ(talk->AdvtalkIndex, 7);
-  EXPECT_EQ(talk->NextType, enumTextNextType::End);
+  ASSERT_EQ(talk->currentRow(), 4);
+  talk->skipTalk(talk->currentRow());
+  EXPECT_EQ(talk->currentRow(), 7);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::End);
   typeOut();
   EXPECT_EQ(shownText(), TalkManager::LineOf("Skip end"));
 }
@@ -34,14 +34,14 @@ TEST_F(AutoSkipTest, SkipTalkShowsTheERow) {
 TEST_F(AutoSkipTest, SkipTalkFadesToARowWithAViewThatComesFirst) {
   startInTalk();
   talkTo("s-skipview");
-  ASSERT_TRUE(talk->bShowText) << "the skip comes while the line types";
+  ASSERT_TRUE(talk->typing()) << "the skip comes while the line types";
   windowChild("skip")->setActive(false);
   EXPECT_EQ(talk->autoSkip().selectEndRow(8), TalkAutoSkip::kSkipMoveStarted);
-  EXPECT_TRUE(talk->bScMoveAndTalk);
-  EXPECT_EQ(talk->AdvtalkIndex, 8) << "the row changes behind the fade";
+  EXPECT_TRUE(talk->viewChangePending());
+  EXPECT_EQ(talk->currentRow(), 8) << "the row changes behind the fade";
   seconds(5);
-  EXPECT_FALSE(talk->bScMoveAndTalk);
-  EXPECT_EQ(talk->AdvtalkIndex, 10);
+  EXPECT_FALSE(talk->viewChangePending());
+  EXPECT_EQ(talk->currentRow(), 10);
   ASSERT_NE(view(), nullptr);
   EXPECT_EQ(view()->name(), "bg08(Clone)");
   EXPECT_TRUE(windowChild("skip")->activeSelf()) << "the end of the fade shows the skip button";
@@ -56,8 +56,8 @@ TEST_F(AutoSkipTest, ABlockWithoutAnERowIsLoggedAndTheTalkStays) {
   talk->skipTalk(19);
   EXPECT_TRUE(engine::Log::containsSince(mark, "CsvJP/MainStory/6-2")) ;
   EXPECT_TRUE(engine::Log::containsSince(mark, "no row tagged \"e\" after row 19"));
-  EXPECT_EQ(talk->AdvtalkIndex, 19);
-  EXPECT_TRUE(talk->bTalkingFlg);
+  EXPECT_EQ(talk->currentRow(), 19);
+  EXPECT_TRUE(talk->talking());
 }
 
 TEST_F(AutoSkipTest, TheSkipButtonIsOfferedExceptInOneRowTalks) {
@@ -65,7 +65,7 @@ TEST_F(AutoSkipTest, TheSkipButtonIsOfferedExceptInOneRowTalks) {
   EXPECT_TRUE(windowChild("skip")->activeSelf()) << "activeSkip at scene start";
   EXPECT_FALSE(windowChild("skipAd")->activeSelf());
   seconds(4.0);
-  ASSERT_TRUE(talk->bTalkingFlg);
+  ASSERT_TRUE(talk->talking());
   talkTo("s-one-e");
   EXPECT_FALSE(windowChild("skip")->activeSelf());
   EXPECT_FALSE(windowChild("skipAd")->activeSelf());

@@ -92,7 +92,7 @@ TEST_F(ItemTest, TakingAnItemOpensItsCloseUpAndFillsTheHeader) {
   EXPECT_FALSE(items->goItemDetailUI->activeSelf());
   EXPECT_FALSE(itemWindowShown());
   EXPECT_TRUE(talk->goMove->activeSelf());
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
 
   // Taken again while held: only its text; no sound, icon or list entry.
   markSounds();
@@ -121,8 +121,8 @@ TEST_F(ItemTest, ATalkHandingOverAHeldItemEndsAsAfterANewOne) {
   frames(1);
   EXPECT_TRUE(itemWindowShown());
   EXPECT_EQ(itemText(), "A brass key with a round bow.");
-  EXPECT_FALSE(talk->bTalkingFlg);
-  EXPECT_EQ(talk->stNextCommand, "");
+  EXPECT_FALSE(talk->talking());
+  EXPECT_EQ(talk->nextTag(), "");
   EXPECT_FALSE(talk->goTalkUI->activeSelf());
   script->calls.clear();
   talk->OnClickWindow();
@@ -133,7 +133,7 @@ TEST_F(ItemTest, ATalkHandingOverAHeldItemEndsAsAfterANewOne) {
 
 TEST_F(ItemTest, AnIdThatIsNoItemOnlyJoinsTheThingsFound) {
   startExploring();
-  talk->stNextCommand = "ig-memo01";
+  talk->setRowTags(talk->currentTag(), "ig-memo01");
   talk->ctrAdvTalk("", -1);
   frames(1);
   EXPECT_EQ(playedSince(), (Names{"SE/item"}));
@@ -259,11 +259,11 @@ TEST_F(ItemTest, AnItemWithAFollowUpStartsItsTalkWhenTheWindowCloses) {
   script->goBackground->find("tap_bg21_item03")->getComponent<BtnMng>()->OnPointerClick();
   frames(1);
   ASSERT_EQ(items->strGetItemName, "item03");
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   engine::GameObject* close = talk->goItemUI->find("ItemWindow/itemclose");
   tap(close);
   EXPECT_FALSE(items->goItemZm);
-  EXPECT_TRUE(talk->bTalkingFlg);
+  EXPECT_TRUE(talk->talking());
   seconds(3);
   EXPECT_EQ(talk->text->text(), "The\u00A0candle\u00A0is\u00A0warm.");
   // The action stays on the button until a stage script clears it.
@@ -339,7 +339,7 @@ TEST_F(ItemTest, TheEndOfATalkShowsTheZoomControlsOfAnOpenZoomView) {
   seconds(1);
   talk->OnClickWindow();
   frames(2);
-  ASSERT_FALSE(talk->bTalkingFlg);
+  ASSERT_FALSE(talk->talking());
   EXPECT_TRUE(items->goZmUI->activeSelf());
 }
 
@@ -389,7 +389,7 @@ TEST_F(ItemTest, AnItemWithoutATextRowIsOneLogLineAndTheGameGoesOn) {
   EXPECT_FALSE(items->goItemZm);
   talk->ctrAdvTalk("s1", -1);
   frames(1);
-  EXPECT_TRUE(talk->bTalkingFlg);
+  EXPECT_TRUE(talk->talking());
 }
 
 }  // namespace

@@ -189,7 +189,7 @@ TEST_F(QuestionTest, ACheckMarkShowsOnTheNextAskingOfTheSameTalk) {
   seconds(1);
   EXPECT_EQ(talk->questions().AnswerKey().at("Playing.Answer.5-1.s-ask"), "0100");
   endAnswerTalk();
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   ask("s-ask");
   std::vector<bool> checks;
   for (int n = 1; n <= 3; ++n) checks.push_back(bar(n)->find("chk")->activeSelf());
@@ -249,7 +249,7 @@ TEST_F(QuestionTest, AWrongAnswerMakesThePendingDamageFinalAfterThreeAndAHalfSec
   EXPECT_FALSE(tweenPlaying(&exp()->gameObject(), "gaugeEffect"));
   seconds(3.4);
   EXPECT_FLOAT_EQ(expHide()->fillAmount(), 0.0f);
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   seconds(0.1);
   EXPECT_FLOAT_EQ(expHide()->fillAmount(), 0.3f);
   EXPECT_FLOAT_EQ(exp()->fillAmount(), 0.3f);
@@ -325,14 +325,14 @@ TEST_F(QuestionTest, BadQuestionRowsLogOneLineAndTheGameGoesOn) {
   EXPECT_EQ(menu(), nullptr);
   EXPECT_EQ(errorsSince(mark), 1);
   EXPECT_TRUE(engine::Log::containsSince(mark, "table CsvJP/MainStory/5-1, row 13, cell 6 ::: the next tag \"s-tail\""));
-  EXPECT_EQ(talk->NextType, enumTextNextType::Select);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::Select);
   EXPECT_TRUE(scenePath("/Canvas/Panel_GameUIlBottom/TalkUI/skip")->activeSelf());
-  talk->skipTalk(talk->AdvtalkIndex);
+  talk->skipTalk(talk->currentRow());
   frames(1);
-  EXPECT_EQ(talk->stCommand, "e");
+  EXPECT_EQ(talk->currentTag(), "e");
   finishTyping();
   tap();
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   // An answer whose next tag names no talk: one line, the exploration back.
   ask("s-badans");
   mark = engine::Log::history().size();
@@ -340,7 +340,7 @@ TEST_F(QuestionTest, BadQuestionRowsLogOneLineAndTheGameGoesOn) {
   seconds(1);
   EXPECT_EQ(errorsSince(mark), 1);
   EXPECT_TRUE(engine::Log::containsSince(mark, "no talk >> q9"));
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   EXPECT_TRUE(talk->goMove->activeSelf());
   ask("s-ask");
   EXPECT_NE(menu(), nullptr);

@@ -55,7 +55,7 @@ TEST_F(StageTest, AnUnknownStageScriptNameAttachesNothingAndLogsOneLine) {
   EXPECT_TRUE(engine::Log::contains("no stage script >> Stg_1_2"));
   // The talk engine still starts without a script.
   seconds(4);
-  EXPECT_TRUE(talk->bTalkingFlg);
+  EXPECT_TRUE(talk->talking());
 }
 
 TEST_F(StageTest, HotspotButtonsRouteTheirTapByName) {
@@ -67,14 +67,14 @@ TEST_F(StageTest, HotspotButtonsRouteTheirTapByName) {
   EXPECT_TRUE(script->called("vir_bgTap:tap_door"));
   EXPECT_TRUE(script->called("vir_chkTapSE:tap_door"));
   EXPECT_EQ(talk->stTalkTagName, "s-tap_door");
-  EXPECT_EQ(talk->AdvtalkIndex, 4);
+  EXPECT_EQ(talk->currentRow(), 4);
 
   // An item hotspot: the talk state is reset and the hotspot stays hidden.
   engine::GameObject* item = view()->find("tap_bg01_item15");
   item->getComponent<BtnMng>()->OnPointerClick();
   frames(1);
   EXPECT_TRUE(script->called("vir_chkTapSE:tap_bg01_item15"));
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   EXPECT_FALSE(item->activeSelf());
   EXPECT_FALSE(script->dicBgActive.at("bg01").at("tap_bg01_item15"));
 }

@@ -36,7 +36,7 @@ TEST_F(BackgroundTest, RowOptionsShowOrHideOverwriteObjectsOfTheView) {
   TalkTable table(CSVMethod::SplitCsvGrid(line("h") + line("") + line("ow_box") + line("ow_box-ow_lamp") +
                                               line("off-ow_box") + line(""),
                                           false, "Options"));
-  talk->AdvCsvData = &table;
+  talk->placeAt(table, talk->currentRow());
   engine::GameObject* box = view()->find("ow_box");
   engine::GameObject* lamp = view()->find("ow_lamp");
   ASSERT_TRUE(box && lamp);
@@ -47,16 +47,16 @@ TEST_F(BackgroundTest, RowOptionsShowOrHideOverwriteObjectsOfTheView) {
     bool box, lamp;
   };
   for (const Case& c : std::vector<Case>{{1, false, false}, {2, true, false}, {3, true, true}, {4, false, true}, {5, false, true}}) {
-    talk->AdvtalkIndex = c.row;
+    talk->placeAt(table, c.row);
     talk->ChkBgOpt();
     EXPECT_EQ(box->activeSelf(), c.box) << "row " << c.row;
     EXPECT_EQ(lamp->activeSelf(), c.lamp) << "row " << c.row;
   }
   // The options of the row after the current one.
-  talk->AdvtalkIndex = 1;
+  talk->placeAt(table, 1);
   talk->setBgOptAuto();
   EXPECT_TRUE(box->activeSelf());
-  talk->AdvCsvData = &talk->scenario.script;
+  talk->placeAt(talk->tables().script, 1);
 }
 
 TEST_F(BackgroundTest, FadeSpecsGiveColourWipeAndBothHalves) {
@@ -71,47 +71,45 @@ TEST_F(BackgroundTest, FadeSpecsGiveColourWipeAndBothHalves) {
                                          {"b1.0-2.0", 1.0f, 2.0f, ""},
                                          {"b1.0-1.0r", 1.0f, 1.0f, "r"}}) {
     EXPECT_EQ(TalkManager::setFadeTexture(c.spec), c.wipe) << c.spec;
-    talk->bShowText = false;
     ASSERT_TRUE(talk->scMoveAndTalkFaded(kKitchenRow, "bg08", "s-kitchen", c.spec)) << c.spec;
     EXPECT_FLOAT_EQ(effects()->fFadeInTime, c.in) << c.spec;
     EXPECT_FLOAT_EQ(effects()->fFadeOutTime, c.out) << c.spec;
     // A second step while this one runs does nothing.
     EXPECT_FALSE(talk->scMoveAndTalkFaded(kKitchenRow, "bg01", "s-kitchen", c.spec));
     seconds(c.in + c.out + 0.2);
-    EXPECT_FALSE(talk->bMoveFadeRunning) << c.spec;
+    EXPECT_FALSE(talk->moveFadeRunning()) << c.spec;
     finishTyping();
   }
   EXPECT_EQ(TalkManager::setFadeTexture("b1.0-1.0l"), "l");
 }
 
 TEST_F(BackgroundTest, TheViewChangesBehindTheCoverAndTheTalkGoesOnAfterTheFade) {
-  talk->bShowText = false;
   engine::GameObject* special = engine().createObject("SpecialStill");
   talk->goSpecialStill = special;
   ASSERT_TRUE(talk->scMoveAndTalkFaded(kKitchenRow, "bg08", "s-kitchen", "b2.0"));
-  EXPECT_TRUE(talk->bScMoveAndTalk);
+  EXPECT_TRUE(talk->viewChangePending());
   EXPECT_FALSE(talk->goTalkUI->activeSelf());
   seconds(1.8);
   EXPECT_EQ(view()->name(), "bg01(Clone)");
   seconds(0.4);
   EXPECT_EQ(view()->name(), "bg08(Clone)");
-  EXPECT_FALSE(talk->bScMoveAndTalk);
+  EXPECT_FALSE(talk->viewChangePending());
   EXPECT_FALSE(talk->goSpecialStill);
-  EXPECT_NE(talk->AdvtalkIndex, kKitchenRow);
+  EXPECT_NE(talk->currentRow(), kKitchenRow);
   seconds(2.0);
-  EXPECT_EQ(talk->AdvtalkIndex, kKitchenRow);
+  EXPECT_EQ(talk->currentRow(), kKitchenRow);
   EXPECT_TRUE(talk->goTalkUI->activeSelf());
   EXPECT_FLOAT_EQ(effects()->fFadeInTime, 0.0f);  // InitFade at the end
 }
 
 TEST_F(BackgroundTest, AFadeSpecThatDoesNotParseDoesNotStartTheStep) {
-  talk->bShowText = false;
   EXPECT_FALSE(talk->scMoveAndTalkFaded(kKitchenRow, "bg08", "s-kitchen", "bxr"));
-  EXPECT_FALSE(talk->bScMoveAndTalk);
+  EXPECT_FALSE(talk->viewChangePending());
   seconds(1.0);
   EXPECT_EQ(view()->name(), "bg01(Clone)");
   // While the line is typing the step does not start either.
-  talk->bShowText = true;
+  talk->ctrAdvTalk("", talk->currentRow());
+  ASSERT_TRUE(talk->typing());
   EXPECT_FALSE(talk->scMoveAndTalkFaded(kKitchenRow, "bg08", "s-kitchen", "b1.0"));
 }
 

@@ -125,7 +125,7 @@ TEST_F(BadContentTest, ADuplicateTagStopsTheScriptLoadAndTheSceneRunsOn) {
   std::vector<std::string> lines = linesWith("System.Exceptions1");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("table CsvJP/MainStory/3-2, row 3, cell 5"), std::string::npos) << lines[0];
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   frames(20);
   EXPECT_NE(engine().find("SceneManager"), nullptr);
 }

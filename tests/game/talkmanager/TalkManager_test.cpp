@@ -44,10 +44,10 @@ class TalkManagerTest : public StageTest {
 
 TEST_F(TalkManagerTest, TheFirstTalkStartsAfterTheTitleWait) {
   startGame(4.0);
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   EXPECT_TRUE(game->goRayBloack->activeSelf());
   seconds(0.6);
-  EXPECT_TRUE(talk->bTalkingFlg);
+  EXPECT_TRUE(talk->talking());
   EXPECT_FALSE(game->goRayBloack->activeSelf());
   EXPECT_EQ(talk->stTalkTagName, "s1");
   EXPECT_TRUE(windowShown());
@@ -57,30 +57,30 @@ TEST_F(TalkManagerTest, TheFirstTalkStartsAfterTheTitleWait) {
 
 TEST_F(TalkManagerTest, ATalkPlaysRowByRowToItsEndThroughTaps) {
   startGame(4.6);
-  ASSERT_EQ(talk->AdvtalkIndex, 1);
-  EXPECT_TRUE(talk->bShowText);
+  ASSERT_EQ(talk->currentRow(), 1);
+  EXPECT_TRUE(talk->typing());
   EXPECT_NE(shownText(), typed("Hello there"));
 
   // A tap while typing completes the line and does not advance.
   tap();
   EXPECT_EQ(shownText(), typed("Hello there"));
-  EXPECT_FALSE(talk->bShowText);
-  EXPECT_EQ(talk->AdvtalkIndex, 1);
+  EXPECT_FALSE(talk->typing());
+  EXPECT_EQ(talk->currentRow(), 1);
 
   tap();
-  EXPECT_EQ(talk->AdvtalkIndex, 2);
+  EXPECT_EQ(talk->currentRow(), 2);
   EXPECT_TRUE(script->called("vir_chkCustumTag:tagA"));
   finishTyping();
   EXPECT_EQ(shownText(), typed("Second line"));
-  EXPECT_EQ(talk->NextType, enumTextNextType::Next);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::Next);
 
   tap();
-  EXPECT_EQ(talk->AdvtalkIndex, 3);
-  EXPECT_EQ(talk->NextType, enumTextNextType::End);
+  EXPECT_EQ(talk->currentRow(), 3);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::End);
   finishTyping();
   tap();
   EXPECT_TRUE(script->called("vir_EndTalkOption:s1"));
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   EXPECT_FALSE(windowShown());
   EXPECT_EQ(talk->stTalkTagName, "");
   EXPECT_TRUE(talk->goMove->activeSelf());
@@ -118,21 +118,21 @@ TEST_F(TalkManagerTest, ANextTagJumpsIntoTalkCommonAndTheNextTalkReadsTheScriptA
   startGame();
   talk->initTalk();
   talk->ctrAdvTalk("s-tap_door", -1);
-  EXPECT_FALSE(talk->bTalkCommon);
+  EXPECT_FALSE(talk->readingCommon());
   tapThrough();
-  EXPECT_TRUE(talk->bTalkCommon);
-  EXPECT_EQ(talk->AdvCsvData, &talk->scenario.common);
+  EXPECT_TRUE(talk->readingCommon());
+  EXPECT_EQ(talk->currentTable(), &talk->tables().common);
   finishTyping();
   EXPECT_EQ(shownText(), typed("Common line"));
   tapThrough();
   EXPECT_EQ(shownText(), typed("Common end"));
-  EXPECT_EQ(talk->NextType, enumTextNextType::End);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::End);
   tap();
-  EXPECT_FALSE(talk->bTalkingFlg);
-  EXPECT_FALSE(talk->bTalkCommon);
+  EXPECT_FALSE(talk->talking());
+  EXPECT_FALSE(talk->readingCommon());
 
   talk->ctrAdvTalk("s1", -1);
-  EXPECT_EQ(talk->AdvCsvData, &talk->scenario.script);
+  EXPECT_EQ(talk->currentTable(), &talk->tables().script);
   finishTyping();
   EXPECT_EQ(shownText(), typed("Hello there"));
 }
@@ -141,11 +141,11 @@ TEST_F(TalkManagerTest, ASharedTalkWhoseNextTagOnlyTheScriptHasGoesBackToTheScri
   startGame();
   talk->initTalk();
   talk->ctrAdvTalk("s-commonback", -1);
-  EXPECT_TRUE(talk->bTalkCommon);
+  EXPECT_TRUE(talk->readingCommon());
   tapThrough();
-  EXPECT_FALSE(talk->bTalkCommon);
-  EXPECT_EQ(talk->AdvCsvData, &talk->scenario.script);
-  EXPECT_EQ(talk->SelectCommandName, "s-after-e");
+  EXPECT_FALSE(talk->readingCommon());
+  EXPECT_EQ(talk->currentTable(), &talk->tables().script);
+  EXPECT_EQ(talk->foundTag(), "s-after-e");
   finishTyping();
   EXPECT_EQ(shownText(), typed("After"));
 }
@@ -156,13 +156,13 @@ TEST_F(TalkManagerTest, ANameIsAlsoFoundWithItsEndSuffixAndSuchOneRowTalksCannot
   engine::GameObject* skip = talk->goTalkUI->find("skip");
   engine::GameObject* skipAd = talk->goTalkUI->find("skipAd");
   talk->ctrAdvTalk("s-tap_note", -1);
-  EXPECT_EQ(talk->AdvtalkIndex, 5);
-  EXPECT_EQ(talk->SelectCommandName, "s-tap_note-e");
+  EXPECT_EQ(talk->currentRow(), 5);
+  EXPECT_EQ(talk->foundTag(), "s-tap_note-e");
   EXPECT_FALSE(skip->activeSelf());
   EXPECT_FALSE(skipAd->activeSelf());
-  EXPECT_EQ(talk->NextType, enumTextNextType::End);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::End);
   tapThrough();
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
 }
 
 TEST_F(TalkManagerTest, AnEndRowWithANextTagGoesOnWithThatTalk) {
@@ -170,15 +170,15 @@ TEST_F(TalkManagerTest, AnEndRowWithANextTagGoesOnWithThatTalk) {
   talk->initTalk();
   talk->ctrAdvTalk("s-chain", -1);
   tapThrough();
-  EXPECT_EQ(talk->AdvtalkIndex, 9);
-  EXPECT_EQ(talk->NextType, enumTextNextType::End);
+  EXPECT_EQ(talk->currentRow(), 9);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::End);
   tapThrough();
-  EXPECT_EQ(talk->AdvtalkIndex, 10);
-  EXPECT_TRUE(talk->bTalkingFlg);
+  EXPECT_EQ(talk->currentRow(), 10);
+  EXPECT_TRUE(talk->talking());
   EXPECT_FALSE(script->called("vir_EndTalkOption:s-chain"));
   tapThrough();
   EXPECT_TRUE(script->called("vir_EndTalkOption:s-chain"));
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
 }
 
 TEST_F(TalkManagerTest, AMoveBarLockKeepsTheMoveButtonsHiddenForOneTalkEnd) {
@@ -204,7 +204,7 @@ TEST_F(TalkManagerTest, TheStageScriptMayTakeOverTheEndOfATalk) {
   tapThrough();
   EXPECT_TRUE(script->called("vir_EndTalkOption:s-custom-e"));
   // The engine's clean-up did not run.
-  EXPECT_TRUE(talk->bTalkingFlg);
+  EXPECT_TRUE(talk->talking());
   EXPECT_TRUE(windowShown());
 }
 
@@ -212,12 +212,12 @@ TEST_F(TalkManagerTest, ATaggedRowWithAViewMovesThereFirst) {
   startGame();
   talk->initTalk();
   talk->ctrAdvTalk("s-kitchen", -1);
-  EXPECT_TRUE(talk->bOnceMove);
-  EXPECT_NE(talk->AdvtalkIndex, 12);
+  EXPECT_TRUE(talk->movingToRowView());
+  EXPECT_NE(talk->currentRow(), 12);
   seconds(2.2);
   EXPECT_EQ(view()->name(), "bg08(Clone)");
-  EXPECT_EQ(talk->AdvtalkIndex, 12);
-  EXPECT_FALSE(talk->bOnceMove);
+  EXPECT_EQ(talk->currentRow(), 12);
+  EXPECT_FALSE(talk->movingToRowView());
   EXPECT_EQ(script->movePossibleSiten, std::vector<std::string>{"bg08"});
 }
 
@@ -229,42 +229,42 @@ TEST_F(TalkManagerTest, ATapOntoARowWithAViewBuildsItAndShowsTheRowOnce) {
   // The view is built behind the cover of the row's fade, then the row shows.
   seconds(4.5);
   EXPECT_EQ(view()->name(), "bg08(Clone)");
-  EXPECT_EQ(talk->AdvtalkIndex, 12);
+  EXPECT_EQ(talk->currentRow(), 12);
   seconds(3);
-  EXPECT_EQ(talk->AdvtalkIndex, 12);
+  EXPECT_EQ(talk->currentRow(), 12);
 }
 
 TEST_F(TalkManagerTest, ANameFoundNowhereStopsTheStepWithoutReadingARow) {
   startGame();
   talk->initTalk();
   talk->ctrAdvTalk("s-nowhere", -1);
-  EXPECT_TRUE(talk->bNoTagStopTalk);
-  EXPECT_FALSE(talk->bTalkCommon);
-  EXPECT_EQ(talk->AdvtalkIndex, 1);
-  EXPECT_EQ(talk->stCommand, "");
+  EXPECT_TRUE(talk->stoppedOnMissingTag());
+  EXPECT_FALSE(talk->readingCommon());
+  EXPECT_EQ(talk->currentRow(), 1);
+  EXPECT_EQ(talk->currentTag(), "");
   EXPECT_TRUE(engine::Log::contains("no talk >> s-nowhere"));
   // The talk ends there and the player may explore again.
   EXPECT_FALSE(windowShown());
-  EXPECT_FALSE(talk->bTalkingFlg);
+  EXPECT_FALSE(talk->talking());
   EXPECT_TRUE(talk->goMove->activeSelf());
   EXPECT_FALSE(game->goGameForMask->activeSelf());
   // The next talk is found as usual.
   talk->ctrAdvTalk("s-tap_door", -1);
-  EXPECT_FALSE(talk->bNoTagStopTalk);
-  EXPECT_EQ(talk->AdvtalkIndex, 4);
+  EXPECT_FALSE(talk->stoppedOnMissingTag());
+  EXPECT_EQ(talk->currentRow(), 4);
 }
 
 TEST_F(TalkManagerTest, TheNextStageInsideAChapterSavesTheKeysAndReloadsTheGameScene) {
   startGame();
   talk->initTalk();
   talk->ctrAdvTalk("s-go", -1);
-  EXPECT_EQ(talk->NextType, enumTextNextType::StageEnd);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::StageEnd);
   SM_Game* oldGame = game;
   tapToLeave();
   EXPECT_EQ(prefsManager->GetInt(PPKey::ClearStg("1-2")), 1);
   EXPECT_EQ(prefsManager->GetString(PPKey::playedStage), "1-3");
   EXPECT_EQ(appManager->iPlayingStg, 3);
-  EXPECT_TRUE(talk->flagOfVu);
+  EXPECT_TRUE(talk->leavingScene());
   talk->nextScene("2-1");  // a second request is ignored
   EXPECT_EQ(appManager->iPlayingStg, 3);
   frames(4);
@@ -294,9 +294,9 @@ TEST_F(TalkManagerTest, AnAbackRowReturnsToTheTitleOnce) {
   startGame();
   talk->initTalk();
   talk->ctrAdvTalk("s-back", -1);
-  EXPECT_EQ(talk->NextType, enumTextNextType::AfterEnd);
+  EXPECT_EQ(talk->nextType(), enumTextNextType::AfterEnd);
   tapToLeave();
-  EXPECT_TRUE(talk->flagOfVu);
+  EXPECT_TRUE(talk->leavingScene());
   EXPECT_EQ(appManager->appgamemode, enumGameMode::MainStory);
   // The next-stage step is one-shot with it.
   talk->nextScene("1-3");
@@ -323,13 +323,12 @@ TEST_F(TalkManagerTest, NextTypesFollowTheSearchAndNextTags) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.command) + " / " + c.next);
-    talk->stCommand = c.command;
-    talk->stNextCommand = c.next;
+    talk->setRowTags(c.command, c.next);
     talk->CheckTextNextType(1);  // row 1 asks no question
-    EXPECT_EQ(talk->NextType, c.type);
+    EXPECT_EQ(talk->nextType(), c.type);
   }
-  EXPECT_TRUE(talk->bChapTitle);
-  EXPECT_EQ(talk->strChapTitleAfter, (std::vector<std::string>{"chaptitle", "s3"}));
+  EXPECT_TRUE(talk->chapterTitlePending());
+  EXPECT_EQ(talk->chapterTitleAfter(), (std::vector<std::string>{"chaptitle", "s3"}));
 }
 
 }  // namespace

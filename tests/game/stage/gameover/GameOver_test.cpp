@@ -217,8 +217,8 @@ TEST_F(GameOverTest, AWatchedAdvertContinuesAtTheQuestionWithTheMusicOfTheMoment
     EXPECT_EQ(game->goEXPhide->fillAmount(), 0);
     EXPECT_TRUE(playing("bgm_stage"));
     EXPECT_FALSE(playing("bgm_gameover"));
-    EXPECT_TRUE(talk->bTalkingFlg);
-    EXPECT_EQ(talk->AdvtalkIndex, talk->GetAdvCommandListIndex("s1"));
+    EXPECT_TRUE(talk->talking());
+    EXPECT_EQ(talk->currentRow(), talk->tables().AdvCommandList.find("s1"));
     finishTyping();
     EXPECT_EQ(shownText(), TalkManager::LineOf("Hello there"));
 
