@@ -252,7 +252,7 @@ StepResult startTalk(Walkthrough& w, const WalkCommand& c) {
   scene.talk->ctrAdvTalk(c.arg(0), -1);
   w.stepFrames(1);
   scene = gameScene(w.engine());
-  if (scene.talk && scene.talk->bTalkingFlg) return StepResult::pass(rowText(*scene.talk));
+  if (scene.talk && scene.talk->talking()) return StepResult::pass(rowText(*scene.talk));
   std::string found = "the talk " + inQuotes(c.arg(0)) + " did not start";
   for (const engine::LogLine& line : engine::Log::linesSince(mark)) {
     if (line.level == engine::LogLevel::Error) found += "\n    [" + line.channel + "] " + line.text;
