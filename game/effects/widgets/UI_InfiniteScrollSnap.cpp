@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/ui/ScrollList.h"
+#include "game/effects/widgets/EndlessPageList.h"
+#include "game/util/uGUITools.h"
 
 namespace game {
 
@@ -24,6 +26,7 @@ void UI_InfiniteScrollSnap::InitScroll() {
   engine::GameObject* pages = content();
   pageCount_ = pages ? static_cast<int>(pages->childCount()) : 0;
   if (OnCompleteEvent) OnCompleteEvent(CurrentPageClamped());
+  uGUITools::AddMissingComponent<EndlessPageList>(gameObject())->Init(view(), itemOffset);
 }
 
 int UI_InfiniteScrollSnap::CurrentPageClamped() const {

@@ -2,7 +2,9 @@
 // A paged carousel over an endless list of equal pages: buttons and drags
 // move the content one page at a time with an eased move, and the page
 // reached is reported as 0 ... count - 1 however far the current page has
-// run below 0 or past the count.
+// run below 0 or past the count. InitScroll sets up the EndlessPageList of
+// this object (added when missing), which keeps the pages under the view
+// as the content moves.
 #include <functional>
 
 #include "engine/core/Component.h"

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/effects/widgets/DragHelpers.h"
+#include "game/effects/widgets/EndlessPageList.h"
 #include "game/effects/widgets/ParentSizeFitter.h"
 #include "game/effects/widgets/ProgressBar.h"
 #include "game/effects/widgets/ProgressBarSpriteMask.h"
@@ -46,6 +47,7 @@ void registerWidgetComponents(engine::ComponentRegistry& registry) {
   });
   registry.add<uGUI_DragMove>("uGUI_DragMove");
   registry.add<uGUI_ImageGroup>("uGUI_ImageGroup");
+  registry.add<EndlessPageList>("EndlessPageList");
 }
 
 }  // namespace game

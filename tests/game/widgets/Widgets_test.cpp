@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
 #include "game/effects/widgets/DragHelpers.h"
+#include "game/effects/widgets/EndlessPageList.h"
 #include "game/effects/widgets/ParentSizeFitter.h"
 #include "game/effects/widgets/ProgressBar.h"
 #include "game/effects/widgets/ProgressBarSpriteMask.h"
@@ -162,6 +163,42 @@ TEST_F(CarouselTest, PagesWrapIntoTheCountAndAQuickSecondPressIsIgnored) {
   EXPECT_EQ(carousel->CurrentPage(), 0);
   EXPECT_FLOAT_EQ(content->rect().anchoredPosition.x, 0);
   EXPECT_EQ(completed, (std::vector<int>{0, 4, 0}));
+}
+
+TEST_F(CarouselTest, PagesAreRecycledAroundTheViewAsTheCarouselRunsOn) {
+  const std::vector<engine::GameObject*> pages = content->children();
+  // The page whose place in the content is under the view (page n of the
+  // carousel lies at n page widths).
+  auto underView = [&] {
+    const float x = -content->anchoredPosition().x;
+    for (engine::GameObject* page : content->children()) {
+      if (page->anchoredPosition().x == x) return page->name();
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(underView(), "Page0");
+  carousel->MoveLeft();
+  frames(15);
+  EXPECT_EQ(underView(), "Page4");
+  for (int i = 0; i < 8; ++i) {
+    carousel->MoveRight();
+    frames(15);
+  }
+  EXPECT_EQ(carousel->CurrentPage(), 7);
+  EXPECT_EQ(underView(), "Page2");
+  // Both neighbours stand ready, and the pages are the five it began with.
+  auto* list = carousel->gameObject().getComponent<EndlessPageList>();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->SlotOf(1), 6);
+  EXPECT_EQ(list->SlotOf(3), 8);
+  EXPECT_EQ(content->children(), pages);
+
+  EXPECT_EQ(list->SlotOf(4), 9);
+
+  // Halfway back to page 6, the far page has gone round to the near end.
+  carousel->MoveLeft();
+  frames(7);
+  EXPECT_EQ(list->SlotOf(4), 4);
 }
 
 TEST_F(CarouselTest, DragsStepFromThePageUnderTheContent) {
