@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/MaterialBake.h"
 #include "engine/render/RectCopy.h"
 #include "engine/render/SdlTextureCache.h"
 #include "engine/ui/CanvasWalk.h"
@@ -75,6 +76,7 @@ std::unique_ptr<SdlRenderer> makeWindowRenderer(std::string_view title, int widt
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_);
+  r->bakes_ = std::make_unique<MaterialBakes>();
   return r;
 }
 
@@ -93,6 +95,7 @@ std::unique_ptr<SdlRenderer> makeSdlOffscreenRenderer() {
   }
   SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
   r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_);
+  r->bakes_ = std::make_unique<MaterialBakes>();
   return r;
 }
 
@@ -143,6 +146,7 @@ void SdlRenderer::draw(const DrawList& list) {
   if (!renderer_) return;
   drawList(list, Letterbox::fit(outputSize()));
   SDL_RenderPresent(renderer_);
+  bakes_->endFrame();
   textures_->endFrame();
 }
 
@@ -305,7 +309,10 @@ void SdlRenderer::drawList(const DrawList& list, const Letterbox& box) {
   std::vector<PreparedItem> items;
   items.reserve(list.size());
   std::vector<SDL_Vertex> vertices;
-  for (const DrawItem& item : list) {
+  for (const DrawItem& listed : list) {
+    // A picture drawn with one of the engine's shaders is drawn baked.
+    const std::optional<DrawItem> baked = bakes_->apply(listed);
+    const DrawItem& item = baked ? *baked : listed;
     PreparedItem prepared;
     prepared.clip = item.clip ? intersect(canvas, toPixels(box.toOutput(*item.clip))) : canvas;
     if (prepared.clip.w <= 0 || prepared.clip.h <= 0) continue;
@@ -476,6 +483,7 @@ bool SdlRenderer::capture(Engine& engine, const std::filesystem::path& png) {
   if (window_) return captureWindow(engine, png);
   drawList(collectDrawList(engine), Letterbox::fit(outputSize()));
   SDL_RenderFlush(renderer_);
+  bakes_->endFrame();
   textures_->endFrame();
   return saveSurface(surface_, png);
 }

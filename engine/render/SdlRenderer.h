@@ -27,6 +27,7 @@ struct SDL_Vertex;
 
 namespace engine {
 
+class MaterialBakes;
 class PictureData;
 class TintVariants;
 struct PreparedItem;
@@ -96,6 +97,7 @@ class SdlRenderer : public Renderer {
   SDL_Surface* surface_ = nullptr;  // offscreen target
   bool videoStarted_ = false;
   std::unique_ptr<SdlTextureCache> textures_;
+  std::unique_ptr<MaterialBakes> bakes_;
   FrameStats stats_;
 };
 

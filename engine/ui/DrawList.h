@@ -15,6 +15,7 @@
 namespace engine {
 
 class GameObject;
+class Material;
 class PictureData;
 
 struct DrawVertex {
@@ -72,6 +73,7 @@ struct DrawItem {
   std::vector<DrawVertex> triangles;
   std::optional<TextDraw> text;
   std::optional<Rect> clip;  // canvas rectangle outside which nothing shows
+  std::shared_ptr<const Material> material;  // null: the default, drawn as it is
 };
 
 using DrawList = std::vector<DrawItem>;

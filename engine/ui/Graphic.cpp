@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/AlphaGroup.h"
+#include "engine/ui/Material.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ DrawItem Graphic::newItem(const DrawContext& context) const {
   DrawItem item;
   item.source = &gameObject();
   item.clip = context.clip;
+  if (const auto& drawn = material.forRendering(gameObject()); drawn != Material::defaultUi()) item.material = drawn;
   return item;
 }
 

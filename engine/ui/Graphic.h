@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Tweenable.h"
 #include "engine/ui/DrawList.h"
+#include "engine/ui/MaterialState.h"
 
 namespace engine {
 
@@ -45,6 +46,9 @@ class Graphic : public Component, public ColorTarget {
   // Whether a canvas point falls on this Graphic for hit testing (its rect
   // by default).
   virtual bool hitsPoint(Vec2 canvasPoint) const;
+
+  // Its own material and the one it is drawn with (MaterialState.h).
+  MaterialState material;
 
  protected:
   // A draw item for this Graphic with the walk's clip set.

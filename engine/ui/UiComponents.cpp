@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Material.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/Slider.h"
@@ -35,6 +36,9 @@ template <class T>
 void graphicFields(Fields<T>& f) {
   setterField<T, Color>(f, "color", [](T& g, const Color& c) { g.setColor(c); });
   setterField<T, bool>(f, "raycastTarget", [](T& g, bool on) { g.setRaycastTarget(on); });
+  setterField<T, std::string>(f, "material", [](T& g, const std::string& shader) {
+    g.material.setOwn(std::make_shared<Material>(shader));
+  });
 }
 
 const std::vector<std::string> kAnchorNames{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",

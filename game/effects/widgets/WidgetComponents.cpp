@@ -1,13 +1,21 @@
 #include "game/effects/widgets/WidgetComponents.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/ComponentRegistry.h"
+#include "game/effects/widgets/AlphaMaskMaterial.h"
 #include "game/effects/widgets/DragHelpers.h"
 #include "game/effects/widgets/EndlessPageList.h"
 #include "game/effects/widgets/ParentSizeFitter.h"
 #include "game/effects/widgets/ProgressBar.h"
 #include "game/effects/widgets/ProgressBarSpriteMask.h"
+#include "game/effects/widgets/RectSoftAlphaMask.h"
 #include "game/effects/widgets/SafeAreaPadding.h"
 #include "game/effects/widgets/ScrollViewController.h"
+#include "game/effects/widgets/SoftMaskModle.h"
 #include "game/effects/widgets/UI_InfiniteScrollSnap.h"
 #include "game/effects/widgets/uGUI_ImageGroup.h"
 
@@ -48,6 +56,17 @@ void registerWidgetComponents(engine::ComponentRegistry& registry) {
   registry.add<uGUI_DragMove>("uGUI_DragMove");
   registry.add<uGUI_ImageGroup>("uGUI_ImageGroup");
   registry.add<EndlessPageList>("EndlessPageList");
+  registry.add<RectSoftAlphaMask>("RectSoftAlphaMask", [](engine::Fields<RectSoftAlphaMask>& f) {
+    // Four widths: left, bottom, right, top.
+    f.custom("SoftEdge", [](RectSoftAlphaMask& self, const nlohmann::json& value, engine::BindContext& context) {
+      std::vector<float> widths;
+      if (!engine::convertField(value, widths, context) || widths.size() != 4) return false;
+      std::copy(widths.begin(), widths.end(), self.SoftEdge.begin());
+      return true;
+    });
+  });
+  registry.add<AlphaMaskMaterial>("AlphaMaskMaterial");
+  registry.add<SoftMaskModle>("SoftMaskModle");
 }
 
 }  // namespace game
