@@ -3,7 +3,9 @@
 // renderer):
 //   - a plain SDL program's single SDL_RenderCopy of a full-screen texture,
 //     the yardstick of the others;
-//   - the shipped title screen, reached from the start-up scene;
+//   - the shipped title screen, reached from the start-up scene, once its
+//     entrance has settled, and its first frame (every picture decoded,
+//     every text rendered, every texture made);
 //   - a game-scene frame: the shipped game scene with a full-screen view,
 //     two portraits (body, face and eye layers each), the talk window with
 //     a typed line and the name plate, and the header.
@@ -127,28 +129,65 @@ void reportFrame(benchmark::State& state, engine::Renderer* renderer) {
   }
 }
 
+// A session on the shipped pack, its title shown and settled: the
+// start-up scene hands over to the title within a second; the title's
+// entrance (logo, then the button set, then the flash and the floating
+// motes) is over four seconds later.
+struct TitleSession {
+  TitleSession() : session(options(), kFrame) {
+    engine::Engine& engine = session.engine();
+    for (int i = 0; i < 180 && engine.activeScene().name() != "Title"; ++i) engine.step(kFrame);
+    engine.stepFrames(240, kFrame);
+  }
+  static player::GameOptions options() {
+    engine::Log::setQuiet(true);
+    player::GameOptions options;
+    options.assets = shippedAssets();
+    return options;
+  }
+  engine::Renderer* renderer() {
+    engine::Engine& engine = session.engine();
+    return engine.activeScene().name() == "Title" ? engine.renderer() : nullptr;
+  }
+  player::GameSession session;
+};
+
 void BM_TitleFrame(benchmark::State& state) {
-  engine::Log::setQuiet(true);
-  player::GameOptions options;
-  options.assets = shippedAssets();
-  player::GameSession session(std::move(options), kFrame);
-  engine::Engine& engine = session.engine();
-  // The start-up scene hands over to the title within a second; the
-  // title's entrance (logo, then the button set, then the flash and the
-  // floating motes) is over four seconds later.
-  for (int i = 0; i < 180 && engine.activeScene().name() != "Title"; ++i) engine.step(kFrame);
-  engine.stepFrames(240, kFrame);
-  engine::Renderer* renderer = engine.renderer();
-  if (engine.activeScene().name() != "Title" || !renderer) {
+  TitleSession title;
+  engine::Renderer* renderer = title.renderer();
+  if (!renderer) {
     state.SkipWithError("the title did not show");
     return;
   }
+  engine::Engine& engine = title.session.engine();
   saveShot(renderer, engine, "title.png");
   for (auto _ : state) renderer->render(engine);
   reportFrame(state, renderer);
   engine::Log::setQuiet(false);
 }
 BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMillisecond);
+
+// The title's first frame: every texture made, every text rendered and
+// every picture drawn at another size rasterised again, as when the title
+// first appears.
+void BM_TitleFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto title = std::make_unique<TitleSession>();
+    engine::Renderer* renderer = title->renderer();
+    if (!renderer) {
+      state.SkipWithError("the title did not show");
+      break;
+    }
+    state.ResumeTiming();
+    renderer->render(title->session.engine());
+    state.PauseTiming();
+    title.reset();
+    state.ResumeTiming();
+  }
+  engine::Log::setQuiet(false);
+}
+BENCHMARK(BM_TitleFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // ---- 3. a game-scene frame -----------------------------------------------
 

@@ -4,6 +4,8 @@
 //     script and "TalkCommon" read, both command indexes built, the sound
 //     names collected and registered, the first view built); the wait
 //     before the first talk is not part of it;
+//   - the peak memory of that start on a script of 100 MB (about 1.3
+//     million rows), against the script file's size;
 //   - one talk step on the 2,000-row script: from a row to its whole typed line, with every cue a
 //     row can hand over (still, custom tag, background options, sound, name
 //     plate and portrait, screen effect).
@@ -22,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessMemory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -227,6 +230,7 @@ class ContentPack {
   ContentPack& operator=(const ContentPack&) = delete;
 
   const fs::path& root() const { return root_; }
+  fs::path scriptFile() const { return root_ / "CsvJP/MainStory/1-2.tsv"; }
 
  private:
   void write(const std::string& path, const std::string& text) {
@@ -277,6 +281,7 @@ class GameRig {
   GameRig& operator=(const GameRig&) = delete;
 
   engine::Engine& engine() { return *engine_; }
+  fs::path scriptFile() const { return pack_.scriptFile(); }
   void frames(int n) { engine_->stepFrames(n, kFrame); }
 
   game::TalkManager* talk() {
@@ -339,6 +344,34 @@ void BM_GameSceneStart(benchmark::State& state) {
   state.counters["rows"] = rows;
 }
 BENCHMARK(BM_GameSceneStart)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
+
+// The peak memory of the whole start on a script of 100 MB: the growth of
+// the process's peak resident size over the load of the scene and its
+// start (counter "x_file" = that growth / the script file's size).
+void BM_GameSceneStartPeak(benchmark::State& state) {
+  constexpr double kScriptBytes = 100e6;
+  const double bytesPerRow = static_cast<double>(generateScript(kScriptRows).size()) / kScriptRows;
+  const int rows = static_cast<int>(kScriptBytes / bytesPerRow);
+  GameRig rig(rows);
+  engine::Engine& engine = rig.engine();
+  double growth = 0;
+  for (auto _ : state) {
+    const bool measured = bench::peakGrowth(
+        [&] {
+          engine.loadScene("Game");
+          rig.frames(kStartFrames);
+        },
+        growth);
+    if (!measured) state.SkipWithError("cannot reset the peak resident size");
+  }
+  if (!rig.talkStarted()) state.SkipWithError("the talk engine did not start on the generated script");
+  const double file = static_cast<double>(fs::file_size(rig.scriptFile()));
+  state.counters["rows"] = rows;
+  state.counters["file_MiB"] = file / (1 << 20);
+  state.counters["peak_MiB"] = growth / (1 << 20);
+  state.counters["x_file"] = growth / file;
+}
+BENCHMARK(BM_GameSceneStartPeak)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- 2. one talk step ------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 
+#include "ProcessMemory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/ResourceStore.h"
@@ -171,30 +172,18 @@ void BM_SplitTable(benchmark::State& state) {
 }
 BENCHMARK(BM_SplitTable)->Unit(benchmark::kMillisecond);
 
-// The process's resident size and peak resident size, in bytes.
-size_t statusField(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const size_t length = std::strlen(field);
-  while (std::getline(status, line)) {
-    if (line.compare(0, length, field) == 0) return std::stoull(line.substr(length + 1)) * 1024;
-  }
-  return 0;
-}
-
 void BM_ScenarioLoadPeak(benchmark::State& state) {
   engineOnPack();
   double growth = 0;
   for (auto _ : state) {
-    const size_t before = statusField("VmRSS");
-    // Writing 5 resets the peak resident size to the current one.
-    if (!(std::ofstream("/proc/self/clear_refs") << "5")) state.SkipWithError("cannot reset the peak resident size");
-    {
-      game::TalkScenario scenario =
-          game::TalkScenario::loadResources("CsvJP/MainStory/1-2", "CsvJP/TalkCommon");
-      benchmark::DoNotOptimize(scenario.AdvCommandList.size());
-    }
-    growth = static_cast<double>(statusField("VmHWM") - before);
+    const bool measured = bench::peakGrowth(
+        [] {
+          game::TalkScenario scenario =
+              game::TalkScenario::loadResources("CsvJP/MainStory/1-2", "CsvJP/TalkCommon");
+          benchmark::DoNotOptimize(scenario.AdvCommandList.size());
+        },
+        growth);
+    if (!measured) state.SkipWithError("cannot reset the peak resident size");
   }
   const double file = static_cast<double>(fs::file_size(pack().scriptFile()));
   state.counters["peak_MiB"] = growth / (1 << 20);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/SvgRaster.h"
 
 namespace engine {
 
@@ -20,16 +21,17 @@ std::string lowered(std::string_view s) {
   return out;
 }
 
-SDL_Surface* decodeSurface(std::span<const uint8_t> bytes, bool svg, int width = 0, int height = 0) {
+SDL_Surface* decodeSurface(std::span<const uint8_t> bytes) {
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!rw) return nullptr;
-  SDL_Surface* surface = !svg ? IMG_Load_RW(rw, 0) : width > 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : IMG_LoadSVG_RW(rw);
+  SDL_Surface* surface = IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   return surface;
 }
 
 SDL_Surface* toRgba(SDL_Surface* decoded) {
   if (!decoded) return nullptr;
+  if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(decoded);
   return rgba;
@@ -38,7 +40,7 @@ SDL_Surface* toRgba(SDL_Surface* decoded) {
 std::shared_ptr<PictureData> decode(std::string_view name, std::span<const uint8_t> bytes,
                                     std::string_view extension) {
   const bool svg = lowered(extension) == "svg";
-  SDL_Surface* decoded = decodeSurface(bytes, svg);
+  SDL_Surface* decoded = svg ? rasteriseSvg(bytes) : decodeSurface(bytes);
   if (!decoded) {
     Log::warning("render", "picture " + std::string(name) + " could not be decoded: " + IMG_GetError());
     return nullptr;
@@ -58,7 +60,7 @@ SdlPicture::SdlPicture(SDL_Surface* surface, std::vector<uint8_t> svg)
 
 SDL_Surface* SdlPicture::rasterise(int width, int height) const {
   if (svg_.empty() || width <= 0 || height <= 0) return nullptr;
-  return toRgba(decodeSurface(svg_, true, width, height));
+  return rasteriseSvg(svg_, width, height);
 }
 
 SdlPicture::~SdlPicture() {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <span>
 #include <string>
 #include <memory>
@@ -19,6 +21,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/render/SdlPictureDecoder.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/SvgRaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 
@@ -464,6 +467,34 @@ TEST(PictureDecoder, DecodesPngAndSvgAndRefusesGarbage) {
   Log::setQuiet(true);
   EXPECT_EQ(decode("junk", junk, "png"), nullptr);
   Log::setQuiet(false);
+}
+
+TEST(SvgRaster, ALargePictureRasterisedInBandsLooksAsInOnePiece) {
+  // A shipped full-screen view: gradients, curves and slanted edges that
+  // cross the bands' borders.
+  std::ifstream in(std::filesystem::path(ASHWOOD_SOURCE_DIR) / "assets/Title/title_bg1.svg", std::ios::binary);
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(svg.empty());
+  const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(svg.data()), svg.size());
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{0, 0}, Size{1000, 1000}, Size{1920, 1080}}) {
+    EXPECT_GT(svgBands(bytes, size.w, size.h), 1) << size.w;
+    SurfacePtr banded(rasteriseSvg(bytes, size.w, size.h)), whole(rasteriseSvgWhole(bytes, size.w, size.h));
+    ASSERT_TRUE(banded && whole) << size.w;
+    ASSERT_EQ(banded->w, whole->w) << size.w;
+    ASSERT_EQ(banded->h, whole->h) << size.w;
+    Difference d = compare(banded.get(), whole.get(), 2);
+    // The bands reach their edges from other starting rows, so the last bit
+    // of a coordinate can differ: at its own size a few levels on some
+    // anti-aliased edge pixels; scaled, an edge lying exactly on one of the
+    // rasteriser's five sample rows of a pixel may fall on either side of
+    // it (a fifth of the pixel's coverage at most).
+    const bool ownSize = size.w == 0;
+    EXPECT_LE(d.largest, ownSize ? 8 : 51) << size.w;
+    EXPECT_LT(d.beyond, banded->w * banded->h / (ownSize ? 1000 : 200)) << size.w;
+  }
 }
 
 TEST(Letterbox, FitsTheCanvasWithBarsAndMapsBothWays) {
