@@ -7,9 +7,12 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "game/app/ui/BtnMng.h"
 #include "game/app/ui/BtnMngUI.h"
 #include "game/app/ui/ButtonElastic.h"
 #include "game/app/ui/GlobalTextLabel.h"
+#include "game/app/ui/MainEventSystem.h"
+#include "game/app/ui/NotificationCenter.h"
 #include "game/app/ui/SliderEvent.h"
 #include "game/app/ui/SwitchOnOff.h"
 #include "game/app/ui/UIAtlasImage.h"
@@ -70,6 +73,29 @@ void atlasFields(engine::Fields<T>& f) {
 }  // namespace
 
 void registerControlComponents(engine::ComponentRegistry& registry) {
+  // Button binding: a button's click calls an operation by name on a target.
+  registry.add<BtnMng>("BtnMng", [](engine::Fields<BtnMng>& f) {
+    f.enumField("BtnType", &BtnMng::BtnType, {"OnClick", "OnPress"});
+    f.field("bWait", &BtnMng::bWait);
+    f.field("fWaitSecond", &BtnMng::fWaitSecond);
+    f.enumField("BtnTarget", &BtnMng::BtnTarget,
+                {"SelectObject", "FindObject", "ThisObject", "Parrent", "Tag_AppManager", "Tag_SceneManager",
+                 "Tag_BgScript"});
+    f.field("stFindPath", &BtnMng::stFindPath);
+    f.field("goTarget", &BtnMng::goTarget);
+    f.field("strFuncName", &BtnMng::strFuncName);
+    f.enumField("DataType", &BtnMng::DataType,
+                {"None", "Int", "Float", "String", "Bool", "SceneObject", "Array", "ObjectName"});
+    f.field("Int_Argument", &BtnMng::Int_Argument);
+    f.field("Float_Argument", &BtnMng::Float_Argument);
+    f.field("String_Argument", &BtnMng::String_Argument);
+    f.field("Bool_Argument", &BtnMng::Bool_Argument);
+    f.field("strArr_Argument", &BtnMng::strArr_Argument);
+    f.field("goFuncTartget", &BtnMng::goFuncTartget);
+    f.field("bBtnActCommonFlg", &BtnMng::bBtnActCommonFlg);
+  });
+  registry.add<MainEventSystem>("MainEventSystem");
+  registry.add<NotificationCenter>("NotificationCenter");
   const engine::ComponentType* button = registry.find("Button");
   if (button) {
     const engine::ComponentType base = *button;

@@ -1,7 +1,8 @@
 #pragma once
-// Registers the interface controls (press-animated and sounding buttons,
-// dimming, atlas pictures, the on/off switch, slider companions and the
-// common-text label) for templates.
+// Registers the interface controls for templates: the button binding
+// (BtnMng), the event system and notification centre, press-animated and
+// sounding buttons, dimming, atlas pictures, the on/off switch, slider
+// companions and the common-text label.
 namespace engine {
 class ComponentRegistry;
 }

@@ -1,0 +1,24 @@
+#include "game/audio/AudioComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/audio/AudioManager.h"
+#include "game/audio/ButtonSound.h"
+#include "game/audio/UIPlaySound.h"
+
+namespace game {
+
+void registerAudioComponents(engine::ComponentRegistry& registry) {
+  registry.add<AudioManager>("AudioManager", [](engine::Fields<AudioManager>& f) {
+    f.field("CommonBGMName", &AudioManager::CommonBGMName);
+  });
+  registry.add<ButtonSound>("ButtonSound", [](engine::Fields<ButtonSound>& f) {
+    f.field("oSoundName", &ButtonSound::oSoundName);
+    f.enumField("mSoundName", &ButtonSound::mSoundName, ButtonSound::SoundNameValues());
+  });
+  registry.add<UIPlaySound>("UIPlaySound", [](engine::Fields<UIPlaySound>& f) {
+    f.field("oSoundName", &UIPlaySound::oSoundName);
+    f.enumField("mSoundName", &UIPlaySound::mSoundName, ButtonSound::SoundNameValues());
+  });
+}
+
+}  // namespace game
