@@ -5,8 +5,9 @@
 // caller's step (Instantiate.h, SceneBuilder.h).
 //
 // Faults (an unknown component type, a missing or self-including nested
-// template, an override naming nothing) are one log line each on the
-// "templates" channel; the faulty part is left out and the rest is made.
+// template, an override naming nothing, more objects than one build may
+// make) are one log line each on the "templates" channel; the faulty part
+// is left out and the rest is made.
 #include <deque>
 #include <memory>
 #include <string>
@@ -69,6 +70,8 @@ class TemplateBuilder {
   std::deque<TemplateScope> scopes_;
   std::vector<std::string> chain_;  // template paths being built, outermost first
   std::vector<PendingBind> pending_;
+  size_t objectsMade_ = 0;
+  bool tooManyObjects_ = false;
 };
 
 }  // namespace engine

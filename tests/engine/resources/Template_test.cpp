@@ -290,6 +290,25 @@ TEST_F(TemplateTest, NestedTemplateCyclesAndMissingOnesAreLeftOut) {
   EXPECT_NE(lines[0].find("bad/missing_ref.json at /children/0/template"), std::string::npos) << lines[0];
 }
 
+TEST_F(TemplateTest, NestedTemplatesThatMultiplyStopAtTheObjectBoundWithOneLine) {
+  // Three levels of 25 references each would make 16,276 objects.
+  GameObject* bomb = instantiate(engine, "bomb/A");
+  ASSERT_NE(bomb, nullptr);
+  EXPECT_EQ(bomb->descendants(true, true).size(), 10000u);
+  auto lines = errorLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].find("bomb/Leaf.json (top level): more than 10000 objects in one build "
+                          "(bomb/A -> bomb/B -> bomb/C -> bomb/Leaf); the rest is left out"),
+            0u)
+      << lines[0];
+
+  // The bound is one build's: the next one makes its objects as usual.
+  Log::clearHistory();
+  GameObject* a = instantiate(engine, "cycle/A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_NE(a->find("B/Leaf"), nullptr);
+}
+
 TEST_F(TemplateTest, ParserReportsStructuralFaultsWithPointers) {
   struct Case {
     std::string json;
