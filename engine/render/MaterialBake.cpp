@@ -176,36 +176,74 @@ std::shared_ptr<PictureData> MaterialBakes::bake(const Key& key, SDL_Surface* so
     if (converted) SDL_FreeSurface(converted);
     return nullptr;
   }
-  const Affine2 map{key.uvToCanvas[0], key.uvToCanvas[1], key.uvToCanvas[2],
-                    key.uvToCanvas[3], key.uvToCanvas[4], key.uvToCanvas[5]};
-  const int width = source ? source->w : rw, height = source ? source->h : rh;
-  const Vec2 min{key.shader[0], key.shader[1]}, max{key.shader[4], key.shader[5]};
-  const ShaderVector edge{key.shader[8], key.shader[9], key.shader[10], key.shader[11]};
-  for (int j = 0; j < rh; ++j) {
-    auto* row = static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(j) * out->pitch;
-    const uint8_t* from =
-        source ? static_cast<const uint8_t*>(source->pixels) + static_cast<ptrdiff_t>(y0 + j) * source->pitch : nullptr;
-    const float v = (static_cast<float>(y0 + j) + 0.5f) / static_cast<float>(height);
-    for (int i = 0; i < rw; ++i) {
-      uint8_t r = 255, g = 255, b = 255, a = 255;
-      if (from) {
-        const uint8_t* p = from + static_cast<ptrdiff_t>(x0 + i) * 4;
-        r = p[0], g = p[1], b = p[2], a = p[3];
-      }
-      if (key.grey) {
-        r = g = b = toByte(0.299f * key.tint[0] * r + 0.587f * key.tint[1] * g + 0.114f * key.tint[2] * b);
-      }
-      float alpha = a;
-      if (key.softMask) {
-        const float u = (static_cast<float>(x0 + i) + 0.5f) / static_cast<float>(width);
-        alpha *= softMaskFactor(map.apply({u, v}), min, max, edge);
-      }
-      uint8_t* q = row + static_cast<ptrdiff_t>(i) * 4;
-      q[0] = r, q[1] = g, q[2] = b, q[3] = toByte(alpha);
-    }
-  }
+  copyPixels(key, source, out);
+  if (key.softMask) applySoftMask(key, source ? source->w : rw, source ? source->h : rh, out);
   if (converted) SDL_FreeSurface(converted);
   return std::make_shared<SdlPicture>(out);
+}
+
+void MaterialBakes::copyPixels(const Key& key, SDL_Surface* source, SDL_Surface* out) {
+  const auto [x0, y0, rw, rh] = key.region;
+  const auto rowBytes = static_cast<size_t>(rw) * 4;
+  for (int j = 0; j < rh; ++j) {
+    auto* row = static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(j) * out->pitch;
+    if (!source) {
+      std::fill(row, row + rowBytes, uint8_t{255});  // a plain rectangle: white
+    } else {
+      const auto* from = static_cast<const uint8_t*>(source->pixels) + static_cast<ptrdiff_t>(y0 + j) * source->pitch +
+                         static_cast<ptrdiff_t>(x0) * 4;
+      std::copy(from, from + rowBytes, row);
+    }
+    if (!key.grey) continue;
+    for (uint8_t* q = row; q < row + rowBytes; q += 4) {
+      q[0] = q[1] = q[2] = toByte(0.299f * key.tint[0] * q[0] + 0.587f * key.tint[1] * q[1] + 0.114f * key.tint[2] * q[2]);
+    }
+  }
+}
+
+void MaterialBakes::applySoftMask(const Key& key, int width, int height, SDL_Surface* out) {
+  const auto [x0, y0, rw, rh] = key.region;
+  const auto [a, b, tx, c, d, ty] = key.uvToCanvas;
+  const Vec2 min{key.shader[0], key.shader[1]}, max{key.shader[4], key.shader[5]};
+  const ShaderVector edge{key.shader[8], key.shader[9], key.shader[10], key.shader[11]};
+  auto u = [&](int i) { return (static_cast<float>(x0 + i) + 0.5f) / static_cast<float>(width); };
+  auto v = [&](int j) { return (static_cast<float>(y0 + j) + 0.5f) / static_cast<float>(height); };
+  auto pixel = [&](int i, int j) {
+    return static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(j) * out->pitch + static_cast<ptrdiff_t>(i) * 4;
+  };
+  auto fade = [](uint8_t* p, float factor) { p[3] = toByte(static_cast<float>(p[3]) * factor); };
+
+  // A picture that is not turned off the canvas axes (straight, mirrored or
+  // turned a quarter) has each canvas axis follow one picture axis: the
+  // factor splits into one per column and one per row, and only the
+  // pixels of the borders and outside need touching.
+  const bool straight = b == 0 && c == 0, quarter = a == 0 && d == 0;
+  if (!straight && !quarter) {
+    for (int j = 0; j < rh; ++j) {
+      for (int i = 0; i < rw; ++i) {
+        const Vec2 at{a * u(i) + b * v(j) + tx, c * u(i) + d * v(j) + ty};
+        fade(pixel(i, j), softMaskFactor(at, min, max, edge));
+      }
+    }
+    return;
+  }
+  auto xFactor = [&](float x) { return axisFactor(x, min.x, max.x, edge[0], edge[2]); };
+  auto yFactor = [&](float y) { return axisFactor(y, min.y, max.y, edge[1], edge[3]); };
+  std::vector<float> columns(static_cast<size_t>(rw));
+  std::vector<int> partial;  // the columns not wholly inside
+  for (int i = 0; i < rw; ++i) {
+    const float f = straight ? xFactor(a * u(i) + tx) : yFactor(c * u(i) + ty);
+    columns[static_cast<size_t>(i)] = f;
+    if (f < 1) partial.push_back(i);
+  }
+  for (int j = 0; j < rh; ++j) {
+    const float rowFactor = straight ? yFactor(d * v(j) + ty) : xFactor(b * v(j) + tx);
+    if (rowFactor >= 1) {
+      for (int i : partial) fade(pixel(i, j), columns[static_cast<size_t>(i)]);
+    } else {
+      for (int i = 0; i < rw; ++i) fade(pixel(i, j), rowFactor * columns[static_cast<size_t>(i)]);
+    }
+  }
 }
 
 void MaterialBakes::endFrame() {

@@ -63,7 +63,12 @@ class MaterialBakes {
     uint64_t lastUsed = 0;
   };
 
+  // `source` null: a plain rectangle.
   std::shared_ptr<PictureData> bake(const Key& key, SDL_Surface* source);
+  // The region's pixels, in grey when asked.
+  static void copyPixels(const Key& key, SDL_Surface* source, SDL_Surface* out);
+  // Fades the copied pixels of a `width` x `height` picture.
+  static void applySoftMask(const Key& key, int width, int height, SDL_Surface* out);
 
   std::map<Key, Entry> entries_;
   uint64_t frame_ = 0;

@@ -178,9 +178,10 @@ class Capture {
 };
 
 TEST_F(SoftMaskTest, AMaskedPictureShowsNothingOutsideARampAcrossTheBorderAndAllInside) {
-  // A white picture twice the mask's width, over black: what shows of it is
+  // A white picture larger than the mask, over black: what shows of it is
   // its alpha. Borders: 20 on the left, 40 on the right, none up and down.
-  picture->gameObject().setSize({400, 100});
+  // The ramp lies along the canvas's axes however the picture is turned.
+  picture->gameObject().setSize({800, 800});
   mask->SoftEdge = {20, 0, 40, 0};
   maskObject->setActive(true);
   // Apart from the mask, a red rectangle drawn grey: its luminance.
@@ -188,23 +189,27 @@ TEST_F(SoftMaskTest, AMaskedPictureShowsNothingOutsideARampAcrossTheBorderAndAll
   grey->gameObject().setPosition({200, 200, 0});
   grey->setColor({1, 0, 0, 1});
   grey->material.setOwn(std::make_shared<engine::Material>(std::string(shaders::kGrey)));
-  engine.step(kFrame);
-  Capture shot(engine);
-  ASSERT_TRUE(shot.ok());
-  EXPECT_EQ(shot.red(200.5f, 200.5f), 76);
-  const float y = 360.5f;
-  EXPECT_EQ(shot.red(530.5f, y), 0);   // left of the mask
-  EXPECT_EQ(shot.red(750.5f, y), 0);   // right of it
-  EXPECT_EQ(shot.red(640.5f, 420.5f), 0);  // above it
-  EXPECT_NEAR(shot.red(550.5f, y), 128, 8);  // halfway across the left border
-  EXPECT_NEAR(shot.red(730.5f, y), 64, 8);   // a quarter of the right one from its outer edge
-  EXPECT_EQ(shot.red(560.5f, y), 255);
-  EXPECT_EQ(shot.red(690.5f, y), 255);
-  // The ramp rises steadily across the left border.
-  int previous = -1;
-  for (float x = 540.5f; x < 560; x += 2) {
-    EXPECT_GT(shot.red(x, y), previous) << x;
-    previous = shot.red(x, y);
+  for (float turn : {0.0f, 90.0f, 30.0f}) {
+    SCOPED_TRACE(turn);
+    picture->gameObject().setLocalRotation({0, 0, turn});
+    engine.step(kFrame);
+    Capture shot(engine);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.red(200.5f, 200.5f), 76);
+    const float y = 360.5f;
+    EXPECT_EQ(shot.red(530.5f, y), 0);   // left of the mask
+    EXPECT_EQ(shot.red(750.5f, y), 0);   // right of it
+    EXPECT_EQ(shot.red(640.5f, 420.5f), 0);  // above it
+    EXPECT_NEAR(shot.red(550.5f, y), 128, 8);  // halfway across the left border
+    EXPECT_NEAR(shot.red(730.5f, y), 64, 8);   // a quarter of the right one from its outer edge
+    EXPECT_EQ(shot.red(565.5f, y), 255);
+    EXPECT_EQ(shot.red(685.5f, y), 255);
+    // The ramp rises steadily across the left border.
+    int previous = -1;
+    for (float x = 540.5f; x < 560; x += 2) {
+      EXPECT_GT(shot.red(x, y), previous) << x;
+      previous = shot.red(x, y);
+    }
   }
 }
 
