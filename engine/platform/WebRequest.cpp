@@ -1,11 +1,10 @@
 #include "engine/platform/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 
+#include "engine/platform/CurlLibrary.h"
 #include "engine/platform/WebClient.h"
 
 namespace engine {
@@ -39,28 +38,30 @@ WebRequest::~WebRequest() { release(); }
 void WebRequest::send() {
   if (sent_) return;
   sent_ = true;
-  easy_ = curl_easy_init();
+  const CurlLibrary* curl = CurlLibrary::get();
+  easy_ = curl ? curl->easy_init() : nullptr;
   if (!easy_) {
-    fail("the request could not be made");
+    fail(curl ? "the request could not be made" : "web requests are unavailable (libcurl could not be loaded)");
     return;
   }
   CURL* easy = easyOf(easy_);
-  curl_easy_setopt(easy, CURLOPT_URL, address_.c_str());
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
+  auto set = curl->easy_setopt;
+  set(easy, CURLOPT_URL, address_.c_str());
+  set(easy, CURLOPT_PRIVATE, this);
+  set(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
+  set(easy, CURLOPT_NOSIGNAL, 1L);
+  set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  set(easy, CURLOPT_MAXREDIRS, 10L);
   // Web addresses only: no file:, no other scheme a redirect might name.
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::onBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebRequest::onHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-  if (method_ == Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+  set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  set(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  set(easy, CURLOPT_WRITEFUNCTION, &WebRequest::onBody);
+  set(easy, CURLOPT_WRITEDATA, this);
+  set(easy, CURLOPT_HEADERFUNCTION, &WebRequest::onHeader);
+  set(easy, CURLOPT_HEADERDATA, this);
+  if (method_ == Method::Head) set(easy, CURLOPT_NOBODY, 1L);
   if (timeoutSeconds_ > 0) {
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(timeoutSeconds_ * 1000.0)));
+    set(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(timeoutSeconds_ * 1000.0)));
   }
   client_->add(*this);
   client_->perform();
@@ -80,16 +81,17 @@ std::optional<std::string> WebRequest::header(std::string_view name) const {
 void WebRequest::release() {
   if (!easy_) return;
   client_->remove(*this);
-  curl_easy_cleanup(easyOf(easy_));
+  CurlLibrary::get()->easy_cleanup(easyOf(easy_));
   easy_ = nullptr;
   if (!done_) fail("the request was released before it finished");
 }
 
 void WebRequest::finish(int curlCode) {
   done_ = true;
-  curl_easy_getinfo(easyOf(easy_), CURLINFO_RESPONSE_CODE, &responseCode_);
+  const CurlLibrary* curl = CurlLibrary::get();
+  curl->easy_getinfo(easyOf(easy_), CURLINFO_RESPONSE_CODE, &responseCode_);
   if (curlCode != CURLE_OK) {
-    error_ = errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+    error_ = errorBuffer_[0] ? std::string(errorBuffer_) : std::string(curl->easy_strerror(static_cast<CURLcode>(curlCode)));
   }
 }
 
