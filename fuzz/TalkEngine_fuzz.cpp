@@ -16,6 +16,7 @@
 #include "game/GameComponents.h"
 #include "game/app/AppManager.h"
 #include "game/app/PPManager.h"
+#include "game/audio/AudioManager.h"
 #include "game/stage/StageBase.h"
 #include "game/stage/StageScriptRegistry.h"
 #include "game/talk/TalkManager.h"
@@ -124,6 +125,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::GameObject* prefs = engine.createObject("PPManager");
     engine.dontDestroyOnLoad(*prefs);
     prefs->addComponent<game::PPManager>();
+    engine::GameObject* audio = engine.createObject("AudioManager");
+    engine.dontDestroyOnLoad(*audio);
+    audio->addComponent<game::AudioManager>();
     engine.stepFrames(1, kFrame);
     appManager->appgamemode = game::enumGameMode::MainStory;
     appManager->iPlayingChap = 1;
