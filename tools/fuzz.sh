@@ -73,8 +73,10 @@ for binary in "$out"/fuzz/fuzz_*; do
   if ! TMPDIR="$PWD/$out/tmp" "$binary" -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -timeout=20 -rss_limit_mb=2048 \
       -max_len="$maxLength" -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" "${dict[@]}" ${FUZZ_FLAGS:-} \
       "$corpus" "${kept[@]}" >"$log" 2>&1; then
-    status="FAILED (log $log, input $(grep -o "$out/artifacts/$name-[^ ]*" "$log" | tail -1))"
+    input=$(grep -o "$out/artifacts/$name-[^ ]*" "$log" | tail -1 || true)
+    status="FAILED (log $log, input ${input:-none})"
     failed=$((failed + 1))
+    tail -n 40 "$log"
   fi
   runs=$(grep -o '^stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
   took=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o '[0-9]* second' | grep -o '[0-9]*' || echo "$seconds")
