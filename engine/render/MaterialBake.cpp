@@ -206,8 +206,8 @@ void MaterialBakes::applySoftMask(const Key& key, int width, int height, SDL_Sur
   const auto [a, b, tx, c, d, ty] = key.uvToCanvas;
   const Vec2 min{key.shader[0], key.shader[1]}, max{key.shader[4], key.shader[5]};
   const ShaderVector edge{key.shader[8], key.shader[9], key.shader[10], key.shader[11]};
-  auto u = [&](int i) { return (static_cast<float>(x0 + i) + 0.5f) / static_cast<float>(width); };
-  auto v = [&](int j) { return (static_cast<float>(y0 + j) + 0.5f) / static_cast<float>(height); };
+  auto u = [&, x0 = x0](int i) { return (static_cast<float>(x0 + i) + 0.5f) / static_cast<float>(width); };
+  auto v = [&, y0 = y0](int j) { return (static_cast<float>(y0 + j) + 0.5f) / static_cast<float>(height); };
   auto pixel = [&](int i, int j) {
     return static_cast<uint8_t*>(out->pixels) + static_cast<ptrdiff_t>(j) * out->pitch + static_cast<ptrdiff_t>(i) * 4;
   };
