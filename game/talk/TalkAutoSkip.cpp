@@ -35,7 +35,7 @@ void TalkAutoSkip::AutoMode(enumTextAutoMode mode) {
   // Skip switched the taps off; any way out of it gives them back.
   if (emAutoMode_ == enumTextAutoMode::Skip && mode != enumTextAutoMode::Skip) talk_.TapOK();
   emAutoMode_ = mode;
-  talk_.soundCues.setAutoMode(mode);
+  talk_.soundCues_.setAutoMode(mode);
 }
 
 enumTextAutoMode TalkAutoSkip::chkEnumTextAutoMode(std::string_view text) {

@@ -84,7 +84,7 @@ void TalkManager::Load_AdvCsvData(const std::string& scriptName) {
   source.scriptName = scriptName;
   scenario = TalkScenario::load(source);
   AdvCsvData = &scenario.script;
-  soundCues.collectSoundNames(scenario);
+  soundCues_.collectSoundNames(scenario);
 }
 
 int TalkManager::GetAdvCommandListIndex(const std::string& tag) {
@@ -133,7 +133,7 @@ void TalkManager::start() {
   }
   AppManager* app = AppManager::instance();
   enumGameMode mode = app ? app->appgamemode : enumGameMode::None;
-  soundCues.setAudio(mode, [this] { vir_setAudio(); });
+  soundCues_.setAudio(mode, [this] { vir_setAudio(); });
   setFirstRow();
   if (mode == enumGameMode::SideStory) {
     Wait(kFirstTalkWaitSideStory, [this] { startFirstTalk(); });
@@ -162,7 +162,7 @@ void TalkManager::setFirstRow() {
   stills_.setFirstStill();
   std::string custom(grid.text(0, Index_CustomTag));
   if (TalkStageHost* s = stage()) s->chkCustumTagHub(custom);
-  soundCues.setBGM(grid.text(0, Index_BGM));
+  soundCues_.setBGM(grid.text(0, Index_BGM));
   if (EffectManager* effects = GC_EffectManager.get()) {
     if (custom.find("kaisou") != std::string::npos) {
       effects->KaisouCommond = "kaisou_start";

@@ -232,7 +232,8 @@ class TalkManager : public ExtendedBehaviour {
   const TalkPortraits& portraits() const { return portraits_; }
   TalkStills& stills() { return stills_; }
   const TalkStills& stills() const { return stills_; }
-  TalkSoundCues soundCues;
+  TalkSoundCues& soundCues() { return soundCues_; }
+  const TalkSoundCues& soundCues() const { return soundCues_; }
 
   bool receive(std::string_view name, const engine::MessageArg& arg) override;
   void start() override;
@@ -320,6 +321,7 @@ class TalkManager : public ExtendedBehaviour {
   TalkMoveMenu moveMenu_;
   TalkPortraits portraits_;
   TalkStills stills_;
+  TalkSoundCues soundCues_;
 };
 
 }  // namespace game

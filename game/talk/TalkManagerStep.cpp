@@ -145,7 +145,7 @@ void TalkManager::handOverCues(int row) {
   stills_.setEventImage(std::string(table.cell(row, Index_EventImg)), table.grid().where(row, Index_EventImg));
   if (TalkStageHost* s = stage()) s->chkCustumTagHub(std::string(table.cell(row, Index_CustomTag)));
   ChkBgOpt();
-  soundCues.setAdvTalkParam_Sound(table, row);
+  soundCues_.setAdvTalkParam_Sound(table, row);
   portraits_.setCharacterCues(row);
   if (EffectManager* effects = GC_EffectManager.get()) {
     effects->setDispEffect(std::string(table.cell(row, Index_displayEffect)));

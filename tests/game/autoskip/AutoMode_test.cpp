@@ -180,7 +180,7 @@ TEST_F(AutoSkipTest, ModeNamesAndLeavingSkip) {
   talk->autoSkip().changeAutoMode();
   EXPECT_EQ(talk->autoSkip().AutoMode(), Mode::Auto);
   EXPECT_TRUE(MainEventSystem::TapEnabled());
-  EXPECT_EQ(talk->soundCues.emAutoMode, Mode::Auto) << "the sound cues follow the mode";
+  EXPECT_EQ(talk->soundCues().emAutoMode, Mode::Auto) << "the sound cues follow the mode";
 }
 
 TEST_F(AutoSkipTest, SpeedButtonsReachTheTalkEngineByMessage) {
