@@ -71,9 +71,10 @@ class TalkStageHost {
   virtual void chkSitenMoveBtn() = 0;
   // The stage script sets up the move bar itself after a talk.
   virtual bool customMoveMenu() const = 0;
-  // The move-menu button stays hidden after a talk.
+  // The move-menu button ("Menu/moveMenuBtn") stays hidden after a talk.
   virtual bool moveMenuButtonOff() const = 0;
-  // The held-item button stays hidden when a talk starts in exploration.
+  // The held-item button ("haveItem") stays hidden when a talk ends in
+  // exploration.
   virtual bool moveMenuOff() const = 0;
   // Closes the exploration frame "tansakuwaku".
   virtual void setTansakuUIOff() = 0;
