@@ -4,7 +4,10 @@
 # close-up, the help page, the move menu and the kitchen question
 # (tests/walkthroughs/story_1_1_shots.walk), then the end of chapter 1 on
 # the result screen; and in screens/ the title's screens, the result screen
-# after every chapter and every ending (tests/walkthroughs/screens.walk).
+# after every chapter and every ending (tests/walkthroughs/screens.walk);
+# and in side-m1/ every talk row of the side story m-1 by each of its three
+# branches with its menu, its two endings and its game over
+# (tests/walkthroughs/story_m_1_*.walk).
 # Run from the repository root after a build:
 #
 #     bash tools/story_shots.sh [OUT_DIR]     # default: ./story-shots
@@ -27,5 +30,10 @@ for lang in eng jp; do
     --script "$scratch/end.walk" --shots "$out/$lang" | tail -1
   "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-screens.sqlite" \
     --script "$root/tests/walkthroughs/screens.walk" --shots "$out/$lang/screens" | tail -1
+  for branch in heron reflection push; do
+    "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-m1-$branch.sqlite" \
+      --script "$root/tests/walkthroughs/story_m_1_$branch.walk" --shot-every-talk \
+      --shots "$out/$lang/side-m1/$branch" | tail -1
+  done
 done
 echo "screenshots in $out/eng and $out/jp"

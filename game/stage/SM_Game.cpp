@@ -40,7 +40,10 @@ void SM_Game::start() {
   } catch (const TableError& e) {
     reportTableFault("stage", e, "the scene goes on without item texts");
   }
-  if (AppManager* app = AppManager::instance()) {
+  // Only a main-story stage is the stage in progress: a side story leaves
+  // the keys the title's continue reads as they were.
+  AppManager* app = AppManager::instance();
+  if (app && app->appgamemode == enumGameMode::MainStory) {
     std::string code = std::to_string(app->iPlayingChap) + "-" + std::to_string(app->iPlayingStg);
     PPManager* prefs = PPManager::instance();
     if (prefs && !KeepsProgressKeys(code)) {

@@ -1,6 +1,7 @@
-// Chapters 0 and 1 of the shipped story, one walkthrough per stage, each
-// played in both languages: the same taps reach the same talks, views,
-// items and saved keys whichever folder the tables are read from.
+// Chapters 0 and 1 of the shipped story, one walkthrough per stage, and the
+// side story m-1, one per branch, each played in both languages: the same
+// taps reach the same talks, views, items and saved keys whichever folder
+// the tables are read from.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,6 +35,12 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 
 INSTANTIATE_TEST_SUITE_P(ChaptersZeroAndOne, StoryWalk,
                          ::testing::Combine(::testing::Values("0_1", "0_2", "0_3", "1_1", "1_2", "1_2_lose", "1_3"),
+                                            ::testing::Values(1, 2)),
+                         caseName);
+
+// The side story m-1, one walkthrough for each of Toya's three theories.
+INSTANTIATE_TEST_SUITE_P(SideStoryLakeInSummer, StoryWalk,
+                         ::testing::Combine(::testing::Values("m_1_heron", "m_1_reflection", "m_1_push"),
                                             ::testing::Values(1, 2)),
                          caseName);
 

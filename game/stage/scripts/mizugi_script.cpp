@@ -1,0 +1,136 @@
+#include "game/stage/scripts/mizugi_script.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/app/FadeMng.h"
+#include "game/effects/EffectManager.h"
+#include "game/stage/SM_Game.h"
+#include "game/stage/gameover/gameOverManager.h"
+#include "game/stage/scripts/StageKit.h"
+#include "game/talk/EventImageManager.h"
+#include "game/talk/TalkManager.h"
+#include "game/util/uGUITools.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kChannel = "stage";
+
+void setShown(engine::GameObject* object, bool shown) {
+  if (object) object->setActive(shown);
+}
+
+}  // namespace
+
+StageScriptNeeds mizugi_script::Needs() {
+  return {.talkTags = {"s1", "s2", "s3", "s4"}, .talkTable = "SubStory/m-1"};
+}
+
+void mizugi_script::vir_Start() {
+  kit::hideHeader(*this);
+  // Nothing to explore: the talk engine leaves the move bar and the move
+  // menu's button alone.
+  bCustumMoveMenu = true;
+  bMoveNoPossible = true;
+}
+
+engine::GameObject* mizugi_script::middlePanel() const {
+  SM_Game* scene = GC_GameManager.get();
+  return scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
+}
+
+void mizugi_script::vir_chkCustumTag(const std::string& tag) {
+  if (tag == "eventbg") {
+    // The still viewer is this story's event object: drawn first in its
+    // layer, the stills become the backdrop and the portraits stand in front.
+    SM_Game* scene = GC_GameManager.get();
+    EventImageManager* viewer = scene ? scene->GC_EventManager.get() : nullptr;
+    if (viewer) viewer->gameObject().setAsFirstSibling();
+  } else if (tag == "water") {
+    showSplashOnNagi(true);
+  } else if (tag == "water-off") {
+    showSplashOnNagi(false);
+  }
+}
+
+void mizugi_script::showSplashOnNagi(bool shown) {
+  TalkManager* t = talk();
+  engine::GameObject* nagi = t ? t->portraits().goChara1.get() : nullptr;
+  engine::GameObject* water = nagi ? nagi->find("water") : nullptr;
+  if (!water) {
+    engine::Log::error(kChannel, "mizugi_script: the first portrait has no child \"water\"");
+    return;
+  }
+  water->setActive(shown);
+}
+
+bool mizugi_script::vir_EndTalkOption(const std::string& talkTag) {
+  if (talkTag == "s1") {
+    // The talk ends as usual; the menu brings its own picture of the shore.
+    showTheoryMenu();
+    return false;
+  }
+  if (talkTag == "s2" || talkTag == "s3") {
+    // The last line and its still stay until the white fade covers them.
+    fadeToEnding(talkTag == "s2" ? kEndingOne : kEndingTwo);
+    return true;
+  }
+  if (talkTag == "s4") {
+    showGameOver();
+    return true;
+  }
+  return false;
+}
+
+void mizugi_script::showTheoryMenu() {
+  if (TalkManager* t = talk()) t->bMoveBtnLock = true;
+  if (engine::GameObject* middle = middlePanel()) uGUITools::AddChildOriginal(engine(), middle, kMenuTemplate);
+}
+
+void mizugi_script::fadeToEnding(std::string_view path) {
+  if (TalkManager* t = talk()) t->bMoveBtnLock = true;
+  EffectManager* effects = GC_EffectManager.get();
+  FadeMng* fade = effects ? effects->fmAll.get() : nullptr;
+  if (!fade) {
+    engine::Log::error(kChannel, "mizugi_script: no whole-screen fade; the ending shows without it");
+    showEnding(path);
+    return;
+  }
+  effects->InitFade();
+  effects->setFadeType("w", "");
+  engine::Ref<mizugi_script> self(this);
+  std::string ending(path);
+  fade->Fade_WrappingSwitchBtAction(
+      kEndingFadeSeconds, kEndingFadeSeconds,
+      [self, ending] {
+        if (mizugi_script* script = self.get()) script->showEnding(ending);
+      },
+      [self] {
+        mizugi_script* script = self.get();
+        if (EffectManager* fx = script ? script->GC_EffectManager.get() : nullptr) fx->InitFade();
+      });
+}
+
+void mizugi_script::showEnding(std::string_view path) {
+  if (TalkManager* t = talk()) t->endTalk();
+  SM_Game* scene = GC_GameManager.get();
+  if (engine::GameObject* middle = middlePanel()) eventObj = uGUITools::AddChildOriginal(engine(), middle, path);
+  if (!scene) return;
+  setShown(scene->GetPanel(InstPosPanel::Panel_GameUIlTop), false);
+  setShown(scene->GetPanel(InstPosPanel::Panel_GameUIlBottom), false);
+}
+
+void mizugi_script::showGameOver() {
+  // The pop-up lies in the middle layer, under the talk window: the talk
+  // is ended first so that its window goes.
+  if (TalkManager* t = talk()) {
+    t->bMoveBtnLock = true;
+    t->endTalk();
+  }
+  if (engine::GameObject* middle = middlePanel()) {
+    eventObj = uGUITools::AddChildOriginal(engine(), middle, gameOverManager::kSideStoryTemplate);
+  }
+}
+
+}  // namespace game
