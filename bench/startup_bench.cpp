@@ -1,8 +1,12 @@
 // Whole-process start-up, each iteration one process from its start to its
-// exit: the headless player booting to the title ("start title"), and on
-// to the first talk of the first stage (the title's new game, then the
-// talk "s1" of stage 0-1), beside a program that only starts SDL the way
-// the player does (sdl_only_start.cpp). The player runs on the shipped
+// exit: the headless player booting to the title ("start title"), on a
+// first launch (no saved data: the store's file is made, which waits for
+// the disk several times) and on a later one (the saved data of an earlier
+// run there), and on to the first talk of the first stage (the title's new
+// game, then the talk "s1" of stage 0-1), beside a program that only starts
+// SDL the way the player does (sdl_only_start.cpp). The headless player
+// draws no frame; the title's first frame is timed by bench_draw
+// (BM_TitleFirstFrame). The player runs on the shipped
 // pack with its saved data in a temporary file and its screenshots in a
 // temporary folder, both removed when the benchmark ends.
 #include <benchmark/benchmark.h>
@@ -83,12 +87,16 @@ void BM_ProcessSdlOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessSdlOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void timePlayer(benchmark::State& state, const std::string& script) {
+enum class SavedData { Forgotten, Kept };
+
+void timePlayer(benchmark::State& state, const std::string& script, SavedData saved = SavedData::Forgotten) {
   setHeadlessEnvironment();
   Workspace space(script);
+  // A run before the timed ones leaves the saved data a later launch finds.
+  if (saved == SavedData::Kept && run(space.playerArgs()) != 0) state.SkipWithError("the walkthrough failed");
   for (auto _ : state) {
     state.PauseTiming();
-    space.forgetSavedData();
+    if (saved == SavedData::Forgotten) space.forgetSavedData();
     state.ResumeTiming();
     if (run(space.playerArgs()) != 0) {
       state.SkipWithError("the walkthrough failed (run it by hand to see why)");
@@ -99,6 +107,11 @@ void timePlayer(benchmark::State& state, const std::string& script) {
 
 void BM_ProcessToTitle(benchmark::State& state) { timePlayer(state, "start title\nexpect scene Title\n"); }
 BENCHMARK(BM_ProcessToTitle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ProcessToTitleWithSavedData(benchmark::State& state) {
+  timePlayer(state, "start title\nexpect scene Title\n", SavedData::Kept);
+}
+BENCHMARK(BM_ProcessToTitleWithSavedData)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ProcessToFirstTalk(benchmark::State& state) {
   timePlayer(state, "start title\nwait 3\ncontinue\nwait 1.7\nexpect scene Game\nwait 4.6\nexpect talk s1\n");
