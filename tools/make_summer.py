@@ -9,7 +9,7 @@ What it writes:
 - the stills "Event/event_m1_*" (1280 x 720). The story's first row puts
   the still viewer behind the portraits, so "event_m1_shore" is the
   backdrop the two friends talk in front of; the moments the talk turns on
-  (the heron, the reflection, the splash) are drawn with what matters
+  (the heron standing and in flight, the reflection, the splash) are drawn with what matters
   between the two portrait slots (x 480 to 800) and above the talk window
   (y 480);
 - the two endings' pictures "ending/mizugi_ending1" and "_ending2", with the
@@ -239,21 +239,31 @@ def heron(x, feet, size, flying=False, colour="#8E96A0", opacity=1.0):
     return out
 
 
-def m1_heron():
+def m1_heron(flying=False):
+    """The shallows past the reeds: the grey heron standing on one leg in
+    the glare, or (`flying`) gliding off low over the water."""
     defs = []
     horizon = 250
     b = noon_sky(defs, horizon)
     b += cloud(300, 90, 110) + cloud(1050, 120, 80, opacity=0.95)
     b += hills(horizon, house=False)
     b += lake(defs, horizon, glare=False, seed=5)
-    # the heron in the glare of the shallows, its reflection broken by ripples
-    b.append(ellipse(640, 468, 210, 16, fill="#FFFFFF", fill_opacity=0.35))
-    b.append(group(heron(640, 468, 240, colour="#A7AEB6", opacity=0.35), "matrix(1 0 0 -0.55 0 725.4)"))
-    for i in range(6):
-        b.append(path(f"M{560 + i * 8},{486 + i * 9} l{60 - i * 4},0", stroke="#E4F2F6", stroke_width=2,
-                      stroke_opacity=0.6))
-    b += heron(640, 468, 240)
-    b.append(ellipse(640, 470, 26, 4, fill="#E4F2F6", fill_opacity=0.8))
+    if flying:
+        b += heron(690, 400, 200, flying=True, colour="#8E96A0")
+        b.append(group(heron(690, 400, 200, flying=True, colour="#A7AEB6", opacity=0.3),
+                       "matrix(1 0 0 -0.5 0 600)"))
+        for r in (1, 1.7, 2.5):
+            b.append(ellipse(600, 468, 40 * r, 6 * r, fill="none", stroke="#E4F2F6", stroke_width=2,
+                             stroke_opacity=0.6 / r))
+    else:
+        # standing in the glare, its reflection broken by ripples
+        b.append(ellipse(640, 468, 210, 16, fill="#FFFFFF", fill_opacity=0.35))
+        b.append(group(heron(640, 468, 240, colour="#A7AEB6", opacity=0.35), "matrix(1 0 0 -0.55 0 725.4)"))
+        for i in range(6):
+            b.append(path(f"M{560 + i * 8},{486 + i * 9} l{60 - i * 4},0", stroke="#E4F2F6", stroke_width=2,
+                          stroke_opacity=0.6))
+        b += heron(640, 468, 240)
+        b.append(ellipse(640, 470, 26, 4, fill="#E4F2F6", fill_opacity=0.8))
     # reeds close in front at both sides, out of focus
     b += reeds(-20, 420, 720, 460, 7, colour="#4E6E32") + reeds(880, 1300, 720, 440, 8, colour="#4E6E32")
     b += heat(defs)
@@ -405,37 +415,29 @@ def mizugi_ending1():
     return svg(W, H, b, defs)
 
 
-def seated_from_behind(x, seat, height, look, hair):
-    """A grown-up sitting on an edge, seen from behind: the standing
-    figure of the story pictures without its legs (they hang over the far
-    side), the coat's hem resting on the seat."""
-    u = height / 100.0
-    figure = sp.adult(x, seat + 38 * u, height, look, hair)
-    legs_and_shadow = 5  # the shadow, then each leg and its shoe
-    return figure[legs_and_shadow:]
-
-
 def mizugi_ending2():
     """The two friends sitting at the end of the jetty at sunset, seen from
-    behind, their reflections side by side in the water below them."""
+    behind, their reflections side by side in the water below them. Their
+    coats' hems rest on the jetty's far edge; the planks, drawn after them,
+    hide the legs that hang over the water on the other side."""
     defs = []
-    horizon = 360
+    horizon, seat = 360, 458
     b = sunset(defs, horizon)
-    people = seated_from_behind(585, 462, 230, NAGI, "bob") + seated_from_behind(690, 462, 250, TOYA, "toya")
+    people = sp.nagi(585, seat + 38 * 2.3, 230) + sp.toya(690, seat + 38 * 2.5, 250)
     # their reflections, pale and broken by the ripples, below the jetty's end
-    b.append(group(people, "matrix(1 0 0 -1 0 944)", opacity=0.22))
+    b.append(group(people, f"matrix(1 0 0 -1 0 {2 * seat + 30})", opacity=0.22))
     for i in range(6):
-        b.append(rect(500, 486 + i * 16, 290, 4, fill="#6E6A8A", fill_opacity=0.45))
+        b.append(rect(500, seat + 28 + i * 16, 290, 4, fill="#6E6A8A", fill_opacity=0.45))
+    b += people
     # the jetty running out from the lower left to its end under them
-    b.append(polygon([(0, 560), (0, 720), (380, 720), (800, 470), (800, 458), (470, 458)], fill=WOOD))
-    b.append(polygon([(470, 458), (800, 458), (800, 472), (470, 472)], fill="#5E462E"))
+    b.append(polygon([(0, 560), (0, 720), (380, 720), (800, seat + 12), (800, seat), (470, seat)], fill=WOOD))
+    b.append(polygon([(470, seat), (800, seat), (800, seat + 14), (470, seat + 14)], fill="#5E462E"))
     for i in range(9):
         t = i / 8
-        b.append(path(f"M{470 - 470 * t:.0f},{458 + 102 * t:.0f} L{800 - 420 * t:.0f},{470 + 250 * t:.0f}",
+        b.append(path(f"M{470 - 470 * t:.0f},{seat + 102 * t:.0f} L{800 - 420 * t:.0f},{seat + 12 + 250 * t:.0f}",
                       stroke="#5E462E", stroke_width=1.5 + 2.5 * t))
     for x in (480, 790):
-        b.append(rect(x - 5, 472, 10, 30, fill="#4E3A28"))
-    b += people
+        b.append(rect(x - 5, seat + 14, 10, 30, fill="#4E3A28"))
     return svg(W, H, b, defs)
 
 
@@ -560,6 +562,7 @@ def mizugi_glasses():
 PICTURES = {
     "Event/event_m1_shore": m1_shore,
     "Event/event_m1_heron": m1_heron,
+    "Event/event_m1_heron_flight": lambda: m1_heron(flying=True),
     "Event/event_m1_reflection": m1_reflection,
     "Event/event_m1_splash": m1_splash,
     "ending/mizugi_ending1": mizugi_ending1,

@@ -1,9 +1,10 @@
 // The portraits and stills of the shipped pack: every portrait picture (body,
 // face and the five blink frames of its slot) and every still that the talk
-// scripts of chapters 0 and 1 name exists, decodes with the real picture
-// decoder, and has the size its slot stretches it to, so that the layers of
-// a portrait line up and a still fills the screen undistorted. The same
-// holds for the chapter clear pictures and the pictures of the endings.
+// scripts of chapters 0 and 1 and of the side story m-1 name exists,
+// decodes with the real picture decoder, and has the size its slot
+// stretches it to, so that the layers of a portrait line up and a still
+// fills the screen undistorted. The same holds for the chapter clear
+// pictures and the pictures of the endings.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -29,7 +30,9 @@ namespace fs = std::filesystem;
 
 const fs::path kShippedAssets = fs::path(ASHWOOD_SOURCE_DIR) / "assets";
 const char* const kLanguages[] = {"CsvEng", "CsvJP"};
-const char* const kStages[] = {"0-1", "0-2", "0-3", "1-1", "1-2", "1-3"};
+// The talk scripts checked, after the language folder.
+const char* const kTalkScripts[] = {"MainStory/0-1", "MainStory/0-2", "MainStory/0-3", "MainStory/1-1",
+                                    "MainStory/1-2", "MainStory/1-3", "SubStory/m-1"};
 
 // The sizes the game scene gives its portrait slots and the still layers.
 constexpr int kSlotWidth = 500, kSlotHeight = 620;
@@ -115,14 +118,15 @@ class PackPictures : public ::testing::Test {
  protected:
   PackPictures() : store(kShippedAssets) { store.setPictureDecoder(engine::makeSdlPictureDecoder()); }
 
-  // Every picture the talk scripts of chapters 0 and 1 ask for; `tables`
+  // Every picture the talk scripts of chapters 0 and 1 and of the side
+  // story m-1 ask for; `tables`
   // counts the talk scripts found.
   WantedPictures wantedByTables(int& tables) {
     WantedPictures wanted;
     tables = 0;
     for (const char* language : kLanguages) {
-      for (const char* stage : kStages) {
-        const std::string name = std::string(language) + "/MainStory/" + stage;
+      for (const char* script : kTalkScripts) {
+        const std::string name = std::string(language) + "/" + script;
         if (!store.exists(name, engine::ResourceKind::Text)) continue;
         ++tables;
         const game::CsvGrid grid = game::CsvGridBuilder::split(std::string(store.loadText(name)->text()), true, name);
@@ -161,12 +165,15 @@ TEST_F(PackPictures, EveryPortraitAndStillTheFirstChaptersNameLoadsAtItsSlotSize
 // The result screen names "Gallery/clear_cat_" + chapter for the chapters
 // 0 to 6, and an ending shows the pictures its template names: a picture
 // that is missing would draw nothing at all there. The ending's own picture
-// and the end roll's last picture fill the screen.
+// and the end roll's last picture fill the screen. So do the side story's
+// endings, its theory menu and its game-over pop-up.
 TEST_F(PackPictures, TheChapterClearAndEndingPicturesLoadAtTheSizeTheyAreShown) {
   for (int chapter = 0; chapter <= 6; ++chapter) {
     expectLoads("Gallery/clear_cat_" + std::to_string(chapter), Wanted{"the result screen", kClearWidth, kClearHeight});
   }
-  for (const std::string name : {"ending/trueEnd", "ending/normalEnd1", "ending/normalEnd2", "endroll/endroll"}) {
+  for (const std::string name : {"ending/trueEnd", "ending/normalEnd1", "ending/normalEnd2", "endroll/endroll",
+                                 "ending/mizugiED1", "ending/mizugiED2", "Game/mizugiMenu",
+                                 "Effect/gameOverPopUp_mizugi"}) {
     std::ifstream file(kShippedAssets / (name + ".json"));
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty()) << name;
