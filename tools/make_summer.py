@@ -586,8 +586,8 @@ def waves():
     parts = []
     rng = random.Random(51)
     for i in range(3):
-        swell = snd.noise(0.9, volume=0.22, attack=0.35, release=0.45, smooth=0.93, rng=rng)
-        hiss = snd.noise(0.5, volume=0.08, attack=0.05, release=0.35, smooth=0.6, rng=rng)
+        swell = snd.noise(0.9, volume=0.75, attack=0.35, release=0.45, smooth=0.93, rng=rng)
+        hiss = snd.noise(0.5, volume=0.25, attack=0.05, release=0.35, smooth=0.6, rng=rng)
         parts.append(snd.mix(swell, snd.concat(snd.silence(0.4), hiss)))
         parts.append(snd.silence(0.15 + 0.1 * i))
     return snd.concat(*parts)

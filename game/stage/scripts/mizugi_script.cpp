@@ -33,6 +33,11 @@ void mizugi_script::vir_Start() {
   // menu's button alone.
   bCustumMoveMenu = true;
   bMoveNoPossible = true;
+  // The side stories have no walkthrough page, so the hint button would
+  // open a pop-up whose only button does nothing.
+  if (engine::GameObject* top = GC_GameManager ? GC_GameManager->GetPanel(InstPosPanel::Panel_GameUIlTop) : nullptr) {
+    setShown(top->find("Header/HintBtn"), false);
+  }
 }
 
 engine::GameObject* mizugi_script::middlePanel() const {
