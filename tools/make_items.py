@@ -68,9 +68,31 @@ def draw_item02(s):
     s.line(268, 254, 292, 250, "#3a3430", 3)
 
 
+def draw_item03(s):
+    """The clock key: a brass winding key, a butterfly bow at one end, the
+    square socket of the barrel, and at the other end a flat tang like a
+    small screwdriver blade."""
+    s.soft_shadow(200, 300, 160, 22, 0.5)
+    dark = shade(BRASS, -0.35)
+    # The butterfly bow, two rounded wings either side of the boss.
+    s.path("M120,200 C80,140 60,150 66,200 C60,250 80,260 120,200 Z", BRASS, stroke=dark, width=4)
+    s.path("M120,200 C160,140 180,150 174,200 C180,250 160,260 120,200 Z", BRASS, stroke=dark, width=4)
+    s.circle(120, 200, 18, shade(BRASS, 0.2), stroke=dark, width=3)
+    s.circle(104, 178, 8, shade(BRASS, 0.55), 0.6)
+    # The shank and the hollow square socket at its end.
+    s.rect(170, 188, 120, 24, s.linear(0, 188, 0, 212, [(0, shade(BRASS, 0.35)), (0.5, BRASS), (1, dark)]))
+    s.rect(286, 178, 34, 44, shade(BRASS, -0.1), stroke=dark, width=3)
+    s.rect(296, 190, 14, 20, "#1e1712")
+    # The flat tang beyond the socket: thin and bright at its edge.
+    s.poly([(320, 192), (352, 188), (352, 212), (320, 208)], shade(BRASS, 0.15), stroke=dark, width=2)
+    s.line(352, 190, 352, 210, shade(BRASS, 0.6), 3)
+    s.glow(200, 196, 170, "#ffe0a0", 0.16)
+
+
 ITEMS = {
     "item01": draw_item01,
     "item02": draw_item02,
+    "item03": draw_item03,
 }
 
 

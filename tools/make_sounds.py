@@ -225,6 +225,29 @@ def story_sounds():
     }
 
 
+def cuckoo_clock_sounds():
+    """Stage 2-1's cuckoo clock: its key winding the spring, the gong
+    striking eight and the bird calling out of turn."""
+    def ratchet(volume):
+        return mix(noise(0.025, volume, release=0.02, smooth=0.3),
+                   tone([note("A5")], 0.025, volume * 0.4, release=0.02, shape="triangle"))
+
+    def gong(volume):
+        return mix(tone([note("D3"), note("A3")], 1.2, volume, attack=0.004, release=1.15, shape="soft"),
+                   tone([note("D4") * 1.01], 0.8, volume * 0.35, attack=0.004, release=0.75))
+
+    def call():
+        return concat(tone([note("D5")], 0.2, 0.42, attack=0.01, release=0.12, shape="soft"), silence(0.06),
+                      tone([note("A#4")], 0.34, 0.42, attack=0.01, release=0.26, shape="soft"))
+
+    turns = [x for k in range(4) for x in ([ratchet(0.5), silence(0.07)] * 5 + [silence(0.22)])]
+    return {
+        "zenmai": concat(*turns),
+        "bonbon": concat(*[x for _ in range(8) for x in (gong(0.42), silence(0.1))]),
+        "kakko": concat(*[x for _ in range(4) for x in (call(), silence(0.15))]),
+    }
+
+
 def prologue_music():
     """A slow, sparse loop in E minor: a low pad and a lonely music-box figure."""
     beat = 0.6
@@ -284,7 +307,7 @@ def game_over_music():
 
 
 def main():
-    for name, samples in {**effects(), **house_sounds(), **story_sounds()}.items():
+    for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

@@ -954,13 +954,31 @@ def draw_bg04_hikidashi_open_mae(s):
     pulled_drawer(s, 390, inside)
 
 
+def draw_bg04_kibako(s):
+    # The small cedar box lying in the pulled-out front drawer: its lid
+    # seen from above, the grain, the groove the lid slides in.
+    s.poly([(930, 398), (1040, 396), (1046, 426), (926, 428)], "#b8865a")
+    s.poly([(926, 428), (1046, 426), (1046, 432), (926, 434)], "#7a5434")
+    for k in range(4):
+        s.line(934, 404 + k * 6, 1038, 402 + k * 6, "#a07048", 1.5)
+    s.line(932, 401, 1042, 399, "#e0b888", 2)
+
+
+HASP_X = 790  # the hasp's left edge, clear of the drawer's pull
+
+
 def draw_bg04_hikidashi_lock(s):
-    # A brass hasp screwed over the front drawer, bright new screws.
-    s.rect(882, 392, 56, 44, shade(BRASS, -0.25))
-    s.rect(888, 398, 44, 32, BRASS)
-    s.rect(900, 420, 20, 26, shade(BRASS, -0.1))
-    for sx, sy in ((894, 404), (926, 404), (894, 424), (926, 424)):
+    # A brass hasp screwed across the front drawer's join, left of its
+    # pull: a plate on the carcass, a staple down over the drawer, bright
+    # new screws.
+    x = HASP_X
+    s.rect(x, 384, 56, 24, shade(BRASS, -0.25))
+    s.rect(x + 4, 388, 48, 16, BRASS)
+    s.rect(x + 12, 404, 32, 40, shade(BRASS, -0.1), stroke=shade(BRASS, -0.4), width=2)
+    s.rect(x + 22, 430, 12, 8, "#2a1a10")
+    for sx, sy in ((x + 10, 396), (x + 46, 396), (x + 20, 416), (x + 36, 416)):
         s.circle(sx, sy, 3, "#f0e0b0")
+        s.line(sx - 2, sy, sx + 2, sy, shade(BRASS, -0.5), 1)
 
 
 def draw_bg04_hikidashi_open_oku(s):
@@ -1038,6 +1056,20 @@ def draw_bg05_clockdoor_open2(s):
     s.poly([(618, 134), (596, 128), (596, 176), (618, 170)], "#5e3d26")
 
 
+def cuckoo_tweens():
+    """The cuckoo's call: "move" leans the bird out of its door, then the
+    view's bg05 component restarts "down", four bows; when they are over
+    it hands over to the talk."""
+    return [
+        {"type": "TweenAnimation", "id": "move", "tween": "localMove", "to": [-18, -6], "relative": True,
+         "duration": 0.6, "ease": "OutBack", "autoplay": False,
+         "onComplete": [{"target": "..", "message": "ToriMove"}]},
+        {"type": "TweenAnimation", "id": "down", "tween": "rotate", "to": 28, "duration": 0.35, "ease": "InOutSine",
+         "loops": 8, "loopType": "Yoyo", "autoplay": False,
+         "onComplete": [{"target": "..", "message": "AllStopTween"}]},
+    ]
+
+
 def draw_bg05_tori(s):
     # The wooden cuckoo, beak open, wings folded.
     s.ellipse(640, 156, 22, 14, "#8a6a3a")
@@ -1060,9 +1092,11 @@ view("bg04", "Living room, north wall: the tansu chest sealed with a charm, the 
     Obj("bg04_hikidashi_shake", (730, 390, 360, 60), draw_bg04_hikidashi_shake,
         note="the front drawer, shut; rattles when tried", components=[doorshake()]),
     Obj("bg04_hikidashi_open_mae", (716, 390, 388, 106), draw_bg04_hikidashi_open_mae, note="the front drawer pulled out"),
-    Obj("bg04_hikidashi_lock", (882, 392, 56, 54), draw_bg04_hikidashi_lock, tappable=False,
+    Obj("bg04_kibako", (920, 392, 132, 46), draw_bg04_kibako, tappable=False,
+        note="the small wooden box in the open front drawer (2-1)"),
+    Obj("bg04_hikidashi_lock", (HASP_X, 384, 56, 60), draw_bg04_hikidashi_lock, tappable=False,
         note="the brass hasp over the front drawer; its tap area is tap_bg04_hikidashi_lock"),
-    Obj("tap_bg04_hikidashi_lock", (876, 386, 68, 66), active=False, note="the hasp"),
+    Obj("tap_bg04_hikidashi_lock", (HASP_X - 8, 378, 72, 72), active=False, note="the hasp"),
     Obj("tap_bg04_hikidasioku", (730, 470, 360, 60), note="the lower drawer, shut"),
     Obj("bg04_hikidashi_open_oku", (716, 470, 388, 106), draw_bg04_hikidashi_open_oku,
         note="the lower drawer pulled out, festival programmes inside"),
@@ -1075,9 +1109,11 @@ view("bg05", "Living room, east wall: the cuckoo clock stopped at 8:05, the wind
     Obj("tap_bg05_open1", (588, 338, 104, 84), note="the cabinet door at the clock's base"),
     Obj("bg05_clockdoor_open1", (562, 336, 130, 88), draw_bg05_clockdoor_open1, note="the base cabinet standing open"),
     Obj("bg05_item03", (612, 368, 56, 32), draw_bg05_item03, note="the winding key in the base (item03)"),
-    Obj("bg05_clockdoor_open2", (592, 124, 74, 56), draw_bg05_clockdoor_open2, note="the bird's door open"),
-    Obj("bg05_tori", (600, 129.94, 80, 44), draw_bg05_tori, note="the cuckoo; at rest at (0, 208.06)"),
-])(draw_bg05)
+    Obj("bg05_clockdoor_open2", (592, 124, 74, 56), draw_bg05_clockdoor_open2, tappable=False,
+        note="the bird's door open"),
+    Obj("bg05_tori", (600, 129.94, 80, 44), draw_bg05_tori, tappable=False,
+        note="the cuckoo; at rest at (0, 208.06)", components=cuckoo_tweens()),
+], components=[{"type": "bg05"}])(draw_bg05)
 
 
 # --- the east room (bg06, bg07): tatami-toned wood, candle amber -------------

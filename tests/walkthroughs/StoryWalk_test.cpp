@@ -1,7 +1,7 @@
-// Chapters 0 and 1 of the shipped story, one walkthrough per stage, and the
-// side story m-1, one per branch, each played in both languages: the same
-// taps reach the same talks, views, items and saved keys whichever folder
-// the tables are read from.
+// The shipped story so far, one walkthrough per stage, and the side story
+// m-1, one per branch, each played in both languages: the same taps reach
+// the same talks, views, items and saved keys whichever folder the tables
+// are read from.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,8 +33,8 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
   return std::string(std::get<0>(info.param)) + (std::get<1>(info.param) == 1 ? "_jp" : "_eng");
 }
 
-INSTANTIATE_TEST_SUITE_P(ChaptersZeroAndOne, StoryWalk,
-                         ::testing::Combine(::testing::Values("0_1", "0_2", "0_3", "1_1", "1_2", "1_2_lose", "1_3"),
+INSTANTIATE_TEST_SUITE_P(ShippedStages, StoryWalk,
+                         ::testing::Combine(::testing::Values("0_1", "0_2", "0_3", "1_1", "1_2", "1_2_lose", "1_3", "2_1"),
                                             ::testing::Values(1, 2)),
                          caseName);
 
@@ -56,13 +56,15 @@ std::string continuing(const std::string& name) {
 }
 
 // From the title through new game, the prologue, the result screen,
-// chapter 1 and its result screen into the start of 2-1, in both languages:
-// the stage walkthroughs played one after another as a player meets them.
-TEST(StoryFlow, FromTheTitleThroughChaptersZeroAndOneIntoTwoOne) {
+// chapter 1, its result screen and stage 2-1 into the start of 2-2, in both
+// languages: the stage walkthroughs played one after another as a player
+// meets them.
+TEST(StoryFlow, FromTheTitleThroughChaptersZeroAndOneAndTwoOneIntoTwoTwo) {
   const std::string script = continuing("story_flow_head.walk") + continuing("story_0_1.walk") +
                              continuing("story_0_2.walk") + continuing("story_0_3.walk") +
                              continuing("story_flow_next.walk") + continuing("story_1_1.walk") +
                              continuing("story_1_2.walk") + continuing("story_1_3.walk") +
+                             continuing("story_flow_next.walk") + continuing("story_2_1.walk") +
                              continuing("story_flow_tail.walk");
   for (int language : {1, 2}) {
     SCOPED_TRACE(language == 1 ? "Japanese" : "English");

@@ -8,7 +8,9 @@
 #include "game/stage/scripts/Stg_1_1.h"
 #include "game/stage/scripts/Stg_1_2.h"
 #include "game/stage/scripts/Stg_1_3.h"
+#include "game/stage/scripts/Stg_2_1.h"
 #include "game/stage/scripts/StillEvents.h"
+#include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
 #include "game/stage/scripts/mizugiMenu.h"
 #include "game/stage/scripts/mizugi_script.h"
@@ -22,12 +24,14 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_1_1>("Stg_1_1");
   registry.addShipped<Stg_1_2>("Stg_1_2");
   registry.addShipped<Stg_1_3>("Stg_1_3");
+  registry.addShipped<Stg_2_1>("Stg_2_1");
   registry.addShipped<mizugi_script>("mizugi_script");
 }
 
 void registerStageScriptComponents(engine::ComponentRegistry& registry) {
   registry.add<still_event_16>("still_event_16");
   registry.add<still_event_24>("still_event_24");
+  registry.add<bg05>("bg05");
   registry.add<mizugiMenu>("mizugiMenu");
   registry.add<candleMake>("candleMake", [](engine::Fields<candleMake>& f) { f.field("goCnadle", &candleMake::goCnadle); });
 }
