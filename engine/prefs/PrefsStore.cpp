@@ -8,6 +8,9 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "engine/prefs/SqliteDatabase.h"
 
@@ -43,6 +46,11 @@ constexpr std::array<std::string_view, 5> kColumns{"key", "type", "ivalue", "fva
 
 PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
   if (file_.empty()) return;  // asked for a store in memory only
+  std::error_code error;
+  if (!std::filesystem::exists(file_, error) && !error) {
+    toMake_ = true;
+    return;
+  }
   if (!openDatabase()) {
     db_.reset();
     values_.clear();
@@ -101,6 +109,67 @@ bool PrefsStore::openDatabase() {
   if (!db_->isOpen() || !db_->execute(kCreateTable) || db_->queryText("PRAGMA journal_mode=WAL").empty() ||
       !db_->execute("PRAGMA synchronous=FULL") || !loadRows()) {
     return refuse(db_->errorMessage());
+  }
+  return true;
+}
+
+bool PrefsStore::makeEmptyStore() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (file_.has_parent_path()) fs::create_directories(file_.parent_path(), error);
+  fs::path part = file_;
+  part += ".part";
+  for (const char* leftover : {"", "-journal", "-wal", "-shm"}) fs::remove(fs::path(part.string() + leftover), error);
+  {
+    SqliteDatabase made(part);
+    if (!made.isOpen() || !made.execute(kCreateTable) || made.queryText("PRAGMA journal_mode=WAL").empty()) {
+      Log::error(kChannel, "store file " + describe(file_) + " cannot be made (" + made.errorMessage() +
+                               "); preferences are kept in memory only and will not be saved");
+      return false;
+    }
+  }  // closed: its journal is gone, the file is whole
+  fs::rename(part, file_, error);
+  if (error) {
+    Log::error(kChannel, "store file " + describe(file_) + " cannot be made (" + error.message() +
+                             "); preferences are kept in memory only and will not be saved");
+    fs::remove(part, error);
+    return false;
+  }
+  // The new name is on the disk before anything is written under it.
+  const fs::path folder = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+  if (int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+  return true;
+}
+
+bool PrefsStore::makeDatabase() {
+  toMake_ = false;
+  // What this process wrote wins over anything another one put in a file
+  // made in the meantime.
+  const auto mine = values_;
+  // Made under a temporary name and renamed into place once whole, so that
+  // a process killed while making it leaves no store or a complete one
+  // (a half-made file with its hot journal would be refused at the next
+  // start).
+  std::error_code error;
+  if (!std::filesystem::exists(file_, error) && !makeEmptyStore()) {
+    values_ = mine;
+    return false;
+  }
+  if (!openDatabase()) {
+    db_.reset();
+    values_ = mine;
+    return false;
+  }
+  if (pendingDeleteAll_) values_.clear();
+  for (const auto& [key, change] : pending_) {
+    if (change) {
+      values_.insert_or_assign(key, *change);
+    } else {
+      values_.erase(key);
+    }
   }
   return true;
 }
@@ -184,8 +253,11 @@ void PrefsStore::deleteAll() {
 }
 
 bool PrefsStore::flush() {
+  const bool nothingPending = pending_.empty() && !pendingDeleteAll_;
+  if (toMake_ && nothingPending) return true;
+  if (toMake_ && !makeDatabase()) return false;
   if (!db_) return false;
-  if (pending_.empty() && !pendingDeleteAll_) return true;
+  if (nothingPending) return true;
   bool ok = db_->execute("BEGIN IMMEDIATE");
   if (ok) ok = writePending() && db_->execute("COMMIT");
   if (!ok) {

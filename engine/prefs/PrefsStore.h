@@ -23,11 +23,14 @@ class PrefsStore {
  public:
   using Value = std::variant<int, float, std::string>;
 
-  // Opens or creates the store file, creating its parent folders. When the
-  // file cannot be opened or is not a readable store, one error line naming
-  // the file is logged (channel "prefs") and the store works in memory only:
-  // nothing is lost while the process runs, flush() then returns false and
-  // the file is left untouched. The file is ours to write when it is new or
+  // Opens the store file. A file that does not exist yet is made, with its
+  // parent folders, by the first flush that has something to write: a
+  // launch that writes nothing leaves no file behind and does not wait for
+  // the disk (making the file syncs it several times, tens of milliseconds
+  // on a busy disk). When the file cannot be opened, made or is not a
+  // readable store, one error line naming the file is logged (channel
+  // "prefs") and the store works in memory only: nothing is lost while the
+  // process runs, flush() then returns false and the file is left untouched. The file is ours to write when it is new or
   // empty, or holds the preference table with the columns we write; any
   // other file (another program's database, a text) is only read, never
   // changed, byte for byte. An empty path asks for a store in memory only,
@@ -64,8 +67,9 @@ class PrefsStore {
   // result is false. Always false for a store that works in memory only.
   bool flush();
 
-  // True when the store has a usable file behind it.
-  bool isPersistent() const { return db_ != nullptr; }
+  // True when the store has a usable file behind it, or is to make one at
+  // its first write.
+  bool isPersistent() const { return db_ != nullptr || toMake_; }
   const std::filesystem::path& file() const { return file_; }
 
  private:
@@ -73,6 +77,11 @@ class PrefsStore {
   using Change = std::optional<Value>;
 
   bool openDatabase();
+  // Makes the file that was missing at the start; false (logged) when it
+  // cannot be made or used.
+  bool makeDatabase();
+  // Makes an empty store at the file's path; false (logged) on failure.
+  bool makeEmptyStore();
   // Why an existing file is not ours to write, or nothing when it is.
   std::optional<std::string> foreignFileProblem() const;
   bool loadRows();
@@ -85,6 +94,7 @@ class PrefsStore {
   std::map<std::string, Value, std::less<>> values_;
   std::map<std::string, Change, std::less<>> pending_;
   bool pendingDeleteAll_ = false;
+  bool toMake_ = false;  // the file did not exist: the first write makes it
 };
 
 }  // namespace engine

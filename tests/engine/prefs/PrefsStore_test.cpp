@@ -178,9 +178,12 @@ TEST_F(PrefsStoreTest, UnopenableFileIsLoggedAndTheStoreWorksInMemory) {
   const fs::path impossible = dir_ / "plainfile" / "prefs.sqlite";  // parent is a file
   size_t mark = Log::historyMark();
   PrefsStore store(impossible);
-  EXPECT_TRUE(Log::containsSince(mark, impossible.string()));
   store.setString("s", "v");
   EXPECT_EQ(store.getString("s"), "v");
+  EXPECT_FALSE(store.flush()) << "the file is made at the first write, and cannot be";
+  EXPECT_TRUE(Log::containsSince(mark, impossible.string()));
+  EXPECT_FALSE(store.isPersistent());
+  EXPECT_EQ(store.getString("s"), "v") << "kept in memory";
   EXPECT_FALSE(store.flush());
 }
 
@@ -193,6 +196,26 @@ TEST_F(PrefsStoreTest, CreatesMissingParentFolders) {
   }
   EXPECT_TRUE(fs::exists(nested));
   EXPECT_EQ(PrefsStore(nested).getInt("x"), 1);
+}
+
+TEST_F(PrefsStoreTest, AMissingFileIsMadeByTheFirstFlushWithSomethingToWrite) {
+  {
+    PrefsStore store(file_);
+    EXPECT_TRUE(store.isPersistent());
+    EXPECT_EQ(store.getInt("int_ClearStg_0-1", 7), 7);
+    EXPECT_TRUE(store.flush()) << "nothing to write";
+    EXPECT_FALSE(fs::exists(file_)) << "a launch that writes nothing leaves no file";
+    store.setInt("int_ClearStg_0-1", 1);
+    store.setString("string_playingStage", "0-2");
+    store.deleteKey("string_playingStage");
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(fs::exists(file_));
+    EXPECT_EQ(store.getInt("int_ClearStg_0-1"), 1);
+    EXPECT_FALSE(store.hasKey("string_playingStage"));
+  }
+  PrefsStore reopened(file_);
+  EXPECT_EQ(reopened.getInt("int_ClearStg_0-1"), 1);
+  EXPECT_FALSE(reopened.hasKey("string_playingStage"));
 }
 
 TEST_F(PrefsStoreTest, FailedFlushRollsBackEverythingAndKeepsChangesPending) {
