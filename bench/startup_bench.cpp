@@ -1,9 +1,9 @@
 // Whole-process start-up, each iteration one process from its start to its
 // exit: the headless player booting to the title ("start title"), on a
-// first launch (no saved data: the store's file is made, which waits for
-// the disk several times) and on a later one (the saved data of an earlier
-// run there), and on to the first talk of the first stage (the title's new
-// game, then the talk "s1" of stage 0-1), beside a program that only starts
+// first launch (no saved data) and on a later one (the saved data of an
+// earlier run there), and on to the first talk of the first stage (the
+// title's new game, which makes the saved-data file, then the talk "s1" of
+// stage 0-1), beside a program that only starts
 // SDL the way the player does (sdl_only_start.cpp). The headless player
 // draws no frame; the title's first frame is timed by bench_draw
 // (BM_TitleFirstFrame). The player runs on the shipped
