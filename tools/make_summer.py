@@ -21,7 +21,7 @@ What it writes:
   portrait, drawn on the portrait slot's 500 x 620 canvas;
 - the side story's game-over pictures "Effect/mizugi_*": the splash that
   takes the place of the main story's blood, the lake seen from under the
-  water, and Toya's glasses sinking;
+  water, Toya's glasses sinking and the plate under the words;
 - the sounds "SE/water" (small waves at the shore), "SE/heron" (its harsh
   croak), "SE/splash" and the music "BGM/bgm_summer".
 
@@ -546,6 +546,21 @@ def mizugi_underwater():
     return svg(W, H, b, defs)
 
 
+def mizugi_mark():
+    """The plate under the words "game over": a lifebuoy-white lozenge of
+    lake water, its rim a line of small waves, bubbles rising off it."""
+    w, h = 760, 200
+    defs = [linear("plate", 0, 20, 0, 180, [(0, "#2E6A8E"), (1, "#163A56")])]
+    outline = "M10,100 C120,20 260,14 380,14 C500,14 640,20 750,100 C640,180 500,186 380,186 C260,186 120,180 10,100 Z"
+    b = [path(outline, fill="#000000", fill_opacity=0.3, transform="translate(4 6)"),
+         path(outline, fill="url(#plate)", stroke="#DFF2FA", stroke_width=5)]
+    waves = " ".join(f"q10,-8 20,0" for _ in range(24))
+    b.append(path(f"M140,150 {waves}", fill="none", stroke="#7CB8D4", stroke_width=3, stroke_opacity=0.6))
+    for x, y, r in ((660, 40, 8), (690, 22, 5), (90, 52, 6), (110, 34, 4)):
+        b.append(circle(x, y, r, fill="none", stroke="#DFF2FA", stroke_width=2.5))
+    return svg(w, h, b, defs)
+
+
 def mizugi_glasses():
     w, h = 120, 420
     b = []
@@ -575,6 +590,7 @@ PICTURES = {
     "Effect/mizugi_burst": mizugi_burst,
     "Effect/mizugi_underwater": mizugi_underwater,
     "Effect/mizugi_glasses": mizugi_glasses,
+    "Effect/mizugi_mark": mizugi_mark,
 }
 
 
