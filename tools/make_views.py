@@ -1013,10 +1013,8 @@ def draw_bg05(s):
     for k in range(12):
         a = k * math.pi / 6
         s.line(640 + 46 * math.sin(a), 250 - 46 * math.cos(a), 640 + 52 * math.sin(a), 250 - 52 * math.cos(a), "#2a1a10", 3)
-    # 8:05: the hour hand just past eight, the minute hand on one.
-    s.line(640, 250, 640 + 30 * math.sin(math.radians(242.5)), 250 - 30 * math.cos(math.radians(242.5)), "#1a1008", 6)
-    s.line(640, 250, 640 + 44 * math.sin(math.radians(30)), 250 - 44 * math.cos(math.radians(30)), "#1a1008", 4)
-    s.circle(640, 250, 5, BRASS)
+    # The hands are objects of their own (bg05_hari_hour, bg05_hari_min),
+    # so that the clock can run when it is wound.
     s.rect(590, 340, 100, 80, "#4e3220", stroke="#2a1a10", width=3)
     s.rect(598, 348, 84, 64, "#5e3d26")
     s.circle(676, 380, 4, BRASS)
@@ -1034,6 +1032,34 @@ def draw_bg05(s):
     s.rect(930, 490, 60, 30, "#c8bc9c")
     light_shaft(s, ((880, 440), (1090, 440)), ((700, 720), (1200, 720)), "#c0a0b8", 0.12)
     motes(s, 500, 120, 600, 480)
+
+
+# The clock's centre and its hands at 8:05, where they stopped: the hour
+# hand just past eight, the minute hand on one. Each hand is an object
+# whose rectangle is centred on the dial, so it turns about the centre.
+CLOCK_CENTRE = (640, 250)
+HAND_BOX = 108
+
+
+def clock_hand(s, degrees, length, width):
+    cx, cy = CLOCK_CENTRE
+    a = math.radians(degrees)
+    s.line(cx - 8 * math.sin(a), cy + 8 * math.cos(a), cx + length * math.sin(a), cy - length * math.cos(a),
+           "#1a1008", width)
+
+
+def draw_bg05_hari_hour(s):
+    clock_hand(s, 242.5, 30, 6)
+
+
+def draw_bg05_hari_min(s):
+    clock_hand(s, 30, 44, 4)
+    s.circle(*CLOCK_CENTRE, 5, BRASS)
+
+
+def hand_rect():
+    cx, cy = CLOCK_CENTRE
+    return (cx - HAND_BOX / 2, cy - HAND_BOX / 2, HAND_BOX, HAND_BOX)
 
 
 def draw_bg05_clockdoor_open1(s):
@@ -1104,7 +1130,12 @@ view("bg04", "Living room, north wall: the tansu chest sealed with a charm, the 
 ])(draw_bg04)
 
 view("bg05", "Living room, east wall: the cuckoo clock stopped at 8:05, the window onto the lake.", [
-    Obj("tap_bg05_tokei", (574, 184, 132, 134), note="the clock face"),
+    Obj("tap_bg05_tokei", (574, 184, 132, 134), note="the clock face; its hands are part of it", children=[
+        Obj("bg05_hari_hour", hand_rect(), draw_bg05_hari_hour, active=True, tappable=False,
+            note="the hour hand at 8:05; turns about the dial's centre"),
+        Obj("bg05_hari_min", hand_rect(), draw_bg05_hari_min, active=True, tappable=False,
+            note="the minute hand at 8:05 and the brass centre; turns about the dial's centre"),
+    ]),
     Obj("tap_bg05_kakkou", (606, 124, 68, 56), note="the bird's door"),
     Obj("tap_bg05_open1", (588, 338, 104, 84), note="the cabinet door at the clock's base"),
     Obj("bg05_clockdoor_open1", (562, 336, 130, 88), draw_bg05_clockdoor_open1, note="the base cabinet standing open"),

@@ -5,6 +5,8 @@
 # (tests/walkthroughs/story_1_1_shots.walk), then the end of chapter 1 on
 # the result screen; and in screens/ the title's screens, the result screen
 # after every chapter and every ending (tests/walkthroughs/screens.walk);
+# in 2-1/ every talk row of stage 2-1 with its views, the clock key, the
+# cuckoo and the open drawer (tests/walkthroughs/story_2_1.walk);
 # and in side-m1/ every talk row of the side story m-1 by each of its three
 # branches with its menu, its two endings and its game over
 # (tests/walkthroughs/story_m_1_*.walk).
@@ -30,6 +32,8 @@ for lang in eng jp; do
     --script "$scratch/end.walk" --shots "$out/$lang" | tail -1
   "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-screens.sqlite" \
     --script "$root/tests/walkthroughs/screens.walk" --shots "$out/$lang/screens" | tail -1
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-2-1.sqlite" \
+    --script "$root/tests/walkthroughs/story_2_1.walk" --shot-every-talk --shots "$out/$lang/2-1" | tail -1
   for branch in heron reflection push; do
     "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-m1-$branch.sqlite" \
       --script "$root/tests/walkthroughs/story_m_1_$branch.walk" --shot-every-talk \

@@ -1,8 +1,11 @@
 #include "game/stage/scripts/Stg_2_1.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
 #include "game/items/ItemManager.h"
 #include "game/stage/scripts/StageKit.h"
 #include "game/talk/TalkManager.h"
@@ -15,6 +18,12 @@ namespace {
 constexpr double kGongSeconds = 2.0;
 constexpr double kCuckooSeconds = 13.0;
 constexpr double kHaspSeconds = 3.0;
+// The hands' turns, clockwise (negative angles): from 8:05 they race round
+// to 8:00 while the key winds, then creep to 8:05 while the gong strikes.
+constexpr float kMinuteRace = -(11 * 360.0f + 330.0f);
+constexpr float kHourRace = -357.5f;
+constexpr float kMinuteCreep = -30.0f;
+constexpr float kHourCreep = -2.5f;
 // Where the bird rests inside its door, in the view's coordinates.
 constexpr engine::Vec3 kBirdAtRest{0, 208.06f, 0};
 
@@ -103,8 +112,10 @@ void Stg_2_1::windClock() {
   kit::showRayBlock(*this, true);
   setMoveBtn("moveset", false);
   kit::playSE("zenmai");
+  turnHands(kHourRace, kMinuteRace, kGongSeconds, engine::Ease::InOutSine);
   Wait(kGongSeconds, [this] {
     kit::playSE("bonbon");
+    turnHands(kHourCreep, kMinuteCreep, kCuckooSeconds, engine::Ease::Linear);
     Wait(kCuckooSeconds, [this] {
       // The bird leans out; its template's tweens go on through the view's
       // bg05 component into the talk "s6".
@@ -114,6 +125,18 @@ void Stg_2_1::windClock() {
       kit::restartTween(kit::viewChild(*this, "bg05_tori"), "move");
     });
   });
+}
+
+void Stg_2_1::turnHands(float hourDegrees, float minuteDegrees, double seconds, engine::Ease ease) {
+  const std::pair<const char*, float> turns[] = {{"tap_bg05_tokei/bg05_hari_hour", hourDegrees},
+                                                    {"tap_bg05_tokei/bg05_hari_min", minuteDegrees}};
+  for (const auto& [name, degrees] : turns) {
+    engine::GameObject* hand = kit::viewChild(*this, name);
+    if (!hand) continue;
+    engine::Vec3 to = hand->localRotation();
+    to.z += degrees;
+    engine().tweens().rotation(*hand, to, seconds)->setEase(ease);
+  }
 }
 
 void Stg_2_1::openClockBase() {

@@ -6,6 +6,7 @@
 // box inside ends the stage.
 #include <string>
 
+#include "engine/tween/Ease.h"
 #include "game/stage/StageBase.h"
 #include "game/stage/StageScriptNeeds.h"
 
@@ -40,6 +41,9 @@ class Stg_2_1 : public StageBase {
   // otherwise the object's examine talk, before and after the winding.
   void tapClock(const std::string& name);
   void windClock();
+  // Turns the clock's hands on by the given angles (degrees, clockwise
+  // negative) over `seconds`.
+  void turnHands(float hourDegrees, float minuteDegrees, double seconds, engine::Ease ease);
   void tapHasp();
   void tapDrawer();
   void openClockBase();

@@ -32,7 +32,7 @@ const fs::path kShippedAssets = fs::path(ASHWOOD_SOURCE_DIR) / "assets";
 const char* const kLanguages[] = {"CsvEng", "CsvJP"};
 // The talk scripts checked, after the language folder.
 const char* const kTalkScripts[] = {"MainStory/0-1", "MainStory/0-2", "MainStory/0-3", "MainStory/1-1",
-                                    "MainStory/1-2", "MainStory/1-3", "SubStory/m-1"};
+                                    "MainStory/1-2", "MainStory/1-3", "MainStory/2-1", "SubStory/m-1"};
 
 // The sizes the game scene gives its portrait slots and the still layers.
 constexpr int kSlotWidth = 500, kSlotHeight = 620;
