@@ -28,6 +28,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Messages.h"
 #include "engine/core/Ref.h"
+#include "engine/resources/ResourceNaming.h"
 
 namespace engine {
 
@@ -134,10 +135,18 @@ class Fields {
     setters_[std::move(name)] = std::move(setter);
     return *this;
   }
+  // Declares that the text of a field names a resource of the pack, and
+  // how (ResourceNaming.h); the linter checks such names against the pack.
+  Fields& names(std::string name, ResourceNaming naming) {
+    namings_[std::move(name)] = naming;
+    return *this;
+  }
   const std::map<std::string, Setter, std::less<>>& setters() const { return setters_; }
+  const std::map<std::string, ResourceNaming, std::less<>>& namings() const { return namings_; }
 
  private:
   std::map<std::string, Setter, std::less<>> setters_;
+  std::map<std::string, ResourceNaming, std::less<>> namings_;
 };
 
 struct ComponentType {
@@ -147,6 +156,8 @@ struct ComponentType {
   std::function<bool(Component&, std::string_view field, const nlohmann::json& value, BindContext& context,
                      bool& converted)>
       bindField;
+  // The fields whose text names a resource, with how (Fields::names).
+  std::map<std::string, ResourceNaming, std::less<>> namedFields;
 };
 
 class ComponentRegistry {
@@ -165,6 +176,7 @@ class ComponentRegistry {
       converted = it->second(static_cast<T&>(component), value, context);
       return true;
     };
+    type.namedFields = fields->namings();
     types_[std::move(name)] = std::move(type);
   }
   // A subclass placed by its own name that takes the template fields of an
@@ -176,6 +188,7 @@ class ComponentRegistry {
     type.create = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
     if (const ComponentType* base = find(baseName)) {
       type.bindField = base->bindField;
+      type.namedFields = base->namedFields;
     } else {
       type.bindField = [](Component&, std::string_view, const nlohmann::json&, BindContext&, bool&) { return false; };
     }

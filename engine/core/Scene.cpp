@@ -45,6 +45,12 @@ void Scene::holdResource(std::string key, std::shared_ptr<const void> resource) 
   held_.insert_or_assign(std::move(key), std::move(resource));
 }
 
+std::optional<bool> Scene::rememberedCheck(std::string_view key) const {
+  auto it = checks_.find(key);
+  if (it == checks_.end()) return std::nullopt;
+  return it->second;
+}
+
 int Scene::rootIndex(const GameObject* object) const {
   for (size_t i = 0; i < roots_.size(); ++i) {
     if (roots_[i].get() == object) return static_cast<int>(i);

@@ -4,6 +4,7 @@
 // every scene change.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +51,13 @@ class Scene {
   }
   size_t heldResourceCount() const { return held_.size(); }
 
+  // Checks that the scene's components make once per scene (whether a name
+  // written in a template resolves to a file, whether a table loaded), so
+  // that a fault is one line per scene, not one per object or frame. The
+  // answer remembered for the key, or none the first time.
+  std::optional<bool> rememberedCheck(std::string_view key) const;
+  void rememberCheck(std::string key, bool passed) { checks_.insert_or_assign(std::move(key), passed); }
+
  private:
   friend class Engine;
   friend class GameObject;
@@ -61,6 +69,7 @@ class Scene {
   bool live_ = false;  // in the engine's list of loaded scenes
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::map<std::string, std::shared_ptr<const void>, std::less<>> held_;
+  std::map<std::string, bool, std::less<>> checks_;
 };
 
 }  // namespace engine

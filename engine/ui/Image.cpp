@@ -83,6 +83,10 @@ std::shared_ptr<const Sprite> Image::sprite() {
   return sprite_;
 }
 
+void Image::awake() {
+  if (!resolvedPath_ && !checkNamedResource(*this, "sprite", kSpriteNaming, spritePath)) resolvedPath_ = spritePath;
+}
+
 void Image::setSprite(std::shared_ptr<const Sprite> sprite) {
   sprite_ = std::move(sprite);
   spritePath = sprite_ ? sprite_->path : std::string{};

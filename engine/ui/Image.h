@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/Tweenable.h"
+#include "engine/resources/ResourceNaming.h"
 #include "engine/resources/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -27,6 +28,13 @@ class Image : public Graphic, public FillTarget {
   static constexpr int kRadialBottom = 0, kRadialRight = 1, kRadialTop = 2, kRadialLeft = 3;
 
   std::string_view typeName() const override { return "Image"; }
+  // How the template field "sprite" names its picture.
+  static constexpr ResourceNaming kSpriteNaming{NamedKind::Picture};
+
+  // A picture the template names is looked up when the object is placed,
+  // so that a missing one is reported (once per scene) whether or not it is
+  // ever drawn; such an image then draws nothing and does not try again.
+  void awake() override;
 
   // The sprite (resolved from spritePath when that changed).
   std::shared_ptr<const Sprite> sprite();

@@ -20,8 +20,8 @@ constexpr const char* kVoiceReturnCall = "Invoke_PlayVoice_ChangeVolume";
 
 std::string resourcePath(const std::string& name, enumSoundType type) {
   switch (type) {
-    case enumSoundType::SE: return "SE/" + name;
-    case enumSoundType::BGM: return "BGM/" + name;
+    case enumSoundType::SE: return AudioManager::kEffectNaming.pathOf(name);
+    case enumSoundType::BGM: return AudioManager::kMusicNaming.pathOf(name);
     default: return name;
   }
 }
@@ -45,6 +45,7 @@ void AudioManager::awake() {
   AudioManagerInstance = this;
   fBasseVolmeS = {fBaseVolme_BGM, fBaseVolme_SE};
   engine().dontDestroyOnLoad(gameObject());
+  engine::checkNamedResource(*this, "CommonBGMName", kMusicNaming, CommonBGMName);
 }
 
 void AudioManager::onDestroy() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/resources/ResourceNaming.h"
 #include "game/audio/SoundClass.h"
 
 namespace game {
@@ -32,6 +33,11 @@ class AudioManager : public AudioMasterClass {
   ~AudioManager() override;
 
   static AudioManager* instance() { return AudioManagerInstance; }
+
+  // Where the clip of a registered sound is read from: an effect's below
+  // "SE/", music below "BGM/".
+  static constexpr engine::ResourceNaming kEffectNaming{engine::NamedKind::Sound, "SE/"};
+  static constexpr engine::ResourceNaming kMusicNaming{engine::NamedKind::Sound, "BGM/"};
 
   // --- fields ---
   std::string strBGMName;
@@ -121,6 +127,7 @@ class AudioManager : public AudioMasterClass {
   SoundClass* find(std::string_view name) const;
 
   std::string_view typeName() const override { return "AudioManager"; }
+  // Also checks that the template's CommonBGMName names a clip.
   void awake() override;
   void update() override;
   void fixedUpdate() override;

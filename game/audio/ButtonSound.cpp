@@ -42,6 +42,8 @@ void ButtonSound::PlayChosen(std::string_view oSoundName, SoundName mSoundName) 
   if (AudioManager* audio = AudioManager::instance()) audio->_Play(name);
 }
 
+void ButtonSound::awake() { engine::checkNamedResource(*this, "oSoundName", kSoundNaming, oSoundName); }
+
 void ButtonSound::onPointerDown(const engine::PointerEvent&) {
   if (MayPlay(*this, gameObject())) PlayChosen(oSoundName, mSoundName);
 }

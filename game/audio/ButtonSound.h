@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/input/PointerHandler.h"
+#include "game/audio/AudioManager.h"
 
 namespace engine {
 class GameObject;
@@ -37,10 +38,14 @@ class ButtonSound : public engine::Component, public engine::PointerHandler {
 
   static constexpr std::string_view kTypeName = "ButtonSound";
   std::string_view typeName() const override { return kTypeName; }
+  // A button's sound is an effect registered under its name.
+  static constexpr engine::ResourceNaming kSoundNaming = AudioManager::kEffectNaming;
 
   std::string oSoundName;
   SoundName mSoundName = SoundName::se_button;
 
+  // Checks that oSoundName names a clip of the pack (one line when not).
+  void awake() override;
   void onPointerDown(const engine::PointerEvent& event) override;
 
   // The sound a button with these fields plays ("" for none): oSoundName

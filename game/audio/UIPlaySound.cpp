@@ -3,9 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/resources/ResourceNaming.h"
 #include "engine/ui/Button.h"
 
 namespace game {
+
+void UIPlaySound::awake() { engine::checkNamedResource(*this, "oSoundName", ButtonSound::kSoundNaming, oSoundName); }
 
 void UIPlaySound::start() {
   engine::Button* button = gameObject().getComponent<engine::Button>();

@@ -20,6 +20,8 @@ class UIPlaySound : public engine::Component {
   std::string oSoundName;
   SoundName mSoundName = SoundName::None;
 
+  // Checks that oSoundName names a clip of the pack (one line when not).
+  void awake() override;
   void start() override;
   // The click action.
   void PlaySound();

@@ -10,9 +10,10 @@
 namespace game {
 
 void UIAtlasImage::awake() {
-  if (atlasPath.empty()) return;
+  if (atlasPath.empty() || !engine::checkNamedResource(*this, "atlas", kAtlasNaming, atlasPath)) return;
   if (auto atlas = engine().resources().loadAtlas(atlasPath)) {
     Atlas.SetSprites(*atlas);
+    engine::checkNamedResource(*this, "mSpriteName", kSpriteNaming, mSpriteName, atlasPath);
   } else {
     engine::Log::error("ui", gameObject().path() + ": atlas \"" + atlasPath + "\" did not load");
   }

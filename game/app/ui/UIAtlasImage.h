@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/resources/ResourceNaming.h"
 #include "game/app/ui/AtlasData.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ class UIAtlasImage : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "UIAtlasImage";
   std::string_view typeName() const override { return kTypeName; }
+  // How the template fields "atlas" and "mSpriteName" name what they show.
+  static constexpr engine::ResourceNaming kAtlasNaming{engine::NamedKind::Atlas};
+  static constexpr engine::ResourceNaming kSpriteNaming{engine::NamedKind::AtlasSprite, {}, "atlas"};
 
   AtlasData Atlas;
   std::string atlasPath;  // the atlas resource loaded into Atlas on wake
@@ -26,6 +30,8 @@ class UIAtlasImage : public engine::Component {
   std::string mSpriteName;
   bool AutoSetNativeSize = true;
 
+  // Loads the atlas; a missing atlas, or a sprite name it lacks, is one
+  // line naming the template, the object and the name.
   void awake() override;
 
   int CurrentSpriteIndex() const { return mCurrentSpriteIndex; }

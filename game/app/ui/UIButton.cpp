@@ -1,8 +1,14 @@
 #include "game/app/ui/UIButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/resources/ResourceNaming.h"
 
 namespace game {
+
+void UIButton::awake() {
+  ButtonElastic::awake();
+  engine::checkNamedResource(*this, "oSoundName", ButtonSound::kSoundNaming, oSoundName);
+}
 
 void UIButton::onPointerDown(const engine::PointerEvent& event) {
   ButtonElastic::onPointerDown(event);

@@ -20,6 +20,8 @@ class UIButton : public ButtonElastic {
   std::string oSoundName;
   ButtonSound::SoundName mSoundName = ButtonSound::SoundName::se_button;
 
+  // Checks that oSoundName names a clip of the pack (one line when not).
+  void awake() override;
   void onPointerDown(const engine::PointerEvent& event) override;
 
   // Shows the button as usable (its remembered colours) or dimmed; with
