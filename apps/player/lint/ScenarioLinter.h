@@ -14,7 +14,9 @@
 // in count; item ids without a row in "ItemExplain"; lines that overflow the
 // talk window; what each stage script declares it relies on. Across
 // language folders: talk tables that differ in presence, row count or
-// search tags. Templates: whatever the template loader reports.
+// search tags. Templates: whatever the template loader reports, and the
+// pictures, sounds, atlases and nested templates they name with no file in
+// the pack.
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "apps/player/lint/LintPack.h"
 #include "apps/player/lint/LintReport.h"
+#include "apps/player/lint/NameLint.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -104,6 +105,7 @@ void lintTemplates(engine::Engine& engine, LintPack& pack, LintReport& report) {
       LintFault fault = faultOfLogLine(line.text, path);
       report.add(std::move(fault.place), std::move(fault.what));
     }
+    if (file) lintTemplateNames(*file, engine.registry(), engine.resources(), report);
     if (path.starts_with(kViewFolder) && roots.size() == 1) recordViewObjects(pack, path, *roots.front());
     if (path == kGameScene) recordTalkText(pack, roots);
     engine.resources().releaseUnused();
