@@ -1,6 +1,7 @@
 #include "game/app/GlobalText.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "game/app/GlobalData.h"
 #include "game/scenario/CSVExtensions.h"
 #include "game/scenario/CSVMethodExtensions.h"
@@ -13,17 +14,22 @@ constexpr int kFirstTextRow = 1;  // row 0 is the header
 constexpr std::string_view kNoText = "None";
 }  // namespace
 
-void GlobalText::InitDictionary_DictText_Commons() {
-  LoadIfMissing(DictText_Common_Popup, kPopupTable);
-  LoadIfMissing(DictText_Common_Button, kButtonTable);
+void GlobalText::InitDictionary_DictText_Commons(engine::Scene* asking) {
+  LoadIfMissing(DictText_Common_Popup, kPopupTable, asking);
+  LoadIfMissing(DictText_Common_Button, kButtonTable, asking);
 }
 
-void GlobalText::LoadIfMissing(std::optional<TextMap>& map, std::string_view table) {
+void GlobalText::LoadIfMissing(std::optional<TextMap>& map, std::string_view table, engine::Scene* asking) {
   if (map) return;
+  const std::string folder(GlobalData::GetCSVResource());
+  const std::string check = "common texts " + folder + std::string(table);
+  if (asking && asking->rememberedCheck(check).has_value()) return;  // failed before in this scene
   try {
-    map = CSVExtensions::ParseFromResourceToDictionary(GlobalData::GetCSVResource(), table, kFirstTextRow);
+    map = CSVExtensions::ParseFromResourceToDictionary(folder, table, kFirstTextRow);
   } catch (const TableError& e) {
-    engine::Log::error("ui", std::string("common texts not loaded: ") + e.what());
+    if (asking) asking->rememberCheck(check, false);
+    // A missing table has had the store's line, which names it.
+    if (!e.logged()) engine::Log::error("ui", std::string("common texts not loaded: ") + e.what());
   }
 }
 

@@ -7,6 +7,10 @@
 #include <string_view>
 #include <unordered_map>
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
 
 class GlobalText {
@@ -25,20 +29,26 @@ class GlobalText {
 
   // Loads each of the two maps that is not loaded yet (rows from the second
   // on; first column key, second text; the first row of a key wins). A
-  // table fault is logged and leaves that map unloaded.
-  static void InitDictionary_DictText_Commons();
+  // table fault is one line and leaves that map unloaded. With the scene
+  // that asks, a table that failed is not tried again in that scene, so a
+  // pack without the tables logs one line per table per scene, not one per
+  // label.
+  static void InitDictionary_DictText_Commons(engine::Scene* asking = nullptr);
 
   // The text for the key from the pop-up map, else from the button map,
   // with "@" turned into line breaks; "None" when neither holds the key.
   static std::string Get_Common(std::string_view key);
   // Whether either map holds the key.
   static bool Has(std::string_view key);
+  // Whether both maps are loaded (a key neither holds is then a fault of
+  // its own, not of a missing table).
+  static bool Loaded() { return DictText_Common_Popup && DictText_Common_Button; }
 
   // Forgets both maps (tests start each case afresh).
   static void ResetStatics();
 
  private:
-  static void LoadIfMissing(std::optional<TextMap>& map, std::string_view table);
+  static void LoadIfMissing(std::optional<TextMap>& map, std::string_view table, engine::Scene* asking);
   static const std::string* Lookup(const std::optional<TextMap>& map, std::string_view key);
 };
 

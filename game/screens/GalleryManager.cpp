@@ -103,10 +103,10 @@ void GalleryManager::ShowProfileTexts(engine::GameObject& profile, int index) {
     auto* label = holder ? holder->getComponent<engine::Label>() : nullptr;
     if (!label) continue;
     const std::string key = prefix + (std::string_view(part) == "Name" ? "name" : "text");
-    GlobalText::InitDictionary_DictText_Commons();
+    GlobalText::InitDictionary_DictText_Commons(gameObject().scene());
     if (GlobalText::Has(key)) {
       label->setText(GlobalText::Get_Common(key));
-    } else {
+    } else if (GlobalText::Loaded()) {
       engine::Log::error(kChannel, "GalleryManager: no common text \"" + key + "\" for profile " + std::to_string(index));
     }
   }

@@ -15,8 +15,10 @@ void GlobalTextLabel::Refresh() {
     engine::Log::error("ui", gameObject().path() + ": a common text needs a Label and a key");
     return;
   }
-  GlobalText::InitDictionary_DictText_Commons();
+  GlobalText::InitDictionary_DictText_Commons(gameObject().scene());
   if (!GlobalText::Has(key)) {
+    // Without a table the line about the table has said it.
+    if (!GlobalText::Loaded()) return;
     engine::Log::error("ui", gameObject().path() + ": no common text \"" + key +
                                  "\" in Common_Popup or Common_Button");
     return;

@@ -2,7 +2,8 @@
 // Fills the label on its object with the common text of `key` from the
 // language tables "Common_Popup" and "Common_Button" when it wakes, so
 // that no screen carries its words in a template. A key that neither table
-// holds logs one line and leaves the label as the template wrote it.
+// holds logs one line and leaves the label as the template wrote it; when a
+// table is missing, only the table's line (once per scene) is written.
 #include <string>
 #include <string_view>
 

@@ -2,7 +2,9 @@
 // pressing and sounding button, dimming, atlas pictures and the switch.
 #include <memory>
 
+#include "engine/resources/Instantiate.h"
 #include "engine/resources/Sprite.h"
+#include "engine/resources/Template.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -64,6 +66,36 @@ TEST_F(Controls, APressShrinksSoundsAndClicksAndAQuickTapSpringsBack) {
   b.mSoundName = ButtonSound::SoundName::None;
   EXPECT_EQ(press(), "");
   EXPECT_EQ(clicks, 4);
+}
+
+// Each sounding component placed from a template checks its sound name:
+// one line per missing name in the scene, naming the file, the object, the
+// component's field and the clip; a name the pack has is silent.
+TEST_F(Controls, ASoundNameThePackLacksIsOneLineWhenTheButtonIsPlaced) {
+  engine::Log::setQuiet(true);
+  auto buttons = engine::Template::parse("Game/Buttons", "Game/Buttons.json", R"({
+    "name": "Buttons",
+    "children": [
+      {"name": "A", "components": [{"type": "UIButton", "oSoundName": "gone_a"}]},
+      {"name": "B", "components": [{"type": "Button"}, {"type": "ButtonSound", "oSoundName": "gone_b"}]},
+      {"name": "C", "components": [{"type": "Button"}, {"type": "UIPlaySound", "oSoundName": "gone_c"}]},
+      {"name": "D", "components": [{"type": "UIButton", "oSoundName": "door"}]}
+    ]})");
+  ASSERT_TRUE(buttons);
+  engine::instantiate(engine(), *buttons);
+  engine::instantiate(engine(), *buttons);
+  const std::pair<std::string_view, std::string_view> expected[] = {
+      {"gone_a", "Game/Buttons.json: /Buttons(Clone)/A: UIButton oSoundName: no sound \"SE/gone_a\""},
+      {"gone_b", "/Buttons(Clone)/B: ButtonSound oSoundName: no sound \"SE/gone_b\""},
+      {"gone_c", "/Buttons(Clone)/C: UIPlaySound oSoundName: no sound \"SE/gone_c\""},
+  };
+  for (const auto& [name, line] : expected) {
+    size_t lines = 0;
+    for (const engine::LogLine& logged : engine::Log::history()) lines += logged.text.find(name) != std::string::npos;
+    EXPECT_EQ(lines, 1u) << name;
+    EXPECT_TRUE(engine::Log::contains(line)) << line;
+  }
+  EXPECT_FALSE(engine::Log::contains("SE/door\""));
 }
 
 TEST_F(Controls, APressDuringATweenAimedAtTheButtonIsRefusedWhole) {

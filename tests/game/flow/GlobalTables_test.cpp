@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Instantiate.h"
+#include "engine/resources/Template.h"
 #include "game/app/GlobalColor.h"
 #include "game/app/GlobalData.h"
 #include "game/app/GlobalText.h"
@@ -50,13 +52,21 @@ TEST_F(GlobalTextTest, CommonTextsComeFromThePopupsFirstThenTheButtons) {
   EXPECT_EQ(GlobalText::Get_Common("missing"), "None");
 }
 
+size_t errorLinesNaming(std::string_view text) {
+  size_t count = 0;
+  for (const engine::LogLine& line : engine::Log::history()) {
+    if (line.level == engine::LogLevel::Error && line.text.find(text) != std::string::npos) ++count;
+  }
+  return count;
+}
+
 TEST_F(GlobalTextTest, LoadedMapsAreKeptAndAMissingTableIsLogged) {
   engine::Log::setQuiet(true);
   GlobalData::AppLanguage = enumLanguage::English;  // no CsvEng folder in the pack
   GlobalText::InitDictionary_DictText_Commons();
   EXPECT_FALSE(GlobalText::DictText_Common_Popup.has_value());
-  EXPECT_TRUE(engine::Log::contains("common texts not loaded"));
-  EXPECT_TRUE(engine::Log::contains("CsvEng/Common_Popup"));
+  EXPECT_EQ(errorLinesNaming("CsvEng/Common_Popup"), 1u);
+  EXPECT_EQ(errorLinesNaming("CsvEng/Common_Button"), 1u);
   EXPECT_EQ(GlobalText::Get_Common("next"), "None");
 
   GlobalData::AppLanguage = enumLanguage::Japanese;
@@ -65,6 +75,37 @@ TEST_F(GlobalTextTest, LoadedMapsAreKeptAndAMissingTableIsLogged) {
   GlobalText::DictText_Common_Popup->insert_or_assign("close", "changed");
   GlobalText::InitDictionary_DictText_Commons();  // loaded maps are not read again
   EXPECT_EQ(GlobalText::Get_Common("close"), "changed");
+}
+
+// Labels of common texts in a pack without the tables: one line per table
+// in each scene, not one per label.
+TEST_F(GlobalTextTest, LabelsWithoutTheTablesLogOneLinePerTableInEachScene) {
+  engine::Log::setQuiet(true);
+  GlobalData::AppLanguage = enumLanguage::English;  // no CsvEng folder in the pack
+  auto labels = engine::Template::parse("Game/Words", "Game/Words.json", R"({
+    "name": "Words",
+    "children": [
+      {"name": "A", "components": [{"type": "Label"}, {"type": "GlobalTextLabel", "key": "close"}]},
+      {"name": "B", "components": [{"type": "Label"}, {"type": "GlobalTextLabel", "key": "next"}]},
+      {"name": "C", "components": [{"type": "Label"}, {"type": "GlobalTextLabel", "key": "retry"}]}
+    ]})");
+  ASSERT_TRUE(labels);
+  engine().createScene("First");
+  engine::instantiate(engine(), *labels);
+  engine::instantiate(engine(), *labels);
+  EXPECT_EQ(errorLinesNaming("Common_Popup"), 1u);
+  EXPECT_EQ(errorLinesNaming("Common_Button"), 1u);
+  engine().createScene("Second");
+  engine::instantiate(engine(), *labels);
+  EXPECT_EQ(errorLinesNaming("Common_Popup"), 2u);
+  EXPECT_EQ(errorLinesNaming("Common_Button"), 2u);
+
+  // With the tables, a key neither holds is a line of its own.
+  GlobalData::AppLanguage = enumLanguage::Japanese;
+  auto unknown = engine::Template::parse("Game/Unknown", "Game/Unknown.json", R"({
+    "name": "Unknown", "components": [{"type": "Label"}, {"type": "GlobalTextLabel", "key": "no_such_key"}]})");
+  engine::instantiate(engine(), *unknown);
+  EXPECT_EQ(errorLinesNaming("no common text \"no_such_key\""), 1u);
 }
 
 TEST(GlobalColor, NamedColoursAndTheTextColourList) {
