@@ -108,6 +108,13 @@ class Fields {
     };
     return *this;
   }
+  // A text field that names a resource of the pack, and how
+  // (ResourceNaming.h); the linter checks such names against the pack.
+  template <class M>
+  Fields& field(std::string name, M T::*member, ResourceNaming naming) {
+    namings_[name] = naming;
+    return field(std::move(name), member);
+  }
   // A field of a part the component owns, reached through `access`
   // (`[](T& self) -> auto& { return self.part().field; }`).
   template <class Access>
@@ -135,12 +142,6 @@ class Fields {
     setters_[std::move(name)] = std::move(setter);
     return *this;
   }
-  // Declares that the text of a field names a resource of the pack, and
-  // how (ResourceNaming.h); the linter checks such names against the pack.
-  Fields& names(std::string name, ResourceNaming naming) {
-    namings_[std::move(name)] = naming;
-    return *this;
-  }
   const std::map<std::string, Setter, std::less<>>& setters() const { return setters_; }
   const std::map<std::string, ResourceNaming, std::less<>>& namings() const { return namings_; }
 
@@ -156,7 +157,7 @@ struct ComponentType {
   std::function<bool(Component&, std::string_view field, const nlohmann::json& value, BindContext& context,
                      bool& converted)>
       bindField;
-  // The fields whose text names a resource, with how (Fields::names).
+  // The fields whose text names a resource, with how (Fields::field with a naming).
   std::map<std::string, ResourceNaming, std::less<>> namedFields;
 };
 

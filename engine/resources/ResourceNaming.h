@@ -1,10 +1,10 @@
 #pragma once
 // How a text field of a component names a resource of the pack: what kind
 // of file the text resolves to, and what the component puts before it (a
-// button's sound "ok" is the clip "SE/ok"). Components declare the naming
-// beside the field when they register it (Fields::names), and use the same
-// value when they load, so that the linter checks a template's names with
-// the resolution the game itself uses.
+// button's sound "ok" is the clip "SE/ok"). Components give the naming
+// when they register the field (Fields::field with a naming) and use the
+// same value when they load, so that the linter checks a template's names
+// with the resolution the game itself uses.
 #include <optional>
 #include <string>
 #include <string_view>

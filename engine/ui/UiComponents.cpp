@@ -46,8 +46,8 @@ const std::vector<std::string> kAnchorNames{"UpperLeft", "UpperCenter", "UpperRi
 
 void describeImage(Fields<Image>& f) {
   graphicFields(f);
-  f.field("sprite", &Image::spritePath).names("sprite", Image::kSpriteNaming);
-  f.field("spritePath", &Image::spritePath).names("spritePath", Image::kSpriteNaming);
+  f.field("sprite", &Image::spritePath, Image::kSpriteNaming);
+  f.field("spritePath", &Image::spritePath, Image::kSpriteNaming);
   // "type" names the component itself in templates.
   f.enumField("imageType", &Image::type, {"Simple", "Filled"});
   f.enumField("fillMethod", &Image::fillMethod, {"Horizontal", "Vertical", "Radial360"});

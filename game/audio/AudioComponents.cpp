@@ -9,14 +9,14 @@ namespace game {
 
 void registerAudioComponents(engine::ComponentRegistry& registry) {
   registry.add<AudioManager>("AudioManager", [](engine::Fields<AudioManager>& f) {
-    f.field("CommonBGMName", &AudioManager::CommonBGMName).names("CommonBGMName", AudioManager::kMusicNaming);
+    f.field("CommonBGMName", &AudioManager::CommonBGMName, AudioManager::kMusicNaming);
   });
   registry.add<ButtonSound>("ButtonSound", [](engine::Fields<ButtonSound>& f) {
-    f.field("oSoundName", &ButtonSound::oSoundName).names("oSoundName", ButtonSound::kSoundNaming);
+    f.field("oSoundName", &ButtonSound::oSoundName, ButtonSound::kSoundNaming);
     f.enumField("mSoundName", &ButtonSound::mSoundName, ButtonSound::SoundNameValues());
   });
   registry.add<UIPlaySound>("UIPlaySound", [](engine::Fields<UIPlaySound>& f) {
-    f.field("oSoundName", &UIPlaySound::oSoundName).names("oSoundName", ButtonSound::kSoundNaming);
+    f.field("oSoundName", &UIPlaySound::oSoundName, ButtonSound::kSoundNaming);
     f.enumField("mSoundName", &UIPlaySound::mSoundName, ButtonSound::SoundNameValues());
   });
 }

@@ -16,9 +16,9 @@ namespace game {
 void registerScreenComponents(engine::ComponentRegistry& registry) {
   registry.add<TitleManager>("TitleManager", [](engine::Fields<TitleManager>& f) {
     f.field("goTitleBg", &TitleManager::goTitleBg);
-    f.field("bg1", &TitleManager::bg1).names("bg1", engine::Image::kSpriteNaming);
-    f.field("bg2", &TitleManager::bg2).names("bg2", engine::Image::kSpriteNaming);
-    f.field("bg3", &TitleManager::bg3).names("bg3", engine::Image::kSpriteNaming);
+    f.field("bg1", &TitleManager::bg1, engine::Image::kSpriteNaming);
+    f.field("bg2", &TitleManager::bg2, engine::Image::kSpriteNaming);
+    f.field("bg3", &TitleManager::bg3, engine::Image::kSpriteNaming);
     f.field("goLogo", &TitleManager::goLogo);
     f.field("goBtnSet", &TitleManager::goBtnSet);
     f.field("goTitleTap", &TitleManager::goTitleTap);
@@ -51,7 +51,7 @@ void registerScreenComponents(engine::ComponentRegistry& registry) {
   registry.add<ArtAlbumController>("ArtAlbumController", [](engine::Fields<ArtAlbumController>& f) {
     f.field("ScrollRect", &ArtAlbumController::ScrollRect);
     f.field("ScrollViewContent", &ArtAlbumController::ScrollViewContent);
-    f.field("Cell", &ArtAlbumController::Cell).names("Cell", {engine::NamedKind::Template});
+    f.field("Cell", &ArtAlbumController::Cell, {engine::NamedKind::Template});
     f.field("PreviewCloseButton", &ArtAlbumController::PreviewCloseButton);
     f.field("BackButton", &ArtAlbumController::BackButton);
     f.field("iColumns", &ArtAlbumController::iColumns);

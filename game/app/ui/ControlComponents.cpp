@@ -58,15 +58,15 @@ void elasticFields(engine::Fields<T>& f, const engine::ComponentType& button) {
 template <class T>
 void soundingButtonFields(engine::Fields<T>& f, const engine::ComponentType& button) {
   elasticFields(f, button);
-  f.field("oSoundName", own<T>(&T::oSoundName)).names("oSoundName", ButtonSound::kSoundNaming);
+  f.field("oSoundName", own<T>(&T::oSoundName), ButtonSound::kSoundNaming);
   f.enumField("mSoundName", own<T>(&T::mSoundName), ButtonSound::SoundNameValues());
 }
 
 template <class T>
 void atlasFields(engine::Fields<T>& f) {
-  f.field("atlas", own<T>(&T::atlasPath)).names("atlas", T::kAtlasNaming);
+  f.field("atlas", own<T>(&T::atlasPath), T::kAtlasNaming);
   f.field("mCurrentSpriteIndex", own<T>(&T::mCurrentSpriteIndex));
-  f.field("mSpriteName", own<T>(&T::mSpriteName)).names("mSpriteName", T::kSpriteNaming);
+  f.field("mSpriteName", own<T>(&T::mSpriteName), T::kSpriteNaming);
   f.field("AutoSetNativeSize", own<T>(&T::AutoSetNativeSize));
 }
 
