@@ -89,10 +89,103 @@ def draw_item03(s):
     s.glow(200, 196, 170, "#ffe0a0", 0.16)
 
 
+CEDAR = "#c8955e"
+IRON = "#4a4a52"
+# The box's top face (back left, back right, front right, front left) and
+# the lid that slides in its grooves over the well.
+BOX_TOP = [(96, 136), (316, 136), (332, 236), (80, 236)]
+BOX_WELL = [(112, 148), (300, 148), (312, 226), (100, 226)]
+
+
+def draw_iron_key(s, x, y, scale=1.0, tag=True):
+    """An old warded iron key with a ring bow, lying along x from (x, y)."""
+    def k(v):
+        return v * scale
+    rust = "#7a4a2a"
+    s.circle(x + k(30), y, k(28), IRON, stroke=shade(IRON, -0.4), width=k(5))
+    s.circle(x + k(30), y, k(15), "#1a1614")
+    s.circle(x + k(22), y - k(10), k(6), shade(IRON, 0.6), 0.5)
+    s.rect(x + k(56), y - k(7), k(150), k(14), s.linear(0, y - k(7), 0, y + k(7),
+           [(0, shade(IRON, 0.4)), (0.5, IRON), (1, shade(IRON, -0.4))]))
+    s.rect(x + k(62), y - k(11), k(10), k(22), shade(IRON, -0.2))
+    # The bit with its two wards cut out.
+    s.poly([(x + k(170), y + k(6)), (x + k(206), y + k(6)), (x + k(206), y + k(50)), (x + k(170), y + k(50))], IRON,
+           stroke=shade(IRON, -0.4), width=k(3))
+    s.rect(x + k(180), y + k(18), k(8), k(20), "#1a1614")
+    s.rect(x + k(194), y + k(30), k(12), k(8), "#1a1614")
+    s.circle(x + k(120), y + k(2), k(6), rust, 0.7)
+    s.circle(x + k(186), y + k(44), k(5), rust, 0.7)
+    if tag:
+        # A festival paper tag on a string through the bow: a vermilion band.
+        s.path(f"M{x + k(12)},{y + k(22)} C{x - k(4)},{y + k(48)} {x + k(4)},{y + k(70)} {x - k(6)},{y + k(86)}",
+               stroke="#d8d0c0", width=k(3))
+        s.poly([(x - k(30), y + k(84)), (x + k(14), y + k(80)), (x + k(20), y + k(150)), (x - k(24), y + k(154))],
+               "#efe6d2", stroke="#b8ac94", width=k(2))
+        s.poly([(x - k(28), y + k(104)), (x + k(16), y + k(100)), (x + k(17), y + k(114)), (x - k(27), y + k(118))],
+               "#c8402a")
+
+
+def draw_item04_box(s, with_lid):
+    """The small cedar box: no keyhole, no hinges; its well holds the iron
+    key on a folded cloth until the lid slides away."""
+    s.soft_shadow(206, 312, 170, 26, 0.5)
+    s.poly([(80, 236), (332, 236), (332, 296), (80, 296)],
+           s.linear(0, 236, 0, 296, [(0, shade(CEDAR, -0.1)), (1, shade(CEDAR, -0.4))]))
+    for k in range(4):
+        s.line(90, 252 + k * 12, 324, 250 + k * 12, shade(CEDAR, -0.3), 2, 0.6)
+    s.poly(BOX_TOP, shade(CEDAR, 0.1), stroke=shade(CEDAR, -0.45), width=3)
+    s.poly(BOX_WELL, "#2a1c12")
+    s.poly([(124, 160), (290, 156), (300, 214), (114, 218)], "#8a2c26")
+    s.poly([(124, 160), (290, 156), (292, 168), (122, 172)], shade("#8a2c26", 0.25))
+    draw_iron_key(s, 132, 186, 0.62, tag=False)
+    if with_lid:
+        draw_item04_lid(s)
+    s.line(80, 236, 332, 236, shade(CEDAR, 0.35), 2)
+
+
+def draw_item04_lid(s):
+    """The sliding lid, plain cedar with its grain and a finger notch."""
+    s.poly(BOX_TOP, s.linear(96, 136, 332, 236, [(0, shade(CEDAR, 0.2)), (1, shade(CEDAR, -0.05))]),
+           stroke=shade(CEDAR, -0.45), width=3)
+    for k, (y0, bend) in enumerate([(150, 6), (170, -4), (190, 8), (212, -6)]):
+        s.path(f"M{100 - k * 3},{y0} C180,{y0 + bend} 240,{y0 - bend} {312 + k * 4},{y0 + 2}",
+               stroke=shade(CEDAR, -0.25), width=2)
+    s.ellipse(300, 186, 10, 22, shade(CEDAR, -0.35))
+    s.ellipse(298, 184, 6, 16, shade(CEDAR, -0.5))
+
+
+def draw_item04(s):
+    """The small wooden box with its lid in place (the icon)."""
+    draw_item04_box(s, with_lid=True)
+
+
+def draw_item05(s):
+    """The iron key from the box, with its paper festival tag."""
+    s.soft_shadow(200, 300, 160, 22, 0.5)
+    draw_iron_key(s, 90, 170, 1.0, tag=True)
+    s.glow(190, 180, 160, "#d0d8e0", 0.12)
+
+
+def lid_picture():
+    s = Svg(SIZE, SIZE)
+    draw_item04_lid(s)
+    return s.text()
+
+
+def lid_seam_picture():
+    """A thin light along the lid's edge, the hint that it slides."""
+    s = Svg(SIZE, SIZE)
+    s.polyline([(96, 136), (316, 136), (332, 236)], "#fff0c8", 5, 0.75)
+    s.glow(324, 186, 40, "#fff0c8", 0.35)
+    return s.text()
+
+
 ITEMS = {
     "item01": draw_item01,
     "item02": draw_item02,
     "item03": draw_item03,
+    "item04": draw_item04,
+    "item05": draw_item05,
 }
 
 
@@ -128,6 +221,27 @@ def icon_template(item):
     }
 
 
+def box_closeup_template():
+    """The box's close-up: the open box under its lid "item04_futa", which a
+    tap sends to the stage script and whose tweens slide it off to the right
+    and fade it; "itemMainMask" lights the lid's edge on the first look."""
+    template = closeup_template("item04")
+    template["components"][0]["sprite"] = "itemZm/item04_open"
+    tap = {"type": "BtnMng", "BtnTarget": "FindObject", "stFindPath": "SceneManager", "strFuncName": "bgTap",
+           "DataType": "SceneObject", "goFuncTartget": "."}
+    template["children"] = [
+        {"name": "item04_futa", "rect": {"stretch": True},
+         "components": [{"type": "Image", "sprite": "itemZm/item04_futa"}, tap,
+                        {"type": "TweenAnimation", "id": "item04_futa", "tween": "anchorPos", "to": [230, 0],
+                         "relative": True, "duration": 0.9, "ease": "InOutCubic", "autoplay": False},
+                        {"type": "TweenAnimation", "id": "item04_futa_color", "tween": "fade", "to": 0,
+                         "duration": 0.9, "delay": 0.1, "ease": "InQuad", "autoplay": False}]},
+        {"name": "itemMainMask", "active": False, "rect": {"stretch": True},
+         "components": [{"type": "Image", "sprite": "itemZm/item04_seam", "raycastTarget": False}]},
+    ]
+    return template
+
+
 def closeup_template(item):
     return {
         "_note": f"Close-up of {item}, in the frame between the header and the item window.",
@@ -143,9 +257,16 @@ def main():
     (ROOT / "icon" / "icon_select.svg").write_text(select_mark())
     for item, draw in ITEMS.items():
         (ROOT / "icon" / f"icon_{item}.svg").write_text(picture(draw, tile=True))
-        (ROOT / "itemZm" / f"{item}.svg").write_text(picture(draw, tile=False))
+        if item != "item04":  # the box's close-up is drawn in parts below
+            (ROOT / "itemZm" / f"{item}.svg").write_text(picture(draw, tile=False))
         (ROOT / "icon" / f"icon_{item}.json").write_text(json.dumps(icon_template(item), indent=1) + "\n")
-        (ROOT / "itemZm" / f"{item}.json").write_text(json.dumps(closeup_template(item), indent=1) + "\n")
+        template = box_closeup_template() if item == "item04" else closeup_template(item)
+        (ROOT / "itemZm" / f"{item}.json").write_text(json.dumps(template, indent=1) + "\n")
+    open_box = Svg(SIZE, SIZE)
+    draw_item04_box(open_box, with_lid=False)
+    (ROOT / "itemZm" / "item04_open.svg").write_text(open_box.text())
+    (ROOT / "itemZm" / "item04_futa.svg").write_text(lid_picture())
+    (ROOT / "itemZm" / "item04_seam.svg").write_text(lid_seam_picture())
     print(f"wrote {len(ITEMS)} items into {ROOT / 'icon'} and {ROOT / 'itemZm'}")
 
 

@@ -306,8 +306,19 @@ def game_over_music():
     return mix(pad, bell)
 
 
+def box_sounds():
+    """Stage 2-2's cedar box: its lid sliding along the grooves, a dry
+    wooden hiss that ends in a knock as it comes free."""
+    slide = mix(noise(0.7, 0.22, attack=0.08, release=0.15, smooth=0.985),
+                tone([note("G2")], 0.7, 0.12, attack=0.08, release=0.2, shape="triangle", glide=0.08))
+    knock = mix(noise(0.06, 0.45, attack=0.002, release=0.05, smooth=0.7),
+                tone([note("D4")], 0.12, 0.3, attack=0.002, release=0.1, shape="soft"))
+    return {"kibako": concat(slide, silence(0.04), knock)}
+
+
 def main():
-    for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds()}.items():
+    for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
+                          **box_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

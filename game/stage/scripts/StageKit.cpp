@@ -168,6 +168,25 @@ void useItem(StageBase& stage, const std::string& itemId, double seconds, const 
   });
 }
 
+void firstLookTalk(StageBase& stage, const std::string& itemId) {
+  ItemManager* items = stage.GC_ItemManager.get();
+  if (!items || std::find(items->listStrGetItem.begin(), items->listStrGetItem.end(), itemId) !=
+                    items->listStrGetItem.end())
+    return;
+  TalkManager* t = stage.talk();
+  engine::GameObject* close = findBelow(t ? t->goItemUI.get() : nullptr, "itemclose");
+  engine::Button* button = close ? close->getComponent<engine::Button>() : nullptr;
+  if (!button) return;
+  engine::Ref<ItemManager> itemsRef(items);
+  engine::Ref<TalkManager> talkRef(t);
+  engine::Ref<engine::Button> buttonRef(button);
+  button->onClick.add([itemsRef, talkRef, buttonRef, itemId] {
+    if (TalkManager* tm = talkRef.get()) tm->ctrAdvTalk("s-" + itemId, -1);
+    if (engine::Button* b = buttonRef.get()) b->onClick.clear();
+    if (ItemManager* im = itemsRef.get()) im->closeItemDetail(false, true, false);
+  });
+}
+
 void showStill(StageBase& stage, const std::string& path) {
   SM_Game* scene = stage.GC_GameManager.get();
   engine::GameObject* middle = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;

@@ -52,6 +52,11 @@ bool selected(StageBase& stage, const std::string& icon);
 // `seconds` the talk `talkTag` with the ray block gone.
 void useItem(StageBase& stage, const std::string& itemId, double seconds, const std::string& talkTag);
 
+// The first look at a newly taken item: when the item window of `itemId`
+// opens and the item was never taken before, its close button starts the
+// talk "s-" + id and closes the close-up without sound, once.
+void firstLookTalk(StageBase& stage, const std::string& itemId);
+
 // Puts up the event still `path` ("event/still_event_16") over the view as
 // the stage's event object, the move bar kept away until its talk is over.
 void showStill(StageBase& stage, const std::string& path);

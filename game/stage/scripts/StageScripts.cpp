@@ -9,6 +9,7 @@
 #include "game/stage/scripts/Stg_1_2.h"
 #include "game/stage/scripts/Stg_1_3.h"
 #include "game/stage/scripts/Stg_2_1.h"
+#include "game/stage/scripts/Stg_2_2.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
@@ -25,6 +26,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_1_2>("Stg_1_2");
   registry.addShipped<Stg_1_3>("Stg_1_3");
   registry.addShipped<Stg_2_1>("Stg_2_1");
+  registry.addShipped<Stg_2_2>("Stg_2_2");
   registry.addShipped<mizugi_script>("mizugi_script");
 }
 

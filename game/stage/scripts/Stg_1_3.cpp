@@ -1,9 +1,6 @@
 #include "game/stage/scripts/Stg_1_3.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
 #include "game/items/ItemManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/scripts/StageKit.h"
@@ -44,22 +41,7 @@ void Stg_1_3::vir_Start() {
 }
 
 void Stg_1_3::vir_getItemAddTalkHub(const std::string& itemId) {
-  ItemManager* items = GC_ItemManager.get();
-  if (itemId != "item02" || !items) return;
-  if (std::find(items->listStrGetItem.begin(), items->listStrGetItem.end(), itemId) != items->listStrGetItem.end())
-    return;
-  TalkManager* t = talk();
-  engine::GameObject* close = kit::findBelow(t ? t->goItemUI.get() : nullptr, "itemclose");
-  engine::Button* button = close ? close->getComponent<engine::Button>() : nullptr;
-  if (!button) return;
-  engine::Ref<ItemManager> itemsRef(items);
-  engine::Ref<TalkManager> talkRef(t);
-  engine::Ref<engine::Button> buttonRef(button);
-  button->onClick.add([itemsRef, talkRef, buttonRef, itemId] {
-    if (TalkManager* tm = talkRef.get()) tm->ctrAdvTalk("s-" + itemId, -1);
-    if (engine::Button* b = buttonRef.get()) b->onClick.clear();
-    if (ItemManager* im = itemsRef.get()) im->closeItemDetail(false, true, false);
-  });
+  if (itemId == "item02") kit::firstLookTalk(*this, itemId);
 }
 
 bool Stg_1_3::vir_bgTap(const std::string& name) {
