@@ -36,7 +36,7 @@ StageScriptNeeds Stg_2_2::Needs() {
                    "s99"},
       .hotspots = {"bg11_close_door", "bg04_hikidashi_shake", "bg04_hikidashi_open_mae", "tap_bg12_door_dai",
                    "tap_bg11_kibako", "tap_bg11_mado", "tap_bg11_kakefuda", "tap_bg11_yuka", "tap_bg11_tana",
-                   "bg12_mikoshi"},
+                   "bg12_mikoshi", "bg04_kibako"},
       .items = {"item04", "item05"},
       .answerCommands = {"q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "q9"},
   };
@@ -162,6 +162,8 @@ void Stg_2_2::vir_chkCustumTag(const std::string& tag) {
   if (tag == "hikidasi1") {
     makeBgOverWrite("bg04_hikidashi_open_mae", true, false, 0.5f);
     makeBgOverWrite("bg04_hikidashi_shake", false, false, 0.5f);
+    // The box lies in the drawer as 2-1 left it until the player takes it.
+    if (!boxTaken()) makeBgOverWrite("bg04_kibako", true, false, 0.5f);
   } else if (tag == "hikidasi2") {
     makeBgOverWrite("bg04_hikidashi_open_mae", false, false, 0.5f);
     makeBgOverWrite("bg04_hikidashi_shake", true, false, 0.5f);
@@ -247,7 +249,13 @@ void Stg_2_2::vir_MoveViewOnBlack() {
 }
 
 void Stg_2_2::vir_getItemAddTalkHub(const std::string& itemId) {
+  if (itemId == "item04" && !boxTaken()) makeBgOverWrite("bg04_kibako", false, false, 0.5f);
   if (itemId == "item04" || itemId == "item05") kit::firstLookTalk(*this, itemId);
+}
+
+bool Stg_2_2::boxTaken() {
+  ItemManager* items = GC_ItemManager.get();
+  return items && contains(items->listStrGetItem, "item04");
 }
 
 void Stg_2_2::StageClear() {

@@ -51,6 +51,7 @@ class Stg_2_2 : public StageBase {
   void showEntryButton();
   void enterNorthWestRoom();
   void tapSideboardDrawer(bool open);
+  bool boxTaken();
 };
 
 }  // namespace game
