@@ -1013,6 +1013,10 @@ def draw_bg05(s):
     for k in range(12):
         a = k * math.pi / 6
         s.line(640 + 46 * math.sin(a), 250 - 46 * math.cos(a), 640 + 52 * math.sin(a), 250 - 52 * math.cos(a), "#2a1a10", 3)
+    # The two winding holes of the dial, for the clock key.
+    for wx in (618, 662):
+        s.circle(wx, 276, 6, "#c8bc9c")
+        s.circle(wx, 276, 3.5, "#1a1008")
     # The hands are objects of their own (bg05_hari_hour, bg05_hari_min),
     # so that the clock can run when it is wound.
     s.rect(590, 340, 100, 80, "#4e3220", stroke="#2a1a10", width=3)
