@@ -25,12 +25,16 @@ void GlobalText::LoadIfMissing(std::optional<TextMap>& map, std::string_view tab
   const std::string check = "common texts " + folder + std::string(table);
   if (asking && asking->rememberedCheck(check).has_value()) return;  // failed before in this scene
   try {
-    map = CSVExtensions::ParseFromResourceToDictionary(folder, table, kFirstTextRow);
+    map = ReadTable(folder, table);
   } catch (const TableError& e) {
     if (asking) asking->rememberCheck(check, false);
     // A missing table has had the store's line, which names it.
     if (!e.logged()) engine::Log::error("ui", std::string("common texts not loaded: ") + e.what());
   }
+}
+
+GlobalText::TextMap GlobalText::ReadTable(std::string_view folder, std::string_view table) {
+  return CSVExtensions::ParseFromResourceToDictionary(folder, table, kFirstTextRow);
 }
 
 const std::string* GlobalText::Lookup(const std::optional<TextMap>& map, std::string_view key) {

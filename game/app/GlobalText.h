@@ -44,6 +44,10 @@ class GlobalText {
   // its own, not of a missing table).
   static bool Loaded() { return DictText_Common_Popup && DictText_Common_Button; }
 
+  // One of the two tables of a language folder ("CsvEng/") read as the
+  // maps are; throws TableError.
+  static TextMap ReadTable(std::string_view folder, std::string_view table);
+
   // Forgets both maps (tests start each case afresh).
   static void ResetStatics();
 

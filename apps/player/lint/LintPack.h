@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "apps/player/lint/NameLint.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -39,6 +40,10 @@ class LintPack {
   // kept for measuring lines; null when the game scene has none.
   engine::Label* talkLabel = nullptr;
   void keep(std::vector<std::unique_ptr<engine::GameObject>> objects);
+
+  // The keys of the common-text labels of every template, checked against
+  // each language folder's common tables.
+  std::vector<CommonTextUse> commonTexts;
 
  private:
   engine::Engine& engine_;

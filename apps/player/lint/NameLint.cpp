@@ -1,7 +1,6 @@
 #include "apps/player/lint/NameLint.h"
 
 #include <nlohmann/json.hpp>
-#include <string>
 #include <string_view>
 
 #include "apps/player/lint/LintReport.h"
@@ -10,6 +9,7 @@
 #include "engine/resources/ResourceNaming.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/Template.h"
+#include "game/app/ui/GlobalTextLabel.h"
 
 namespace player {
 
@@ -18,14 +18,16 @@ namespace {
 class NameChecker {
  public:
   NameChecker(const engine::Template& file, const engine::ComponentRegistry& registry, engine::ResourceStore& store,
-              LintReport& report)
-      : file_(file), registry_(registry), store_(store), report_(report) {}
+              LintReport& report, std::vector<CommonTextUse>& commonTexts)
+      : file_(file), registry_(registry), store_(store), report_(report), commonTexts_(commonTexts) {}
 
   void node(const engine::TemplateNode& node) {
     if (node.isReference()) {
       check(engine::jsonPointerAppend(node.pointer, "template"), {engine::NamedKind::Template}, node.templatePath);
       for (const engine::TemplateOverride& change : node.overrides) {
-        if (change.fields) fields(change.componentType, *change.fields, engine::jsonPointerAppend(change.pointer, "fields"));
+        if (change.fields) {
+          fields(change.componentType, *change.fields, engine::jsonPointerAppend(change.pointer, "fields"));
+        }
       }
     }
     for (const engine::TemplateComponent& component : node.components) {
@@ -42,6 +44,8 @@ class NameChecker {
                                                        : std::string_view();
   }
 
+  std::string placeOf(const std::string& pointer) const { return file_.file() + ": " + pointer; }
+
   // The named fields of one component's JSON object (a type the registry
   // does not know is the template pass's fault, not this one's).
   void fields(std::string_view type, const nlohmann::json& fields, const std::string& pointer) {
@@ -52,26 +56,32 @@ class NameChecker {
       if (name.empty()) continue;
       check(engine::jsonPointerAppend(pointer, field), naming, name, textOf(fields, naming.atlasField));
     }
+    if (type == game::GlobalTextLabel::kTypeName) {
+      std::string_view key = textOf(fields, game::GlobalTextLabel::kKeyField);
+      if (!key.empty()) {
+        commonTexts_.push_back({placeOf(engine::jsonPointerAppend(pointer, game::GlobalTextLabel::kKeyField)),
+                                std::string(key)});
+      }
+    }
   }
 
   void check(const std::string& pointer, const engine::ResourceNaming& naming, std::string_view name,
              std::string_view atlas = {}) {
-    if (auto problem = engine::namedResourceProblem(store_, naming, name, atlas)) {
-      report_.add(file_.file() + ": " + pointer, *problem);
-    }
+    if (auto problem = engine::namedResourceProblem(store_, naming, name, atlas)) report_.add(placeOf(pointer), *problem);
   }
 
   const engine::Template& file_;
   const engine::ComponentRegistry& registry_;
   engine::ResourceStore& store_;
   LintReport& report_;
+  std::vector<CommonTextUse>& commonTexts_;
 };
 
 }  // namespace
 
 void lintTemplateNames(const engine::Template& file, const engine::ComponentRegistry& registry,
-                       engine::ResourceStore& store, LintReport& report) {
-  NameChecker checker(file, registry, store, report);
+                       engine::ResourceStore& store, LintReport& report, std::vector<CommonTextUse>& commonTexts) {
+  NameChecker checker(file, registry, store, report, commonTexts);
   for (const engine::TemplateNode& root : file.roots()) checker.node(root);
 }
 

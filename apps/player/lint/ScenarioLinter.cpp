@@ -18,6 +18,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "game/GameComponents.h"
 #include "game/app/GlobalData.h"
+#include "game/app/GlobalText.h"
 #include "game/scenario/CSVMethod.h"
 #include "game/scenario/TableError.h"
 #include "game/stage/StageScriptRegistry.h"
@@ -135,6 +136,7 @@ class Linter {
     tables.common = folder.common ? &folder.common->keys : nullptr;
     for (const auto& [name, talk] : folder.talks) tables.stages.push_back(&talk.keys);
     if (folder.chara) lintSpeakerColours(*folder.chara);
+    lintCommonTexts(folder.folder);
     if (folder.common) lintTalkTable(folder.common->table, folder.common->keys, tables, pack_, report_);
     for (const auto& [name, talk] : folder.talks) {
       lintTalkTable(talk.table, talk.keys, tables, pack_, report_, scriptAnswersOf(name));
@@ -160,6 +162,26 @@ class Linter {
       std::string_view colour = grid.text(row, 2);
       if (colour.empty() || engine::parseHtmlColor(colour)) continue;
       report_.addCell(grid.name(), row, 2, "colour \"" + std::string(colour) + "\" does not parse");
+    }
+  }
+
+  // Each common-text label's key in the folder's "Common_Popup" or
+  // "Common_Button", as the label looks it up; a table that does not read
+  // is one fault of its own.
+  void lintCommonTexts(const std::string& folder) {
+    if (pack_.commonTexts.empty()) return;
+    std::vector<game::GlobalText::TextMap> tables;
+    for (std::string_view table : {game::GlobalText::kPopupTable, game::GlobalText::kButtonTable}) {
+      const std::string resource = folder + std::string(table);
+      if (auto read = readOrReport(resource, [&] { return game::GlobalText::ReadTable(folder, table); })) {
+        tables.push_back(std::move(*read));
+      }
+    }
+    if (tables.size() < 2) return;  // the missing table's fault says it
+    for (const CommonTextUse& use : pack_.commonTexts) {
+      if (tables[0].contains(use.key) || tables[1].contains(use.key)) continue;
+      report_.add(use.place, "no common text \"" + use.key + "\" in " + folder + std::string(game::GlobalText::kPopupTable) +
+                                 " or " + folder + std::string(game::GlobalText::kButtonTable));
     }
   }
 

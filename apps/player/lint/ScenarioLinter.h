@@ -14,9 +14,10 @@
 // in count; item ids without a row in "ItemExplain"; lines that overflow the
 // talk window; what each stage script declares it relies on. Across
 // language folders: talk tables that differ in presence, row count or
-// search tags. Templates: whatever the template loader reports, and the
+// search tags. Templates: whatever the template loader reports, the
 // pictures, sounds, atlases and nested templates they name with no file in
-// the pack.
+// the pack, and common-text keys that a language's "Common_Popup" and
+// "Common_Button" lack.
 #include <filesystem>
 #include <optional>
 #include <string>

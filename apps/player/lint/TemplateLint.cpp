@@ -105,7 +105,7 @@ void lintTemplates(engine::Engine& engine, LintPack& pack, LintReport& report) {
       LintFault fault = faultOfLogLine(line.text, path);
       report.add(std::move(fault.place), std::move(fault.what));
     }
-    if (file) lintTemplateNames(*file, engine.registry(), engine.resources(), report);
+    if (file) lintTemplateNames(*file, engine.registry(), engine.resources(), report, pack.commonTexts);
     if (path.starts_with(kViewFolder) && roots.size() == 1) recordViewObjects(pack, path, *roots.front());
     if (path == kGameScene) recordTalkText(pack, roots);
     engine.resources().releaseUnused();

@@ -125,7 +125,7 @@ void registerControlComponents(engine::ComponentRegistry& registry) {
     f.field("mSlider", &SliderButtonLeftRight::mSlider);
   });
   registry.add<GlobalTextLabel>("GlobalTextLabel", [](engine::Fields<GlobalTextLabel>& f) {
-    f.field("key", &GlobalTextLabel::key);
+    f.field(std::string(GlobalTextLabel::kKeyField), &GlobalTextLabel::key);
   });
 }
 

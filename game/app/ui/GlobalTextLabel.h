@@ -15,6 +15,8 @@ class GlobalTextLabel : public engine::Component {
  public:
   static constexpr std::string_view kTypeName = "GlobalTextLabel";
   std::string_view typeName() const override { return kTypeName; }
+  // The template field that holds the key.
+  static constexpr std::string_view kKeyField = "key";
 
   std::string key;
 
