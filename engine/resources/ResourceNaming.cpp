@@ -22,7 +22,9 @@ std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\
 // file exists.
 std::optional<std::string> fileProblem(ResourceStore& store, std::string_view path, ResourceKind kind,
                                        std::string_view word) {
-  if (auto refused = resourcePathProblem(path)) return "the name " + quoteResourcePath(path) + " is refused: " + *refused;
+  if (auto refused = resourcePathProblem(path)) {
+    return "the name " + quoteResourcePath(path) + " is refused: " + *refused;
+  }
   if (store.locate(path, kind)) return std::nullopt;
   return "no " + std::string(word) + " " + quoted(path) + " in the pack (no " +
          std::string(resourceExtensionList(kind)) + " file)";

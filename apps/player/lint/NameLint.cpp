@@ -67,7 +67,9 @@ class NameChecker {
 
   void check(const std::string& pointer, const engine::ResourceNaming& naming, std::string_view name,
              std::string_view atlas = {}) {
-    if (auto problem = engine::namedResourceProblem(store_, naming, name, atlas)) report_.add(placeOf(pointer), *problem);
+    if (auto problem = engine::namedResourceProblem(store_, naming, name, atlas)) {
+      report_.add(placeOf(pointer), *problem);
+    }
   }
 
   const engine::Template& file_;

@@ -178,10 +178,11 @@ class Linter {
       }
     }
     if (tables.size() < 2) return;  // the missing table's fault says it
+    const std::string where = folder + std::string(game::GlobalText::kPopupTable) + " or " + folder +
+                              std::string(game::GlobalText::kButtonTable);
     for (const CommonTextUse& use : pack_.commonTexts) {
       if (tables[0].contains(use.key) || tables[1].contains(use.key)) continue;
-      report_.add(use.place, "no common text \"" + use.key + "\" in " + folder + std::string(game::GlobalText::kPopupTable) +
-                                 " or " + folder + std::string(game::GlobalText::kButtonTable));
+      report_.add(use.place, "no common text \"" + use.key + "\" in " + where);
     }
   }
 
