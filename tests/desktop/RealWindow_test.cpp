@@ -370,7 +370,7 @@ TEST_F(RealWindow, TitleClickSpaceFullScreenAndClose) {
   x("xdotool windowactivate --sync " + window_);
   x("xdotool key alt+F4");
   ASSERT_TRUE(player_->waitFor(10s)) << "the player did not end on close";
-  EXPECT_EQ(player_->exitCode(), 0);
+  EXPECT_EQ(player_->exitCode(), 0) << output("cat " + log.string());
   engine::PrefsStore stored(prefs);
   EXPECT_EQ(stored.getString("string_playingStage", "(none)"), "0-1");
 }
