@@ -271,7 +271,9 @@ void ArtAlbumController::ShowLayers(const std::vector<std::string>& layers) {
 
 void ArtAlbumController::ShowEventPicture(const std::string& name, bool own) {
   const std::string path = "Event/" + name;
-  if (!engine().resources().loadSprite(path)) {
+  // Asked first, so that a picture still to come is this one line, not the
+  // resource store's too.
+  if (!engine().resources().exists(path, engine::ResourceKind::Sprite) || !engine().resources().loadSprite(path)) {
     engine::Log::error(kChannel, "--- image not found ::: " + name + " ---");
     return;
   }

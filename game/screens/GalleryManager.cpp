@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/app/GlobalText.h"
+#include "game/app/ui/UIButton.h"
 #include "game/screens/ArtAlbumController.h"
 #include "game/screens/ScreenSupport.h"
 #include "game/screens/TitleManager.h"
@@ -43,7 +44,25 @@ bool GalleryManager::receive(std::string_view name, const engine::MessageArg& ar
 
 void GalleryManager::start() {
   if (engine::GameObject* scene = engine().find("SceneManager")) GC_TitleManager = scene->getComponent<TitleManager>();
-  if (!GC_TitleManager) engine::Log::error(kChannel, "GalleryManager: no TitleManager on \"SceneManager\"");
+  if (!GC_TitleManager) {
+    engine::Log::error(kChannel, "GalleryManager: no TitleManager on \"SceneManager\"");
+    return;
+  }
+  CloseSideStoryNotInPack(kAfterStoryButton, TitleManager::kAfterStory);
+  CloseSideStoryNotInPack(kLakeStoryButton, TitleManager::kLakeStory);
+}
+
+// A side story whose chapter is not in the pack yet would open an empty game
+// scene: its button is dimmed and takes no taps.
+void GalleryManager::CloseSideStoryNotInPack(std::string_view buttonPath, std::string_view story) {
+  engine::GameObject* object = gameObject().find(buttonPath);
+  auto* button = object ? object->getComponent<UIButton>() : nullptr;
+  if (!button) return;
+  const std::string missing = GC_TitleManager->SideStoryMissing(story);
+  if (missing.empty()) return;
+  engine::Log::info(kChannel, "GalleryManager: side story " + std::string(story) + " is not in this pack (" + missing +
+                                  "); its button is closed");
+  button->IsInteractable_SetButtonColor(false, true, true);
 }
 
 ArtAlbumController* GalleryManager::Album() const {

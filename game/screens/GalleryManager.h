@@ -23,6 +23,9 @@ class GalleryManager : public ExtendedBehaviour {
   std::string_view typeName() const override { return kTypeName; }
 
   static constexpr std::string_view kProfileTemplate = "Gallery/Profile";
+  // The buttons that enter the side stories.
+  static constexpr std::string_view kAfterStoryButton = "MainGallery/Button_AfterStory";
+  static constexpr std::string_view kLakeStoryButton = "MainGallery/Button_SideStory";
   static constexpr int kSubPictures = 7;
 
   engine::Ref<engine::GameObject> MainGallery;
@@ -53,6 +56,7 @@ class GalleryManager : public ExtendedBehaviour {
   bool receive(std::string_view name, const engine::MessageArg& arg) override;
 
  private:
+  void CloseSideStoryNotInPack(std::string_view buttonPath, std::string_view story);
   void CloseProfile();
   void ShowProfileTexts(engine::GameObject& profile, int index);
   void NextSubPicture();

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ResourceStore.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/AlphaGroup.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,8 @@
 #include "game/screens/GalleryManager.h"
 #include "game/screens/ScreenSupport.h"
 #include "game/screens/StageSelectManager.h"
+#include "game/scenario/TalkScenario.h"
+#include "game/stage/StageScriptRegistry.h"
 #include "game/stage/components/CommonMenuMnager.h"
 #include "game/util/TransformExtensions.h"
 #include "game/util/uGUITools.h"
@@ -381,19 +384,29 @@ void TitleManager::startGame() {
 
 void TitleManager::loadGame() { screens::LoadScene(SceneName::Game, SceneLoadManager::DEFAULT_MOVE_WAIT); }
 
-void TitleManager::goToSpecialStory() {
-  AppManager* app = AppManager::instance();
-  if (!app) return;
-  app->appgamemode = enumGameMode::SideStory;
-  GlobalData::sPlayingShortStoryName = "a-1";
-  loadGame();
+void TitleManager::goToSpecialStory() { goToSideStory(kAfterStory); }
+
+void TitleManager::goToMizugiStory() { goToSideStory(kLakeStory); }
+
+std::string TitleManager::SideStoryMissing(std::string_view story) {
+  const std::string script = StageScriptRegistry::sideStoryScriptClass(story);
+  if (!StageScriptRegistry::instance().contains(script)) return "no stage script " + script;
+  const std::string table = TalkScenario::scriptResource(
+      {enumGameMode::SideStory, std::string(story), std::string(GlobalData::GetCSVResource())});
+  if (!engine().resources().exists(table, engine::ResourceKind::Text)) return "no talk table " + table;
+  return "";
 }
 
-void TitleManager::goToMizugiStory() {
+void TitleManager::goToSideStory(std::string_view story) {
   AppManager* app = AppManager::instance();
   if (!app) return;
+  if (const std::string missing = SideStoryMissing(story); !missing.empty()) {
+    engine::Log::info(kChannel, "TitleManager: side story " + std::string(story) + " is not in this pack (" +
+                                    missing + "); it is not started");
+    return;
+  }
   app->appgamemode = enumGameMode::SideStory;
-  GlobalData::sPlayingShortStoryName = "m-1";
+  GlobalData::sPlayingShortStoryName = std::string(story);
   loadGame();
 }
 

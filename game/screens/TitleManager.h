@@ -65,6 +65,14 @@ class TitleManager : public WaitBehaviour {
   void skipTitleEffect();
   void goToSpecialStory();
   void goToMizugiStory();
+  // The side stories: the after story and the lake story.
+  static constexpr std::string_view kAfterStory = "a-1";
+  static constexpr std::string_view kLakeStory = "m-1";
+  // Whether this pack can play the side story: its stage script is built in
+  // and its talk table is there in the game's language. A story whose
+  // chapter has not been written yet is not entered (the gallery closes its
+  // button); "" when it can, else what is missing.
+  std::string SideStoryMissing(std::string_view story);
   void changeHideBtn();
   void hideAll();
   void showAll();
@@ -103,6 +111,7 @@ class TitleManager : public WaitBehaviour {
   void setCameraEffect(bool on);
   void playBGM(std::string_view name);
   void loadGame();
+  void goToSideStory(std::string_view story);
 
   engine::Ref<engine::GameObject> goStageSelect_;
   engine::Ref<engine::GameObject> goGallery_;

@@ -85,13 +85,7 @@ void SM_Game::AddSideStoryScript() {
     engine::Log::error("stage", "ERROR: AddSideStoryScript LengthCsvName 0 [CsvName>>" + name + "]");
     return;
   }
-  if (name.starts_with("a-")) {
-    attachScript("gojitudan_script");
-  } else if (name.starts_with("m-")) {
-    attachScript("mizugi_script");
-  } else {
-    attachScript(name);
-  }
+  attachScript(StageScriptRegistry::sideStoryScriptClass(name));
 }
 
 void SM_Game::AddShortStoryScript() {

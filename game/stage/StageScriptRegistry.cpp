@@ -41,6 +41,12 @@ std::string StageScriptRegistry::talkTableOf(std::string_view name) const {
   return "MainStory/" + code;
 }
 
+std::string StageScriptRegistry::sideStoryScriptClass(std::string_view storyName) {
+  if (storyName.starts_with("a-")) return "gojitudan_script";
+  if (storyName.starts_with("m-")) return "mizugi_script";
+  return std::string(storyName);
+}
+
 StageBase* StageScriptRegistry::attach(engine::GameObject& target, std::string_view name) const {
   auto found = factories_.find(name);
   if (found == factories_.end()) {

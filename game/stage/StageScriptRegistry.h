@@ -59,6 +59,11 @@ class StageScriptRegistry {
   // null (and one log line) for a name the registry does not know.
   StageBase* attach(engine::GameObject& target, std::string_view name) const;
 
+  // The script class of a side story: "gojitudan_script" for a name that
+  // starts "a-", "mizugi_script" for one that starts "m-", any other name
+  // is the class name itself.
+  static std::string sideStoryScriptClass(std::string_view storyName);
+
  private:
   std::map<std::string, Factory, std::less<>> factories_;
   std::map<std::string, StageScriptNeeds, std::less<>> needs_;

@@ -3,7 +3,9 @@
 // cycle, and a table too short for the grid.
 #include <fstream>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/app/GlobalData.h"
 #include "game/app/PPKey.h"
 #include "game/screens/ArtAlbumController.h"
 #include "game/screens/GalleryManager.h"
@@ -71,6 +73,7 @@ TEST_F(Gallery, AMissingPictureIsLoggedByNameAndThePreviewStillOpens) {
   ArtAlbumController& album = openAlbum(true);
   album.OpenPreview(11);  // its picture comes with a later chapter
   EXPECT_EQ(loggedCount("--- image not found ::: event11 ---"), 1);
+  EXPECT_EQ(loggedCount("Event/event11"), 0) << "one line for the picture, not the resource store's too";
   EXPECT_TRUE(album.PreviewOpen());
   EXPECT_TRUE(preview().activeSelf());
 }
@@ -198,6 +201,45 @@ TEST_F(ShortAlbumTable, StopsTheGridWithOneLineAndLeavesTheGalleryUsable) {
   seconds(0.3);
   EXPECT_EQ(engine().findObjectOfType<GalleryManager>(), nullptr);
   EXPECT_EQ(audio().PlayBGMName(), "bgm_title");
+}
+
+// The shipped pack without the lake story's talk table, as before its
+// chapter was written.
+const fs::path& packWithoutLakeStory() {
+  static const ScreensPack pack{
+      makeScreensPack("nolake", [](const fs::path& tables) { fs::remove(tables / "SubStory/m-1.tsv"); })};
+  return pack.root;
+}
+
+class SideStories : public Gallery {
+ protected:
+  explicit SideStories(const fs::path& pack = shippedScreensPack()) : Gallery(pack) {}
+
+  engine::GameObject& lakeButton() { return *gallery->gameObject().find(GalleryManager::kLakeStoryButton); }
+  bool lakeButtonOpen() { return lakeButton().getComponent<engine::Button>()->interactable(); }
+};
+
+class SideStoryNotInPack : public SideStories {
+ protected:
+  SideStoryNotInPack() : SideStories(packWithoutLakeStory()) {}
+};
+
+TEST_F(SideStories, AStoryInThePackIsEnteredFromItsButton) {
+  openGallery(false);
+  ASSERT_TRUE(lakeButtonOpen());
+  tap(lakeButton());
+  ASSERT_TRUE(reach("Game"));
+  EXPECT_EQ(GlobalData::sPlayingShortStoryName, "m-1");
+}
+
+TEST_F(SideStoryNotInPack, ItsButtonIsClosedAndNothingStartsIt) {
+  openGallery(true);
+  EXPECT_FALSE(lakeButtonOpen());
+  EXPECT_EQ(loggedCount("side story m-1 is not in this pack (no talk table CsvJP/SubStory/m-1)"), 1);
+  tap(lakeButton());
+  engine().findObjectOfType<TitleManager>()->goToMizugiStory();
+  EXPECT_FALSE(reach("Game", 2)) << "an empty game scene was opened";
+  EXPECT_EQ(active(), "Title");
 }
 
 }  // namespace
