@@ -7,8 +7,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <random>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "apps/player/PointerAim.h"
@@ -43,13 +47,29 @@ std::string mebibytes(long kib) {
   return text;
 }
 
-// The first error line logged since `mark`, or "" when there is none.
-std::string firstErrorSince(size_t mark) {
+// Error lines the monkey counts instead of failing (`monkey allow`): faults
+// the game is meant to meet and pass over, such as an album page whose
+// picture comes with a later chapter. Each allowed line met, with its count.
+struct AllowedLines {
+  std::vector<std::string> texts;
+  std::map<std::string, long> met;
+
+  bool allows(const std::string& line) const {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return line.find(t) != std::string::npos; });
+  }
+};
+
+// The first error line logged since `mark` that is not allowed, or "" when
+// there is none; allowed ones are counted.
+std::string firstErrorSince(size_t mark, AllowedLines& allowed) {
   const auto& history = engine::Log::history();
   size_t written = engine::Log::historyMark() - mark;
   size_t first = history.size() > written ? history.size() - written : 0;
   for (size_t i = first; i < history.size(); ++i) {
-    if (history[i].level == engine::LogLevel::Error) return "[" + history[i].channel + "] " + history[i].text;
+    if (history[i].level != engine::LogLevel::Error) continue;
+    std::string line = "[" + history[i].channel + "] " + history[i].text;
+    if (!allowed.allows(line)) return line;
+    ++allowed.met[line];
   }
   return "";
 }
@@ -108,7 +128,7 @@ class Monkey {
 };
 
 // monkey SECONDS [SEED]
-StepResult monkey(Walkthrough& w, const WalkCommand& c) {
+StepResult monkey(Walkthrough& w, const WalkCommand& c, AllowedLines& allowed) {
   auto seconds = parseWalkNumber<double>(c.arg(0));
   if (!seconds || *seconds <= 0) return StepResult::fail("SECONDS must be a positive number of game seconds");
   unsigned seed = 1;
@@ -129,7 +149,7 @@ StepResult monkey(Walkthrough& w, const WalkCommand& c) {
     size_t mark = engine::Log::historyMark();
     std::string action = m.act();
     ++steps;
-    std::string error = firstErrorSince(mark);
+    std::string error = firstErrorSince(mark, allowed);
     if (!error.empty()) {
       return StepResult::fail("step " + std::to_string(steps) + " (" + action + ", " +
                               std::to_string(m.frames() / kFramesPerSecond) + " s in) logged " + error);
@@ -147,13 +167,29 @@ StepResult monkey(Walkthrough& w, const WalkCommand& c) {
   std::ostringstream note;
   note << steps << " steps, " << m.frames() << " frames; resident memory first " << mebibytes(firstKiB) << ", peak "
        << mebibytes(peakKiB) << ", end " << mebibytes(endKiB);
+  long allowedCount = 0;
+  for (const auto& [line, count] : allowed.met) allowedCount += count;
+  note << "; " << allowedCount << " allowed lines";
+  for (const auto& [line, count] : allowed.met) note << "; " << count << " x " << line;
+  allowed.met.clear();
   return StepResult::pass(note.str());
 }
 
 }  // namespace
 
 void addMonkeyCommands(Walkthrough& w) {
-  w.addCommand("monkey", monkey, takesBetween(1, 2, "monkey SECONDS [SEED]"));
+  auto allowed = std::make_shared<AllowedLines>();
+  w.addCommand(
+      "monkey", [allowed](Walkthrough& walk, const WalkCommand& c) { return monkey(walk, c, *allowed); },
+      takesBetween(1, 2, "monkey SECONDS [SEED]"));
+  w.addCommand(
+      "monkey allow",
+      [allowed](Walkthrough&, const WalkCommand& c) {
+        if (c.arg(0).empty()) return StepResult::fail("TEXT must not be empty");
+        allowed->texts.push_back(c.arg(0));
+        return StepResult::pass();
+      },
+      takesBetween(1, 1, "monkey allow \"TEXT\""));
 }
 
 }  // namespace player

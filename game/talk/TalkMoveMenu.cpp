@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/ResourceStore.h"
+#include "game/app/ui/BtnMng.h"
 #include "game/audio/AudioManager.h"
 #include "game/talk/TalkManager.h"
 #include "game/util/uGUITools.h"
@@ -22,6 +25,9 @@ constexpr std::string_view kMoveSound = "move";
 std::string mapPageName(int number) { return "map_" + std::to_string(number); }
 
 std::string passageButtonName(int number) { return "button_inside" + std::to_string(number); }
+
+// The view's template, as the stage base builds it.
+std::string viewTemplate(const std::string& view) { return "bg/" + view + "/" + view; }
 
 }  // namespace
 
@@ -59,6 +65,7 @@ void TalkMoveMenu::openMoveMenu() {
   std::string room = s ? s->chkBgGroupName("") : "";
   std::string page = s ? s->mapPageOf(room) : "";
   initMap();
+  closeRoomsNotInPack();
   if (page.empty()) {
     engine::Log::error("talk", "openMoveMenu ::: the current view \"" + (s ? s->currentViewName() : "") +
                                    "\" lies in no room of the house; no map page is shown");
@@ -88,6 +95,27 @@ void TalkMoveMenu::initMap() {
       continue;
     }
     pageObject->setActive(false);
+  }
+}
+
+void TalkMoveMenu::closeRoomsNotInPack() {
+  engine::GameObject* menu = goMoveMenu.get();
+  if (!menu) return;
+  engine::ResourceStore& pack = talk_.engine().resources();
+  for (int number = 1; number <= kMapPages; ++number) {
+    const std::string page = mapPageName(number);
+    engine::GameObject* pageObject = menu->findChild(page);
+    if (!pageObject) continue;
+    bool offered = false;
+    for (engine::GameObject* room : pageObject->children()) {
+      engine::GameObject* col = room->findChild(kRoomTapArea);
+      auto* button = col ? col->getComponent<BtnMng>() : nullptr;
+      if (!button || button->strFuncName != "execMove") continue;
+      const bool inPack = pack.exists(viewTemplate(button->String_Argument), engine::ResourceKind::Template);
+      col->setActive(inPack);
+      offered = offered || inPack;
+    }
+    if (engine::GameObject* tab = menu->find("tabs/tab_" + page)) tab->setActive(offered);
   }
 }
 

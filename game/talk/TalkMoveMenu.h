@@ -40,6 +40,11 @@ class TalkMoveMenu {
 
   void openMoveMenu();
   void initMap();
+  // A room whose view is not in the pack yet (its chapter is still to be
+  // drawn) is not offered: its tap area is hidden, and a page with no room
+  // to offer loses its tab. A tap would otherwise fade out to a view that
+  // cannot be built.
+  void closeRoomsNotInPack();
   // Shows one map page and hides the other three (the menu's page tabs).
   void showMapPage(const std::string& page);
   void initColider();

@@ -283,6 +283,13 @@ TEST_F(HeadlessWalkthrough, MonkeyPlaysForTheGivenTimeAndStopsAtAnErrorLine) {
   TapCounter::failOnTap = false;
   EXPECT_EQ(status, 1);
   EXPECT_TRUE(printed("logged [test] the counter broke")) << output_.str();
+  // An allowed line is counted and listed instead.
+  TapCounter::failOnTap = true;
+  status = run("monkey allow \"counter broke\"\nmonkey 120 7");
+  TapCounter::failOnTap = false;
+  EXPECT_EQ(status, 0) << output_.str();
+  EXPECT_TRUE(printed(" x [test] the counter broke")) << output_.str();
+  EXPECT_FALSE(printed("; 0 allowed lines")) << output_.str();
   EXPECT_EQ(run("monkey 0"), 1);
   EXPECT_TRUE(printed("SECONDS must be a positive number")) << output_.str();
 }

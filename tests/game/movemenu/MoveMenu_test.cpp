@@ -67,6 +67,18 @@ TEST_F(MoveMenuTest, ChoosingARoomOfAnotherPageMovesThereAndClosesTheMenu) {
   EXPECT_FALSE(menuPath("map_2/staircase3/col")->activeSelf());
 }
 
+TEST_F(MoveMenuTest, RoomsWhoseViewIsNotInThePackAreNotOffered) {
+  // The fixture draws bg14 of the upper floor and nothing of the attic.
+  startExploring();
+  talk->moveMenu().openMoveMenu();
+  frames(1);
+  EXPECT_TRUE(menuPath("map_2/staircase3/col")->activeSelf());
+  EXPECT_FALSE(menuPath("map_2/oruganroom/col")->activeSelf());
+  EXPECT_TRUE(menuPath("tabs/tab_map_2")->activeSelf());
+  EXPECT_FALSE(menuPath("map_4/attic/col")->activeSelf());
+  EXPECT_FALSE(menuPath("tabs/tab_map_4")->activeSelf());
+}
+
 TEST_F(MoveMenuTest, TheCloseButtonGivesTheTapAreaBackWithoutAMove) {
   startExploring();
   talk->moveMenu().openMoveMenu();
