@@ -291,7 +291,14 @@ void ArtAlbumController::ShowEventPicture(const std::string& name, bool own) {
 
 engine::GameObject* ArtAlbumController::AddToPreview(std::string_view templatePath) {
   engine::GameObject* preview = PreviewImage.get();
-  return preview ? uGUITools::AddChildOriginal(engine(), preview, templatePath) : nullptr;
+  if (!preview) return nullptr;
+  // A view or still that comes with a later chapter is a missing picture of
+  // the preview: its one line, and the preview still opens.
+  if (!engine().resources().exists(templatePath, engine::ResourceKind::Template)) {
+    engine::Log::error(kChannel, "--- image not found ::: " + std::string(templatePath) + " ---");
+    return nullptr;
+  }
+  return uGUITools::AddChildOriginal(engine(), preview, templatePath);
 }
 
 bool ArtAlbumController::SetPreviewPicture(const std::string& path) {

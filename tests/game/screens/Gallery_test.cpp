@@ -203,6 +203,30 @@ TEST_F(ShortAlbumTable, StopsTheGridWithOneLineAndLeavesTheGalleryUsable) {
   EXPECT_EQ(audio().PlayBGMName(), "bgm_title");
 }
 
+// A full album whose first entry shows a view no chapter has drawn.
+const fs::path& undrawnViewPack() {
+  static const ScreensPack pack{makeScreensPack("undrawn", [](const fs::path& tables) {
+    std::ofstream table(tables / "gallery - art.tsv", std::ios::trunc);
+    table << "Index\tImages\n1\tbg77\n";
+    for (int n = 2; n <= 54; ++n) table << n << "\tevent01\n";
+  })};
+  return pack.root;
+}
+
+class UndrawnView : public Gallery {
+ protected:
+  UndrawnView() : Gallery(undrawnViewPack()) {}
+};
+
+TEST_F(UndrawnView, IsOneMissingPictureLineAndThePreviewStillOpens) {
+  ArtAlbumController& album = openAlbum(true);
+  album.OpenPreview(1);
+  EXPECT_EQ(loggedCount("--- image not found ::: bg/bg77/bg77 ---"), 1);
+  EXPECT_EQ(loggedCount("missing template"), 0) << "one line for the view, not the resource store's too";
+  EXPECT_TRUE(album.PreviewOpen());
+  EXPECT_TRUE(preview().activeSelf());
+}
+
 // The shipped pack without the lake story's talk table, as before its
 // chapter was written.
 const fs::path& packWithoutLakeStory() {
