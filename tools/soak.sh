@@ -31,10 +31,13 @@ scratch="$(mktemp -d "${TMPDIR:-/tmp}/ashwood-soak.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-# Faults the Parts let the game meet and pass over: a missing album picture
-# is logged by name and its preview still opens.
+# Faults the Parts let the game meet and pass over, while the pictures of
+# later chapters are still to come: a missing album picture is logged by
+# name and its preview still opens; album thumbnails missing from the atlas
+# are one line and their cells show the open frame.
 allowed=(
   "[screens] --- image not found ::: "
+  "thumbnails missing from atlas \"Gallery/art_thumb\""
 )
 
 # Each part: the lines that bring the player to a screen. The monkey may
@@ -72,7 +75,7 @@ for index in "${!parts[@]}"; do
   part="${parts[$index]}"
   script="$scratch/part$index.walk"
   tr '|' '\n' <<<"$part" >"$script"
-  for text in "${allowed[@]}"; do printf 'monkey allow "%s"\n' "$text" >>"$script"; done
+  for text in "${allowed[@]}"; do printf 'monkey allow "%s"\n' "${text//\"/\\\"}" >>"$script"; done
   printf 'monkey %s %s\nmonkey %s %s\n' "$half_seconds" "$((seed + index))" "$half_seconds" "$((seed + index + 1000))" \
     >>"$script"
   status=0
@@ -87,8 +90,10 @@ for index in "${!parts[@]}"; do
   mapfile -t lines < <(grep -a '^ok monkey [0-9]' "$scratch/part.out")
   read -r steps1 first peak1 _ allowed1 < <(monkey_figures "${lines[0]}")
   read -r steps2 _ peak2 end allowed2 < <(monkey_figures "${lines[1]}")
-  grep -a -o '; [0-9]* x .*' <<<"${lines[0]}${lines[1]}" | sed 's/; \([0-9]* x \)/\n\1/g' | sed '/^$/d' \
-    >>"$scratch/allowed.txt" || true
+  # The note ends "...; N x LINE; M x LINE)": one "N x LINE" per allowed line.
+  for line in "${lines[@]}"; do
+    grep -a -o '; [0-9]* x .*' <<<"${line%)}" | sed 's/; \([0-9]* x \)/\n\1/g' | sed '/^$/d' >>"$scratch/allowed.txt" || true
+  done
   peak="$(awk -v a="$peak1" -v b="$peak2" 'BEGIN { print (b > a) ? b : a }')"
   steps=$((steps1 + steps2))
   echo "soak: part $index (${part//|/; }): $steps steps; memory first $first MB, first-half peak $peak1 MB," \

@@ -46,10 +46,15 @@ engine::GameObject* gameOverManager::sceneManager() const {
   return scene;
 }
 
-void gameOverManager::start() {
+EffectManager* gameOverManager::effects() {
   if (!GC_EffectManager) {
     if (engine::GameObject* scene = sceneManager()) GC_EffectManager = scene->getComponent<EffectManager>();
   }
+  return GC_EffectManager.get();
+}
+
+void gameOverManager::start() {
+  effects();
   if (AudioManager* audio = AudioManager::instance()) {
     audio->_SetData_BGM(std::string(kGameOverBGM), 1, true, false);
   }
@@ -59,7 +64,9 @@ void gameOverManager::start() {
 // --- the animation's steps ---
 
 void gameOverManager::goFade() {
-  EffectManager* effects = GC_EffectManager.get();
+  // The pop-up's animation may reach its fade before the pop-up's first
+  // frame has run start(): the effect manager is looked up here too.
+  EffectManager* effects = this->effects();
   FadeMng* fade = effects ? effects->fmAll.get() : nullptr;
   if (!fade) {
     // Without the scene's fade the pop-up still reaches its end state.

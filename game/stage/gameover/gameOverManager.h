@@ -63,6 +63,8 @@ class gameOverManager : public ExtendedBehaviour {
   void fadeCovered();
   void fadeFinished();
   engine::GameObject* sceneManager() const;
+  // The scene's effect manager, looked up on first use.
+  EffectManager* effects();
 };
 
 }  // namespace game

@@ -189,6 +189,16 @@ TEST_F(GameOverTest, TheAnimationFadesToTheGameOverPictureAndMusicAndOffersTheCo
   EXPECT_TRUE(shown("gameOverImg/titileBtn"));
 }
 
+TEST_F(GameOverTest, AFadeReachedBeforeThePopUpsFirstFrameStillFindsTheSceneFade) {
+  loseTheGame();
+  makePopUp(true);
+  engine::Log::clearHistory();
+  popUp->goFade();  // before start() has run
+  EXPECT_FALSE(engine::Log::contains("goFade needs"));
+  seconds(2.1);
+  EXPECT_TRUE(shown("bg"));
+}
+
 // The advert watched to the end: the pop-up, its close button and the
 // overlay go, the gauge is emptied of damage, the stage music of the moment
 // of loss plays again and the question's talk starts. A second loss runs
