@@ -6,8 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
-#include "game/effects/EffectHost.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/TouchEffect.h"
 #include "game/effects/uGUI_Alpha.h"
@@ -19,17 +17,7 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
   using nlohmann::json;
   registry.add<EffectManager>("EffectManager", [](engine::Fields<EffectManager>& f) {
     // The object whose component implements EffectHost.
-    f.custom("GC_GameManager", [](EffectManager& self, const json& value, engine::BindContext& context) {
-      engine::GameObject* object = nullptr;
-      if (!engine::convertField(value, object, context) || !object) return false;
-      for (engine::Component* c : object->components()) {
-        if (dynamic_cast<EffectHost*>(c)) {
-          self.GC_GameManager = c;
-          return true;
-        }
-      }
-      return false;
-    });
+    f.field("GC_GameManager", &EffectManager::GC_GameManager);
     f.field("fmAll", &EffectManager::fmAll);
     f.field("fmFront", &EffectManager::fmFront);
     f.field("fmUnder", &EffectManager::fmUnder);

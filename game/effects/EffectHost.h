@@ -3,7 +3,7 @@
 // manager sits below the game scene and the talk engine, so it reaches them
 // through this interface instead of their headers: the game scene's
 // controller (a Component) implements it, and EffectManager holds that
-// component as a weak reference (`GC_GameManager`, set on the scene object,
+// component as a `HostRef` (`GC_GameManager`, set on the scene object,
 // or found among the components of "SceneManager" when the manager starts).
 #include <string>
 

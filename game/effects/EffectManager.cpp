@@ -42,16 +42,9 @@ void EffectManager::start() { Host(); }
 EffectHost* EffectManager::Host() {
   if (!GC_GameManager && !hostLooked_) {
     hostLooked_ = true;
-    if (engine::GameObject* scene = engine().find("SceneManager")) {
-      for (engine::Component* c : scene->components()) {
-        if (dynamic_cast<EffectHost*>(c)) {
-          GC_GameManager = c;
-          break;
-        }
-      }
-    }
+    GC_GameManager.bind(engine().find("SceneManager"));
   }
-  auto* host = dynamic_cast<EffectHost*>(GC_GameManager.get());
+  EffectHost* host = GC_GameManager.get();
   if (!host) engine::Log::error(kChannel, "EffectManager ::: no game scene controller (GC_GameManager) for \"" +
                                               currentTag_ + "\"");
   return host;

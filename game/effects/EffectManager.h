@@ -12,7 +12,7 @@
 // the visible side of the deduction gauge after a right or wrong answer.
 //
 // The game scene controller is reached through EffectHost (see
-// EffectHost.h): `GC_GameManager` is a weak reference to the component that
+// EffectHost.h): `GC_GameManager` is a HostRef to the component that
 // implements it. When the scene does not set it, the manager looks for such
 // a component on "SceneManager" when it starts.
 #include <optional>
@@ -28,6 +28,7 @@
 #include "game/app/SceneMainManager.h"
 #include "game/app/ui/ExtendedBehaviour.h"
 #include "game/effects/EffectHost.h"
+#include "game/util/HostRef.h"
 
 namespace engine {
 class GameObject;
@@ -48,7 +49,7 @@ class EffectManager : public ExtendedBehaviour {
   static constexpr double kAttack3Interval = 0.35;
 
   // The component implementing EffectHost (the game scene controller).
-  engine::Ref<engine::Component> GC_GameManager;
+  HostRef<EffectHost> GC_GameManager;
   // Parameters of the last sleep/wake tag, colour-wash tag and fade tag.
   std::vector<std::string> strArrEffectFadeTime;
   std::vector<std::string> strArrEffectColor;
