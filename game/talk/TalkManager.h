@@ -154,7 +154,9 @@ class TalkManager : public ExtendedBehaviour {
   bool moveFadeRunning() const { return bMoveFadeRunning; }
   // The next stage or the title is being loaded (once per scene).
   bool leavingScene() const { return flagOfVu; }
-  // A "chaptitle" next tag was read; its parts split at "@".
+  // A "chaptitle" next tag was read; its parts split at "@". Kept for the
+  // stage scripts to read: the talk engine itself does not act on it, and
+  // the tap goes on as for any other end row.
   bool chapterTitlePending() const { return bChapTitle; }
   const std::vector<std::string>& chapterTitleAfter() const { return strChapTitleAfter; }
 
