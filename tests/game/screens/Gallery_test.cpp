@@ -78,7 +78,7 @@ TEST_F(Gallery, AMissingPictureIsLoggedByNameAndThePreviewStillOpens) {
   EXPECT_TRUE(preview().activeSelf());
 }
 
-TEST_F(Gallery, AOnePageEntryIgnoresTapsExceptEntry47WhichClosesOnOne) {
+TEST_F(Gallery, AOnePageEntryIgnoresTapsUnlessItFillsTheScreen) {
   ArtAlbumController& album = openAlbum(true);
   album.OpenPreview(1);
   frames(1);
@@ -102,6 +102,14 @@ TEST_F(Gallery, AOnePageEntryIgnoresTapsExceptEntry47WhichClosesOnOne) {
   EXPECT_FALSE(album.PreviewOpen());
   EXPECT_TRUE(album.gameObject().findChild("Image")->activeSelf());
   EXPECT_TRUE(album.BackButton->activeSelf());
+
+  // A full-screen entry hides its close button: a tap is the way out.
+  album.OpenPreview(44);
+  frames(1);
+  EXPECT_FALSE(album.PreviewCloseButton->activeSelf());
+  tap(preview());
+  seconds(0.5);
+  EXPECT_FALSE(album.PreviewOpen());
 }
 
 TEST_F(Gallery, PagesAdvanceAndWrapWithTheirSoundAndAMusicPageIsUndoneOnClose) {
