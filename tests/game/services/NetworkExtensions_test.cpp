@@ -199,6 +199,17 @@ TEST_F(NetworkExtensionsTest, UnansweredSizeRequestEndsAtTheBoundWithZero) {
   EXPECT_TRUE(engine::Log::containsSince(mark, "no answer from"));
 }
 
+TEST_F(NetworkExtensionsTest, OnlyWebAddressesAreFetchedEvenThroughARedirect) {
+  const std::string file = "file://" + std::string(ASHWOOD_SOURCE_DIR) + "/README.md";
+  server.answer("/hop", {302, "", {"Location: " + file}, std::string("body"), false, false});
+  TextResult direct, redirected;
+  network->SendRequestGetText(file, [&](std::optional<std::string> t) { direct = {true, t}; }, 5);
+  network->SendRequestGetText(server.url("/hop"), [&](std::optional<std::string> t) { redirected = {true, t}; }, 5);
+  ASSERT_TRUE(runUntil([&] { return direct.called && redirected.called; }));
+  EXPECT_EQ(direct.text, std::nullopt);
+  EXPECT_EQ(redirected.text, std::nullopt);
+}
+
 TEST_F(NetworkExtensionsTest, DestroyingTheComponentReleasesItsRequests) {
   server.answer("/held", {200, "x", {}, std::string("body"), true, false});
   bool called = false;
