@@ -235,12 +235,15 @@ class RealWindow : public ::testing::Test {
   }
 
   // Starts Xvfb on a display it picks itself; it writes the number to the
-  // pipe once it accepts connections.
+  // pipe once it accepts connections. Without -noreset the server resets
+  // when its last client leaves: a probe that comes and goes before the
+  // window manager has connected would make the manager's own connection
+  // fail, and the manager would end without a word to wait for.
   void startScreen(const fs::path& log) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
     screen_ = std::make_unique<Child>(std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "3", "-screen", "0",
-                                                               "1280x800x24", "-nolisten", "tcp"},
+                                                               "1280x800x24", "-nolisten", "tcp", "-noreset"},
                                       std::vector<std::string>{}, log, ready[1]);
     ::close(ready[1]);
     std::string number;
@@ -294,7 +297,8 @@ TEST_F(RealWindow, TitleClickSpaceFullScreenAndClose) {
   // for its mapping forever: wait until the manager announces itself.
   ASSERT_TRUE(eventually(20s, [&] {
     return x("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos;
-  })) << output("cat " + log.string());
+  })) << "window manager " << (windowManager_->running() ? "running" : "ended") << "\n"
+      << output("cat " + log.string());
   const fs::path prefs = scratch_ / "prefs.sqlite";
   player_ = std::make_unique<Child>(
       std::vector<std::string>{ASHWOOD_PLAYER_PATH, "--assets", assets.string(), "--prefs", prefs.string(), "--lang",
