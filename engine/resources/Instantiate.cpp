@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/Template.h"
 #include "engine/resources/TemplateBuilder.h"
@@ -38,6 +39,7 @@ GameObject* instantiate(Engine& engine, const Template& source, GameObject* pare
   }
   std::shared_ptr<const Template> holder = source.weak_from_this().lock();
   TemplateBuilder builder(engine);
+  builder.setTargetScene(parent ? parent->scene() : &engine.activeScene());
   TemplateScope& scope = builder.openScope(source, holder);
   const TemplateNode& rootNode = source.roots().front();
   std::unique_ptr<GameObject> root = builder.build(rootNode, scope, true);
@@ -62,6 +64,7 @@ GameObject* instantiateCopy(Engine& engine, const GameObject& original, GameObje
   }
   const Template& file = *record->file();
   TemplateBuilder builder(engine);
+  builder.setTargetScene(parent ? parent->scene() : &engine.activeScene());
   TemplateScope& scope = builder.openScope(file, record->file());
   // Paths from the top of the file keep naming what the original's do: the
   // copy itself when it is a whole instance, otherwise the instance it was

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/resources/JsonLocation.h"
 #include "engine/resources/ResourceStore.h"
 #include "engine/resources/TemplateSource.h"
@@ -91,8 +92,13 @@ std::shared_ptr<const Template> TemplateBuilder::enterNested(const TemplateNode&
     fault(scope, at, "templates nest deeper than " + std::to_string(kMaxNesting) + " levels; left out");
     return nullptr;
   }
+  const std::string check = "nested template " + path;
+  if (target_ && target_->rememberedCheck(check) == false) return nullptr;  // said once in this scene
   auto nested = engine_.resources().loadTemplate(path, jsonLocation(scope.file->file(), at));
-  if (!nested) return nullptr;
+  if (!nested) {
+    if (target_) target_->rememberCheck(check, false);
+    return nullptr;
+  }
   if (nested->isScene()) {
     fault(scope, at, "\"" + path + "\" is a scene file, not a template; left out");
     return nullptr;

@@ -22,12 +22,18 @@ namespace engine {
 class Component;
 class Engine;
 class GameObject;
+class Scene;
 struct ComponentType;
 
 class TemplateBuilder {
  public:
   explicit TemplateBuilder(Engine& engine);
   ~TemplateBuilder();
+
+  // The scene the objects are made for, when known: a nested template that
+  // does not load is then reported once in that scene, however many copies
+  // of the referencing template are made there.
+  void setTargetScene(Scene* scene) { target_ = scene; }
 
   // A scope for one file; `holder` (the same file, when it is shared)
   // keeps it alive while the builder and the records it leaves live.
@@ -72,6 +78,7 @@ class TemplateBuilder {
   std::vector<PendingBind> pending_;
   size_t objectsMade_ = 0;
   bool tooManyObjects_ = false;
+  Scene* target_ = nullptr;
 };
 
 }  // namespace engine

@@ -104,4 +104,28 @@ TEST(ResourceNaming, AMissingPictureOfAPlacedTemplateIsOneLinePerScene) {
   Log::setQuiet(false);
 }
 
+// A nested template that is not in the pack: its line (the store's, naming
+// the referencing file and place) once per scene, however many copies.
+TEST(ResourceNaming, AMissingNestedTemplateIsOneLinePerScene) {
+  Log::setQuiet(true);
+  Log::clearHistory();
+  EngineConfig config;
+  config.assetsRoot = kRoot;
+  Engine engine(std::move(config));
+  auto cell = Template::parse("Game/Cell", "Game/Cell.json", R"({
+    "name": "Cell", "children": [{"template": "Game/Badge", "name": "Badge"}, {"name": "Caption"}]})");
+  ASSERT_TRUE(cell);
+  GameObject* first = instantiate(engine, *cell);
+  instantiate(engine, *cell);
+  instantiate(engine, *cell);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first->find("Caption"), nullptr);
+  EXPECT_EQ(linesNaming("Game/Badge"), 1u);
+  EXPECT_TRUE(Log::contains("referenced from Game/Cell.json at /children/0/template"));
+  engine.createScene("Next");
+  instantiate(engine, *cell);
+  EXPECT_EQ(linesNaming("Game/Badge"), 2u);
+  Log::setQuiet(false);
+}
+
 }  // namespace
