@@ -7,6 +7,7 @@
 // copied again; every fault must be a log line, never a crash or a hang.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
