@@ -10,6 +10,7 @@
 #include "engine/resources/SpriteAtlas.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/app/GlobalData.h"
@@ -298,7 +299,16 @@ engine::GameObject* ArtAlbumController::AddToPreview(std::string_view templatePa
     engine::Log::error(kChannel, "--- image not found ::: " + std::string(templatePath) + " ---");
     return nullptr;
   }
-  return uGUITools::AddChildOriginal(engine(), preview, templatePath);
+  engine::GameObject* added = uGUITools::AddChildOriginal(engine(), preview, templatePath);
+  // A view in the album is a picture: its hotspots take no taps (they would
+  // call a game scene that is not there), which reach the preview's own page
+  // turn instead.
+  if (added && templatePath.starts_with("bg/")) {
+    for (engine::Graphic* graphic : added->getComponentsInChildren<engine::Graphic>(true)) {
+      graphic->setRaycastTarget(false);
+    }
+  }
+  return added;
 }
 
 bool ArtAlbumController::SetPreviewPicture(const std::string& path) {

@@ -140,6 +140,20 @@ TEST_F(Gallery, PagesAdvanceAndWrapWithTheirSoundAndAMusicPageIsUndoneOnClose) {
   EXPECT_FALSE(audio().isPlaySound("tukitukeru"));
 }
 
+TEST_F(Gallery, AViewInThePreviewIsAPictureWhoseHotspotsTakeNoTaps) {
+  ArtAlbumController& album = openAlbum(true);
+  album.OpenPreview(20);  // "bg07+event20": the altar view with a still on it
+  engine::Log::clearHistory();
+  // On the altar's hotspot below the still.
+  const engine::Vec2 altar{643, 424};
+  engine().input().pointerDown(altar);
+  frames(1);
+  engine().input().pointerUp(altar);
+  frames(1);
+  EXPECT_FALSE(engine::Log::contains("has no receiver"));
+  EXPECT_TRUE(album.PreviewOpen());
+}
+
 TEST_F(Gallery, AShakingPreviewComesBackToRestWhenClosedEarly) {
   ArtAlbumController& album = openAlbum(true);
   album.OpenPreview(37);
