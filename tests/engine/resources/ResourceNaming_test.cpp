@@ -68,15 +68,27 @@ size_t linesNaming(std::string_view name) {
   return count;
 }
 
+EngineConfig fixtureConfig() {
+  EngineConfig config;
+  config.assetsRoot = kRoot;
+  return config;
+}
+
+// An engine on the resource fixtures, with a log history of its own.
+class PlacedNames : public ::testing::Test {
+ protected:
+  PlacedNames() {
+    Log::setQuiet(true);
+    Log::clearHistory();
+  }
+  ~PlacedNames() override { Log::setQuiet(false); }
+  Engine engine{fixtureConfig()};
+};
+
 // Two copies of a card whose two images name the same missing picture, in
 // one scene: one line, naming the file, the object and the picture, and
 // none when the images are drawn; the next scene says it once again.
-TEST(ResourceNaming, AMissingPictureOfAPlacedTemplateIsOneLinePerScene) {
-  Log::setQuiet(true);
-  Log::clearHistory();
-  EngineConfig config;
-  config.assetsRoot = kRoot;
-  Engine engine(std::move(config));
+TEST_F(PlacedNames, AMissingPictureOfAPlacedTemplateIsOneLinePerScene) {
   auto card = Template::parse("Game/Card", "Game/Card.json", R"({
     "name": "Card",
     "children": [
@@ -101,17 +113,11 @@ TEST(ResourceNaming, AMissingPictureOfAPlacedTemplateIsOneLinePerScene) {
   instantiate(engine, *card);
   EXPECT_EQ(linesNaming("pic/gone"), 2u);
   EXPECT_EQ(linesNaming("pic/card"), 0u);
-  Log::setQuiet(false);
 }
 
 // A nested template that is not in the pack: its line (the store's, naming
 // the referencing file and place) once per scene, however many copies.
-TEST(ResourceNaming, AMissingNestedTemplateIsOneLinePerScene) {
-  Log::setQuiet(true);
-  Log::clearHistory();
-  EngineConfig config;
-  config.assetsRoot = kRoot;
-  Engine engine(std::move(config));
+TEST_F(PlacedNames, AMissingNestedTemplateIsOneLinePerScene) {
   auto cell = Template::parse("Game/Cell", "Game/Cell.json", R"({
     "name": "Cell", "children": [{"template": "Game/Badge", "name": "Badge"}, {"name": "Caption"}]})");
   ASSERT_TRUE(cell);
@@ -125,7 +131,6 @@ TEST(ResourceNaming, AMissingNestedTemplateIsOneLinePerScene) {
   engine.createScene("Next");
   instantiate(engine, *cell);
   EXPECT_EQ(linesNaming("Game/Badge"), 2u);
-  Log::setQuiet(false);
 }
 
 }  // namespace
