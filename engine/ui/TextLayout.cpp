@@ -1,6 +1,7 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/ui/Utf8.h"
 
@@ -46,11 +47,31 @@ void flatten(const RichText& text, const TextSettings& settings, int baseSize, F
   }
 }
 
+// Closing marks, small kana and the prolonged sound mark: Japanese text never
+// starts a line with them, they stay at the end of the line before.
+bool mayNotStartLine(char32_t cp) {
+  static constexpr std::u32string_view kMarks =
+      U"、。，．・：；？！ー～」』）］｝〕〉》】〙〗゛゜ゝゞヽヾ々"
+      U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+      U"！），．：；？］｝｣､｡,.:;!?)]}";
+  return kMarks.find(cp) != std::u32string_view::npos;
+}
+
+// Opening brackets stay with the text they open.
+bool mayNotEndLine(char32_t cp) {
+  static constexpr std::u32string_view kOpeners = U"「『（［｛〔〈《【〘〖（［｛｢([{";
+  return kOpeners.find(cp) != std::u32string_view::npos;
+}
+
+// Ellipses and dashes written as two marks ("……", "──") are one sign.
+bool joinsItsRepeat(char32_t cp) { return cp == U'…' || cp == U'‥' || cp == U'—' || cp == U'―' || cp == U'─'; }
+
 // Whether a line may break before glyph p.
 bool breakAllowedBefore(const std::vector<Glyph>& glyphs, size_t p) {
   char32_t before = glyphs[p - 1].cp;
   char32_t at = glyphs[p].cp;
   if (isSpace(at)) return false;  // spaces hang at the end of a line
+  if (mayNotStartLine(at) || mayNotEndLine(before) || (at == before && joinsItsRepeat(at))) return false;
   return isSpace(before) || breaksAnywhere(before) || breaksAnywhere(at);
 }
 

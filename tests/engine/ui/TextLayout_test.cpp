@@ -49,6 +49,31 @@ TEST_F(TextLayoutTest, JapaneseBreaksBetweenAnyCharactersAndCountsCodePoints) {
   EXPECT_EQ(small.lines.size(), 2u) << "lines below the rect are dropped";
 }
 
+TEST_F(TextLayoutTest, JapaneseLinesNeverStartWithClosingMarksNorEndWithOpeners) {
+  struct Case {
+    const char* text;
+    const char* firstLine;
+    const char* secondLine;
+    float width = 30;  // three wide characters a line
+  };
+  const Case cases[] = {
+      {"あいう。えお", "あい", "う。え"},      // the full stop stays with the word before
+      {"あいう、えお", "あい", "う、え"},      // so does the comma
+      {"あいうっえお", "あい", "うっえ"},      // and a small kana
+      {"あい「うえ", "あい", "「うえ"},        // an opening bracket goes down with its text
+      {"あい……", "あい", "……", 25},          // a two-mark ellipsis is not split
+      {"あいうえお", "あいう", "えお"},        // otherwise any place between characters
+  };
+  for (const Case& c : cases) {
+    TextLayout t = lay(c.text, {c.width, 100});
+    ASSERT_GE(t.lines.size(), 2u) << c.text;
+    EXPECT_EQ(lineText(t.lines[0]), c.firstLine) << c.text;
+    EXPECT_EQ(lineText(t.lines[1]), c.secondLine) << c.text;
+  }
+  TextLayout marks = lay("。。。。", {30, 100});  // nowhere allowed: cut where it overflows
+  EXPECT_EQ(lineText(marks.lines[0]), "。。。");
+}
+
 TEST_F(TextLayoutTest, LineBreaksCountAsCharactersAndEmptyLinesTakeSpace) {
   TextLayout t = lay("ab\n\ncd", {100, 100});
   ASSERT_EQ(t.lines.size(), 3u);
