@@ -21,6 +21,8 @@ bool buildSceneFromFile(Engine& engine, Scene& scene) {
   std::shared_ptr<const Template> file = engine.resources().loadTemplate(path);
   if (!file) return false;
   TemplateBuilder builder(engine);
+  // A nested template that does not load is said once for the whole scene.
+  builder.setTargetScene(&scene);
   TemplateScope& scope = builder.openScope(*file, file);
   std::vector<std::unique_ptr<GameObject>> roots;
   for (const TemplateNode& node : file->roots()) {

@@ -98,4 +98,14 @@ TEST_F(SceneFilesTest, AMissingOrBrokenSceneLeavesTheCurrentOneRunning) {
   }
 }
 
+TEST_F(SceneFilesTest, AMissingTemplateNamedAllOverTheSceneIsOneLine) {
+  // 25 roots, each a file of 25 references to a template that is not there.
+  engine.loadScene("Wide");
+  engine.step(kFrame);
+  std::vector<std::string> lines = errorLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("missing template \"bomb/Nowhere\""), std::string::npos) << lines[0];
+  EXPECT_EQ(engine.activeScene().rootCount(), 25u);
+}
+
 }  // namespace
