@@ -316,9 +316,22 @@ def box_sounds():
     return {"kibako": concat(slide, silence(0.04), knock)}
 
 
+def rubble_sounds():
+    """Stage 3-1's rubble: the jammed beam giving way and the heap
+    collapsing down the back stair, a heavy thud under a long rattle of
+    plaster and splinters."""
+    thud = mix(tone([note("A1"), note("E2")], 0.6, 0.55, attack=0.004, release=0.45, shape="triangle", glide=-0.3),
+               noise(0.35, 0.5, attack=0.002, release=0.3, smooth=0.85))
+    rattle = concat(*[mix(noise(0.05 + 0.01 * (k % 3), 0.32 - 0.02 * k, attack=0.002, release=0.04, smooth=0.5),
+                          tone([note("C3") * (1 + 0.07 * (k % 4))], 0.05, 0.12, attack=0.002, release=0.04,
+                               shape="soft"))
+                      for k in range(12)])
+    return {"dokasu": concat(mix(thud, concat(silence(0.08), rattle)), silence(0.05))}
+
+
 def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
-                          **box_sounds()}.items():
+                          **box_sounds(), **rubble_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

@@ -1208,7 +1208,7 @@ def draw_bg06(s):
 def draw_bg06_gareki(s):
     # Fallen beams and plaster blocking the stair.
     s.poly([(470, 600), (520, 470), (600, 430), (700, 450), (780, 420), (810, 600)], "#4a3e34")
-    for (x1, y1, x2, y2, w) in ((480, 560, 800, 380, 26), (500, 420, 790, 560, 22), (560, 600, 700, 330, 18)):
+    for (x1, y1, x2, y2, w) in ((480, 560, 800, 380, 26), (500, 420, 790, 560, 22), (560, 600, 690, 376, 18)):
         s.line(x1, y1, x2, y2, "#3a2616", w, 1, cap="butt")
         s.line(x1, y1 - w / 3, x2, y2 - w / 3, "#5e4028", w / 3, 1, cap="butt")
     for _ in range(18):
@@ -1752,7 +1752,9 @@ def draw_bg12_item06(s):
 
 view("bg06", "East room, facing the back stair: a sliding door pushed aside, the narrow stair going up into the dark.", [
     Obj("tap_bg06_kaidan", (500, 130, 280, 460), note="the back stair"),
-    Obj("bg06_gareki", (466, 320, 348, 284), draw_bg06_gareki, note="rubble and fallen beams on the stair"),
+    # Below the middle of the stair, so that the stair's own tap area
+    # stays reachable above the heap.
+    Obj("bg06_gareki", (466, 364, 348, 240), draw_bg06_gareki, note="rubble and fallen beams on the stair"),
 ])(draw_bg06)
 
 view("bg07", "East room, the family altar: the altar shelf, the candlestick on the low table, the paper window.", [
@@ -1809,6 +1811,371 @@ view("bg12", "North-west room, the shrine: the town's portable shrine on its sta
 ])(draw_bg12)
 
 
+
+# --- upstairs: the stair landing and the back stair's top (bg13, bg14):
+# walnut, moon blue; the organ room (bg15, bg16): wine wallpaper, ivory; the
+# south room (bg17, bg18): cream, steel grey --------------------------------
+MOON = "#8aa6d2"        # stair accent upstairs: moonlight through the windows
+WINE = "#5e2430"        # organ room wallpaper
+IVORY = "#e8e0c8"       # organ room accent (the keys)
+STEEL = "#8a9098"       # south room accent (knives, hanger)
+SOUTH_CREAM = "#b8ab8a"
+
+
+def window_moon(s, x, y, w, h, frame=WALNUT_D, panes=(2, 2)):
+    """A window onto the night: a deep blue sky, the moon, and its light."""
+    s.rect(x - 10, y - 10, w + 20, h + 20, shade(frame, -0.3))
+    s.rect(x, y, w, h, s.linear(0, y, 0, y + h, [(0, "#141c34"), (0.7, "#2c3c64"), (1, "#40507a")]))
+    s.circle(x + w * 0.68, y + h * 0.3, min(w, h) * 0.12, "#e8ecf4", 0.95)
+    s.glow(x + w * 0.68, y + h * 0.3, min(w, h) * 0.4, MOON, 0.35)
+    s.poly([(x, y + h * 0.82), (x + w * 0.35, y + h * 0.74), (x + w * 0.7, y + h * 0.8), (x + w, y + h * 0.72),
+            (x + w, y + h), (x, y + h)], "#0c1020", 0.9)
+    for i in range(panes[0] + 1):
+        s.rect(lerp(x, x + w, i / panes[0]) - 3, y, 6, h, frame)
+    for j in range(panes[1] + 1):
+        s.rect(x, lerp(y, y + h, j / panes[1]) - 3, w, 6, frame)
+    s.rect(x - 16, y + h + 6, w + 32, 12, shade(frame, 0.1))
+
+
+def stair_shell(s, r):
+    r.shell(s, shade(CREAM, -0.4), WALNUT, "#22201e", side=shade(CREAM, -0.5))
+    r.wainscot(s, 0.62, WALNUT)
+    r.cornice(s)
+    r.stains(s, 2)
+
+
+def draw_bg13(s):
+    r = Room((250, 70, 1030, 580))
+    stair_shell(s, r)
+    r.cobweb(s, "right", 90, 0.4)
+    # The landing window and the moon in it.
+    window_moon(s, 520, 110, 220, 260)
+    light_shaft(s, ((520, 370), (740, 370)), ((420, 720), (900, 720)), MOON, 0.14)
+    # The stair turning: treads going down out of the picture on the left.
+    for i in range(6):
+        y = 590 + i * 22
+        s.poly([(0, y), (230 - i * 30, y), (230 - i * 30, y + 12), (0, y + 12)], mix("#6a4c34", "#2a1c12", i / 6))
+        s.rect(0, y + 12, 230 - i * 30, 10, shade(WALNUT, -0.4))
+    s.line(0, 470, 250, 600, WALNUT_D, 12)
+    # The grandfather clock against the right wall, stopped.
+    s.soft_shadow(900, 600, 70, 10, 0.6)
+    s.rect(840, 180, 120, 420, s.linear(840, 0, 960, 0, [(0, WALNUT_D), (0.5, WALNUT_L), (1, WALNUT_D)]))
+    s.poly([(830, 180), (900, 140), (970, 180)], WALNUT_D)
+    s.circle(900, 240, 44, "#d8d0b8", stroke=BRASS, width=5)
+    for k in range(12):
+        a = k * math.pi / 6
+        s.line(900 + 36 * math.cos(a), 240 + 36 * math.sin(a), 900 + 40 * math.cos(a), 240 + 40 * math.sin(a), INK, 2)
+    s.line(900, 240, 900 + 26 * math.cos(-1.2), 240 + 26 * math.sin(-1.2), INK, 4)
+    s.line(900, 240, 900 + 18 * math.cos(1.9), 240 + 18 * math.sin(1.9), INK, 5)
+    s.rect(866, 310, 68, 220, "#1a120c", stroke=BRASS, width=3)
+    s.line(900, 320, 900, 470, BRASS, 3)
+    s.circle(900, 480, 18, BRASS)
+    s.circle(896, 476, 6, shade(BRASS, 0.5), 0.7)
+    motes(s, 480, 360, 360, 300, 30, "#dce4f4")
+
+
+def draw_bg14(s):
+    r = Room((300, 90, 980, 580))
+    stair_shell(s, r)
+    r.cobweb(s, "left", 80, 0.45)
+    # The low door at the end of the upstairs corridor.
+    panel_door(s, 560, 260, 160, 320, WALNUT, panels=(2, 2))
+    # A small window on the right wall lets the moon in.
+    window_moon(s, 1050, 160, 90, 170, panes=(1, 2))
+    light_shaft(s, ((1050, 330), (1140, 330)), ((700, 720), (1000, 720)), MOON, 0.1)
+    # The well of the back stair on the left, its banister and the dark below.
+    s.poly([(0, 480), (300, 560), (300, 580), (0, 720)], "#080605")
+    for i in range(5):
+        y = 600 + i * 26
+        s.poly([(0, y - 40 + i * 6), (200 - i * 34, y), (200 - i * 34, y + 8), (0, y - 32 + i * 6)], "#3a2818", 0.8)
+    s.line(20, 420, 320, 500, WALNUT_L, 12)
+    for k in range(8):
+        x = 30 + k * 38
+        y = 420 + k * 10
+        s.rect(x - 4, y, 8, 150 - k * 6, WALNUT_D)
+    s.circle(320, 496, 14, WALNUT_L)
+    motes(s, 520, 200, 400, 380)
+
+
+def organ_shell(s, r):
+    r.shell(s, WINE, WALNUT, "#1e1416", side=shade(WINE, -0.2))
+    r.wallpaper(s, shade(WINE, 0.3), 44, 0.14)
+    r.wainscot(s, 0.7, WALNUT_D)
+    r.cornice(s)
+
+
+def draw_bg15(s):
+    r = Room((200, 80, 1080, 590))
+    organ_shell(s, r)
+    r.cobweb(s, "right", 80, 0.4)
+    # The small pipe organ against the back wall: pipes, case, keyboard, lid.
+    s.soft_shadow(640, 620, 300, 16, 0.6)
+    for k in range(11):
+        x = 450 + k * 36
+        top = 150 + abs(k - 5) * 18
+        s.rect(x, top, 22, 200 - abs(k - 5) * 18, s.linear(x, 0, x + 22, 0, [(0, "#7a6a50"), (0.5, "#d0c090"), (1, "#6a5a40")]))
+        s.ellipse(x + 11, top + 150 - abs(k - 5) * 18, 8, 4, "#1a1410")
+    s.rect(420, 350, 440, 260, s.linear(420, 0, 860, 0, [(0, "#2a1810"), (0.5, WALNUT_L), (1, "#2a1810")]))
+    s.rect(410, 340, 460, 16, WALNUT_D)
+    # The carved lid closed over the keys, with a vine running across it.
+    s.rect(440, 400, 400, 60, shade(WALNUT, 0.1), stroke=WALNUT_D, width=3)
+    s.path("M452,430 C500,400 540,460 590,430 C640,400 680,460 730,430 C770,406 800,450 828,430",
+           stroke=BRASS, width=3, stroke_opacity=0.7)
+    for k in range(6):
+        s.circle(480 + k * 64, 430, 6, BRASS, 0.6)
+    s.rect(440, 460, 400, 14, IVORY, 0.85)
+    for k in range(1, 20):
+        s.line(440 + k * 20, 460, 440 + k * 20, 474, "#3a3028", 1.5, 0.8)
+    # The stool and the pedals.
+    s.rect(560, 620, 160, 22, WALNUT_D)
+    for x in (570, 700):
+        s.rect(x, 640, 10, 60, WALNUT_D)
+    for k in range(7):
+        s.rect(470 + k * 50, 580, 30, 10, IVORY, 0.5)
+    # A candle sconce beside it, cold.
+    s.rect(950, 300, 10, 40, BRASS)
+    s.rect(946, 270, 18, 30, IVORY)
+    motes(s, 400, 140, 520, 460)
+
+
+def draw_bg16(s):
+    r = Room((180, 90, 1100, 600))
+    organ_shell(s, r)
+    r.stains(s, 3, "#2a1014")
+    # Music stands and a stack of sheet music.
+    s.line(330, 340, 330, 600, "#2a2420", 5)
+    s.poly([(280, 330), (380, 330), (370, 390), (290, 390)], "#2a2420")
+    s.rect(300, 560, 120, 40, IVORY, 0.8)
+    for k in range(4):
+        s.line(306, 568 + k * 8, 414, 568 + k * 8, "#5a5040", 1.5, 0.6)
+    # The tall metal locker, its door shut.
+    s.soft_shadow(770, 620, 130, 12, 0.6)
+    s.rect(660, 150, 220, 460, s.linear(660, 0, 880, 0, [(0, "#4a5058"), (0.5, "#6a7078"), (1, "#3a4048")]))
+    s.rect(672, 162, 196, 436, "#555b63", stroke="#2a2e34", width=3)
+    for k in range(6):
+        s.rect(700, 190 + k * 14, 60, 5, "#22262c")
+    s.rect(836, 360, 12, 60, "#22262c")
+    s.circle(842, 350, 5, "#9aa0a8")
+    motes(s, 300, 160, 700, 400)
+
+
+def draw_bg16_locker_open(s):
+    s.rect(672, 162, 196, 436, "#14161a")
+    s.rect(680, 176, 180, 8, "#3a3e44")
+    s.poly([(672, 162), (600, 140), (600, 620), (672, 598)], "#6a7078")
+    s.poly([(672, 162), (600, 140), (600, 620), (672, 598)], "none", stroke="#2a2e34", width=3)
+
+
+def draw_bg16_item10(s):
+    # The broom, its bristles worn to one side.
+    s.line(770, 190, 770, 470, "#a08050", 10)
+    s.poly([(740, 470), (800, 470), (820, 590), (720, 590)], "#b89a60")
+    for k in range(9):
+        s.line(728 + k * 11, 480, 724 + k * 12, 588, "#7a6238", 2, 0.7)
+    s.rect(740, 466, 60, 10, "#5a4428")
+
+
+BIRD_ROWS, BIRD_COLS = 4, 7
+
+
+def bird_at(s, x, y, colour, facing=1, opacity=0.55):
+    """One small bird of the wallpaper's repeat, facing left (-1) or right."""
+    f = facing
+    s.path(f"M{x - 12 * f},{y} C{x - 6 * f},{y - 10} {x + 8 * f},{y - 10} {x + 12 * f},{y - 2} "
+           f"L{x + 18 * f},{y - 5} L{x + 13 * f},{y + 2} C{x + 8 * f},{y + 8} {x - 6 * f},{y + 8} {x - 12 * f},{y} Z",
+           colour, opacity)
+    s.circle(x + 9 * f, y - 4, 1.6, INK, opacity)
+
+
+def south_shell(s, r):
+    r.shell(s, SOUTH_CREAM, WALNUT, "#2a2620", side=shade(SOUTH_CREAM, -0.2))
+    r.skirting(s)
+    r.cornice(s, shade(STEEL, -0.5))
+
+
+def draw_bg17(s):
+    r = Room((200, 90, 1080, 600))
+    south_shell(s, r)
+    # The wallpaper's repeat: rows of small birds in flight, all flying
+    # towards the window side; one on the third row flies the other way.
+    for row in range(BIRD_ROWS):
+        for col in range(BIRD_COLS):
+            x = 250 + col * 56 + (row % 2) * 28
+            y = 140 + row * 58
+            odd = row == 2 and col == 4
+            bird_at(s, x, y, shade(STEEL, -0.3), -1 if odd else 1)
+    for row in range(BIRD_ROWS + 1):
+        s.line(236, 112 + row * 58, 646, 112 + row * 58, shade(STEEL, -0.2), 1, 0.25)
+    # The guest bed under the papered wall.
+    s.soft_shadow(440, 630, 230, 16, 0.6)
+    s.rect(230, 400, 30, 230, WALNUT_D)
+    s.rect(230, 490, 420, 110, s.linear(0, 490, 0, 600, [(0, "#d8d0c0"), (1, "#9a9080")]))
+    s.rect(260, 470, 130, 40, "#e8e2d4", rx=12)
+    s.path("M230,520 C360,500 520,540 650,520 L650,600 L230,600 Z", "#6a7078", 0.8)
+    s.rect(630, 460, 24, 170, WALNUT_D)
+    # The closet in the right-hand wall.
+    s.rect(740, 140, 300, 470, shade(WALNUT, -0.2))
+    s.rect(750, 150, 280, 450, "#1a120c")
+    motes(s, 260, 120, 760, 480)
+
+
+def draw_bg17_close(s):
+    # The closet's two doors, shut, with a small lock between them.
+    for x in (756, 896):
+        s.rect(x, 156, 134, 438, s.linear(x, 0, x + 134, 0, [(0, shade(SOUTH_CREAM, -0.3)), (0.5, SOUTH_CREAM),
+                                                          (1, shade(SOUTH_CREAM, -0.35))]))
+        s.rect(x + 16, 176, 102, 180, shade(SOUTH_CREAM, -0.15), stroke=shade(SOUTH_CREAM, 0.15), width=2)
+        s.rect(x + 16, 380, 102, 190, shade(SOUTH_CREAM, -0.15), stroke=shade(SOUTH_CREAM, 0.15), width=2)
+    s.line(890, 156, 890, 594, WALNUT_D, 4)
+
+
+def draw_bg17_close_door(s):
+    # The lock plate where the two doors meet.
+    s.rect(872, 340, 36, 76, STEEL, stroke="#3a3e44", width=3)
+    s.circle(890, 366, 6, "#1a1a1c")
+    s.rect(887, 366, 6, 18, "#1a1a1c")
+    s.circle(876, 400, 5, shade(STEEL, 0.3))
+    s.circle(904, 400, 5, shade(STEEL, 0.3))
+
+
+def draw_bg17_knife(s):
+    # Kitchen knives driven into the closet doors, points down.
+    for k, (x, y) in enumerate(((800, 220), (860, 300), (930, 250), (990, 330), (830, 420))):
+        s.poly([(x - 5, y), (x + 5, y), (x + 3, y + 70), (x, y + 84), (x - 3, y + 70)], "#c8ccd2")
+        s.rect(x - 7, y - 46, 14, 46, "#3a2a1e")
+        s.line(x - 2, y + 4, x - 1, y + 66, "#ffffff", 1.5, 0.5)
+
+
+def draw_bg18(s):
+    r = Room((220, 90, 1060, 600))
+    south_shell(s, r)
+    for row in range(BIRD_ROWS):
+        for col in range(3):
+            bird_at(s, 250 + col * 56 + (row % 2) * 28, 140 + row * 58, shade(STEEL, -0.3), 1, 0.4)
+    # The window with its shaft of moonlight across the floor.
+    window_moon(s, 520, 130, 260, 250)
+    light_shaft(s, ((520, 380), (780, 380)), ((560, 720), (1000, 720)), MOON, 0.18)
+    # The tall wardrobe on the right, a bundle out of reach on top.
+    s.rect(860, 120, 180, 480, s.linear(860, 0, 1040, 0, [(0, WALNUT_D), (0.5, WALNUT), (1, WALNUT_D)]))
+    s.line(950, 130, 950, 590, "#1a120c", 3)
+    s.circle(938, 360, 5, BRASS)
+    s.circle(962, 360, 5, BRASS)
+    s.rect(900, 96, 90, 26, "#8a7a60")
+    s.line(910, 108, 980, 108, "#4a3a28", 2)
+    motes(s, 520, 380, 300, 300, 30, "#dce4f4")
+
+
+def draw_bg18_hanger(s):
+    # The bentwood clothes hanger on its round foot.
+    s.line(360, 200, 360, 600, "#6a4a30", 10)
+    s.ellipse(360, 606, 70, 14, "#4a3420")
+    for a in (-0.9, -0.35, 0.35, 0.9):
+        s.path(f"M360,220 q{80 * a},-10 {110 * a},40", stroke="#6a4a30", width=8)
+    s.circle(360, 196, 12, "#6a4a30")
+    s.path("M360,300 C330,300 320,340 360,340 C400,340 390,300 360,300", stroke="#6a4a30", width=6)
+
+
+def draw_bg18_item08(s):
+    # The mop hooked on the hanger, its head hanging down.
+    s.line(420, 170, 470, 520, "#b09060", 8)
+    s.poly([(444, 520), (500, 520), (520, 600), (430, 600)], "#c8c0a8")
+
+
+def draw_bg18_item09_1(s):
+    s.path("M412,176 C400,150 430,138 440,160", stroke=STEEL, width=4)
+
+
+def draw_bg18_item09_2(s):
+    s.path("M700,650 C690,624 720,612 732,636 L742,660", stroke=STEEL, width=4)
+    s.glow(716, 640, 30, "#e0e8f8", 0.4)
+
+
+view("bg13", "Stair landing: the window onto the moon, the stair turning below, a grandfather clock stopped.", [
+    Obj("tap_bg13_mado", (510, 100, 240, 280), note="the landing window and the moon"),
+    Obj("tap_bg13_tokei", (830, 140, 140, 470), note="the grandfather clock, stopped"),
+])(draw_bg13)
+
+view("bg14", "Top of the back stair: the well of the stair, the banister, a low door at the end of the corridor.", [
+    Obj("tap_bg14_door", (546, 250, 188, 330), note="the low door"),
+    Obj("tap_bg14_tesuri", (10, 400, 330, 200), note="the banister over the back stair"),
+])(draw_bg14)
+
+view("bg15", "Organ room: a small pipe organ with a carved lid under its row of pipes.", [
+    Obj("tap_bg15_orugan", (420, 340, 440, 270), note="the organ and its carved lid"),
+    Obj("tap_bg15_pipe", (446, 140, 404, 196), note="the organ's pipes"),
+])(draw_bg15)
+
+view("bg16", "Organ room, the other wall: music stands, sheet music and a tall metal locker.", [
+    Obj("tap_bg16_gakufu", (270, 320, 160, 290), note="the music stand and the sheet music"),
+    Obj("tap_bg16_locker", (660, 150, 220, 460), note="the tall metal locker, shut"),
+    Obj("bg16_locker_open", (598, 138, 282, 484), draw_bg16_locker_open, note="the locker door swung open"),
+    Obj("bg16_item10", (714, 186, 112, 408), draw_bg16_item10, note="the broom inside the locker (item10)"),
+])(draw_bg16)
+
+view("bg17", "South room: a guest bed under wallpaper of birds in flight, a closet in the right-hand wall.", [
+    Obj("tap_bg17_moyou", (232, 112, 420, 240), note="the wallpaper's pattern of birds; one flies the other way"),
+    Obj("tap_bg17_bed", (236, 460, 420, 160), note="the guest bed"),
+    Obj("bg17_close", (750, 150, 286, 450), draw_bg17_close, tappable=False, note="the closet shut"),
+    Obj("bg17_knife", (780, 170, 230, 340), draw_bg17_knife, note="kitchen knives standing in the closet doors"),
+    Obj("bg17_close_door", (750, 150, 286, 450), draw_bg17_close_door, note="the closet door, locked",
+        components=[doorshake()]),
+])(draw_bg17)
+
+view("bg18", "South room, window side: a window with a shaft of moonlight, a bentwood hanger, a tall wardrobe.", [
+    Obj("tap_bg18_mado", (510, 120, 280, 270), note="the window"),
+    Obj("tap_bg18_tansu", (860, 96, 180, 504), note="the tall wardrobe and the bundle on top"),
+    Obj("tap_bg18_madohikari", (680, 610, 80, 70), note="the glint in the moonlight on the floor", active=False),
+    Obj("bg18_hanger", (280, 180, 170, 440), draw_bg18_hanger, note="the bentwood clothes hanger"),
+    Obj("bg18_item08", (400, 130, 130, 480), draw_bg18_item08, note="the mop hooked on the hanger (item08)",
+        children=[Obj("bg18_item09_1", (396, 130, 54, 50), draw_bg18_item09_1, active=True,
+                      note="the wire hook at the mop's end")]),
+    Obj("bg18_item09_2", (680, 600, 80, 80), draw_bg18_item09_2, note="the wire hook on the floor (item09)"),
+])(draw_bg18)
+
+
+
+# --- zoom views (assets/ZoomBg) ----------------------------------------------
+def draw_bg15_zoom(s):
+    # The organ's carved lid seen close: a vine with seven birds in its
+    # leaves, the keyboard's edge beneath, the brass catch shut.
+    s.rect(0, 0, W, H, s.linear(0, 0, 0, H, [(0, "#1a1012"), (1, "#0a0608")]))
+    s.soft_shadow(640, 600, 520, 24, 0.7)
+    s.rect(140, 160, 1000, 380, s.linear(0, 160, 0, 540, [(0, WALNUT_L), (0.5, WALNUT), (1, WALNUT_D)]))
+    s.rect(160, 180, 960, 340, "none", stroke=WALNUT_D, width=6)
+    s.path("M190,350 C300,250 380,450 500,350 C620,250 700,450 820,350 C920,270 1000,420 1090,350",
+           stroke=BRASS, width=6, stroke_opacity=0.8)
+    for k in range(12):
+        x = 230 + k * 76
+        y = 350 + (30 if k % 2 else -30)
+        s.ellipse(x, y, 22, 10, shade(BRASS, -0.2), 0.7)
+    for k in range(7):
+        bird_at(s, 260 + k * 128, 300 if k % 2 else 400, shade(BRASS, 0.2), 1, 0.8)
+    s.rect(610, 500, 60, 40, BRASS, stroke=shade(BRASS, -0.4), width=3)
+    s.circle(640, 520, 7, "#1a120c")
+    s.rect(140, 540, 1000, 40, IVORY)
+    for k in range(1, 40):
+        s.line(140 + k * 25, 540, 140 + k * 25, 580, "#3a3028", 2, 0.8)
+    s.vignette(VIGNETTE)
+
+
+ZOOMS = [("bg15_Zoom", "The organ's carved lid, close: the vine, its birds and the brass catch.", draw_bg15_zoom)]
+
+
+def write_zooms():
+    folder = ROOT / "ZoomBg"
+    folder.mkdir(parents=True, exist_ok=True)
+    for name, note, draw in ZOOMS:
+        s = Svg()
+        draw(s)
+        (folder / f"{name}.svg").write_text(s.text())
+        template = {"_note": note, "name": name, "rect": {"stretch": True},
+                    "components": [{"type": "Image", "sprite": f"ZoomBg/{name}"}],
+                    "children": [{"name": "gray", "rect": {"stretch": True},
+                                  "components": [{"type": "Image", "color": "#00000080", "raycastTarget": False}],
+                                  "active": False}]}
+        (folder / f"{name}.json").write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n")
+
+
 # --- preview -----------------------------------------------------------------
 def write_preview(folder):
     """A pack in `folder`/assets: the shipped pack and one scene per view
@@ -1841,6 +2208,7 @@ def write_preview(folder):
 def main(argv):
     for v in VIEWS:
         v.write()
+    write_zooms()
     if len(argv) > 2 and argv[1] == "--preview":
         write_preview(argv[2])
     print(f"wrote {len(VIEWS)} views into {ROOT / 'bg'}")

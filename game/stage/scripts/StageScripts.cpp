@@ -10,6 +10,7 @@
 #include "game/stage/scripts/Stg_1_3.h"
 #include "game/stage/scripts/Stg_2_1.h"
 #include "game/stage/scripts/Stg_2_2.h"
+#include "game/stage/scripts/Stg_3_1.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
@@ -27,6 +28,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_1_3>("Stg_1_3");
   registry.addShipped<Stg_2_1>("Stg_2_1");
   registry.addShipped<Stg_2_2>("Stg_2_2");
+  registry.addShipped<Stg_3_1>("Stg_3_1");
   registry.addShipped<mizugi_script>("mizugi_script");
 }
 

@@ -68,6 +68,15 @@ const ViewCase kViews[] = {
      {"bg11_close_door", "tap_bg11_kibako", "tap_bg11_mado", "tap_bg11_kakefuda", "tap_bg11_yuka", "tap_bg11_tana"},
      {"bg11_close_door"}},
     {"bg12", {"bg12_mikoshi", "bg12_item06", "tap_bg12_door_dai"}, {}},
+    {"bg13", {"tap_bg13_mado", "tap_bg13_tokei"}, {}},
+    {"bg14", {"tap_bg14_door", "tap_bg14_tesuri"}, {}},
+    {"bg15", {"tap_bg15_orugan", "tap_bg15_pipe"}, {}},
+    {"bg16", {"tap_bg16_locker", "bg16_locker_open", "bg16_item10", "tap_bg16_gakufu"}, {}},
+    {"bg17", {"tap_bg17_moyou", "tap_bg17_bed", "bg17_close", "bg17_knife", "bg17_close_door"}, {"bg17_close_door"}},
+    {"bg18",
+     {"bg18_hanger", "tap_bg18_madohikari", "bg18_item08", "bg18_item08/bg18_item09_1", "bg18_item09_2",
+      "tap_bg18_mado", "tap_bg18_tansu"},
+     {}},
 };
 
 // Log lines that mean a template or one of its pictures is wrong.
@@ -151,7 +160,7 @@ TEST_F(ShippedViews, TapAreasSendBgTapAndOnlyPermanentOnesStartShown) {
   const std::set<std::string> laterTapAreas{"tap_bg02_item01", "tap_bg04_tansu", "tap_bg04_hikidashi_lock",
                                             "tap_bg04_hikidasioku_open", "tap_bg07_tana", "tap_bg09_gareki",
                                             "tap_bg11_kibako", "tap_bg11_mado", "tap_bg11_kakefuda",
-                                            "tap_bg11_yuka", "tap_bg11_tana"};
+                                            "tap_bg11_yuka", "tap_bg11_tana", "tap_bg18_madohikari"};
   for (const ViewCase& c : kViews) {
     engine::GameObject* view = build(c.view);
     ASSERT_NE(view, nullptr) << c.view;
@@ -191,6 +200,20 @@ TEST_F(ShippedViews, ItemsHaveAnIconAndACloseUp) {
     for (engine::GameObject* object : {icon, icon->findChild("select"), closeUp}) {
       EXPECT_NE(object->getComponent<engine::Image>()->sprite(), nullptr) << object->name();
     }
+    EXPECT_EQ(contentFaults(), std::vector<std::string>{});
+  }
+}
+
+// The zoom views the stages open over a view build with their pictures.
+TEST_F(ShippedViews, ZoomViewsBuildWithTheirPictures) {
+  for (const char* zoom : {"bg15_Zoom"}) {
+    SCOPED_TRACE(zoom);
+    engine::Log::clearHistory();
+    engine::GameObject* panel = engine_->createObject("Panel_GameUIlMiddle");
+    engine::GameObject* built = engine::instantiate(*engine_, std::string("ZoomBg/") + zoom, panel);
+    ASSERT_NE(built, nullptr);
+    EXPECT_NE(built->getComponent<engine::Image>()->sprite(), nullptr);
+    ASSERT_NE(built->findChild("gray"), nullptr);
     EXPECT_EQ(contentFaults(), std::vector<std::string>{});
   }
 }

@@ -1,0 +1,282 @@
+#include "game/stage/scripts/Stg_3_1.h"
+
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "game/items/ItemManager.h"
+#include "game/stage/scripts/StageKit.h"
+#include "game/talk/TalkManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kDamage = 0.3f;
+// The heap of rubble pulled down the back stair: it shakes while it fades.
+constexpr float kRubbleSeconds = 1.5f;
+constexpr float kRubbleShakeStrength = 10.0f;
+constexpr int kRubbleShakeVibrato = 5;
+
+}  // namespace
+
+StageScriptNeeds Stg_3_1::Needs() {
+  return {
+      .talkTags = {"s2", "s3", "s5-e", "s6-e", "s7", "s8", "s9", "s10", "s11-e", "s12", "s-bg17_close_door-e",
+                   "s-bg06_gareki-e", "s-tap_bg09_gareki-e", "s-bg16_item10-e", "s-tap_bg16_locker-e", "s99"},
+      .hotspots = {"tap_bg09_gareki", "bg06_gareki", "tap_bg17_moyou", "tap_bg15_orugan", "bg17_close_door",
+                   "tap_bg16_locker", "bg16_locker_open", "bg16_item10", "tap_bg04_tansu", "bg04_tansu_open",
+                   "bg04_hikidashi_shake", "bg04_hikidashi_open_mae"},
+      .answerCommands = {"q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "q9"},
+  };
+}
+
+void Stg_3_1::startTalk(const std::string& tag) {
+  if (TalkManager* t = talk()) t->ctrAdvTalk(tag, -1);
+}
+
+void Stg_3_1::setManualSEOpt() {
+  for (const char* name : {"akanai", "katya", "katya2", "hikidasi2", "locker1", "locker2", "kaidan1"}) {
+    kit::registerSE(name);
+  }
+}
+
+void Stg_3_1::vir_Start() {
+  movePossibleSiten = listBgGroup["northwestroom"];
+  dicSitenLock["bg19(Clone)"] = true;
+  kit::registerSE("hikidasi1");
+}
+
+// --- taps ---
+
+bool Stg_3_1::vir_bgTap(const std::string& name) {
+  if (bStageOver) return true;
+  if (name == "tap_bg09_gareki") {
+    if (bMainStairSeen) return false;  // its examine talk from now on
+    bMainStairSeen = true;
+    kit::playSE("button");
+    startTalk("s2");
+  } else if (name == "bg06_gareki") {
+    tapBackStairRubble();
+  } else if (name == "bg17_close_door") {
+    tapCloset();
+  } else if (name == "tap_bg17_moyou") {
+    if (bPatternSeen) return false;
+    bPatternSeen = true;
+    kit::playSE("button");
+    startTalk("s12");
+  } else if (name == "tap_bg15_orugan") {
+    if (!bPatternSeen) return false;
+    openOrgan();
+  } else if (name == "bg16_item10") {
+    // The broom stays in the locker until the kitchen needs it.
+    kit::playSE("button");
+    startTalk("s-bg16_item10-e");
+  } else {
+    return laterFurniture(name);
+  }
+  return true;
+}
+
+void Stg_3_1::tapBackStairRubble() {
+  kit::playSE("button");
+  if (!bMainStairSeen) {
+    // The friends want to know whether the other stair is clear first.
+    startTalk("s-bg06_gareki-e");
+    return;
+  }
+  bBeamLooked = true;
+  startTalk("s3");
+}
+
+void Stg_3_1::tapCloset() {
+  const std::string tag = bClosetTried ? "s-bg17_close_door-e" : "s11-e";
+  bClosetTried = true;
+  kit::lockedDoor(*this, "bg17_close_door", "akanai", tag);
+}
+
+void Stg_3_1::openOrgan() {
+  bStageOver = true;
+  setMoveBtn("moveset", false);
+  if (ItemManager* items = GC_ItemManager.get()) items->setBgZm("bg15_Zoom", false);
+  if (TalkManager* t = talk()) t->nextScene("3-2");
+}
+
+// The furniture that opens from chapter 3 on: the chest and the front
+// drawer of the living room (no longer locked), and the organ room's locker.
+bool Stg_3_1::laterFurniture(const std::string& name) {
+  auto show = [this](const std::string& object, bool shown) {
+    if (engine::GameObject* child = kit::viewChild(*this, object)) child->setActive(shown);
+  };
+  if (name == "tap_bg04_tansu") {
+    kit::playSE("katya");
+    show("tap_bg04_tansu", false);
+    show("bg04_tansu_open", true);
+  } else if (name == "bg04_tansu_open") {
+    kit::playSE("katya2");
+    show("tap_bg04_tansu", true);
+    show("bg04_tansu_open", false);
+  } else if (name == "bg04_hikidashi_shake") {
+    kit::playSE("hikidasi1");
+    show("bg04_hikidashi_shake", false);
+    show("bg04_hikidashi_open_mae", true);
+  } else if (name == "bg04_hikidashi_open_mae") {
+    kit::playSE("hikidasi2");
+    show("bg04_hikidashi_open_mae", false);
+    show("bg04_hikidashi_shake", true);
+  } else if (name == "tap_bg16_locker") {
+    kit::playSE("locker1");
+    show("bg16_locker_open", true);
+    show("bg16_item10", true);
+  } else if (name == "bg16_locker_open") {
+    kit::playSE("locker2");
+    show("tap_bg16_locker", true);
+    show("bg16_locker_open", false);
+    show("bg16_item10", false);
+  } else {
+    return kit::standardFurniture(*this, name);
+  }
+  return true;
+}
+
+// --- talks ---
+
+void Stg_3_1::vir_chkCustumTag(const std::string& tag) {
+  if (tag == "setDamage") {
+    if (TalkManager* t = talk()) t->setGuageTikaTika(kDamage);
+  }
+}
+
+bool Stg_3_1::vir_selectQuestionAnsOpt(const std::string& answer, const std::vector<std::string>* nextCommands) {
+  if (!nextCommands) return false;
+  const size_t index = static_cast<size_t>(std::atoi(answer.c_str())) - 1;
+  if (index >= nextCommands->size()) return false;
+  return scoreAnswer((*nextCommands)[index]);
+}
+
+bool Stg_3_1::scoreAnswer(const std::string& command) {
+  TalkManager* t = talk();
+  if (command == "q1" || command == "q2" || command == "q3") {
+    bQuestionOne = command == "q2";
+    startTalk("s5-e");
+    return true;
+  }
+  if (command == "q4" || command == "q5" || command == "q6") {
+    bQuestionTwo = command == "q5";
+    startTalk("s6-e");
+    return true;
+  }
+  if (command != "q7" && command != "q8" && command != "q9") return false;
+  if (command == "q9" && bQuestionOne && bQuestionTwo) {
+    bChainSolved = true;
+    startTalk("s8");
+    if (t) {
+      // The answer's talk carries on into "s8": its end must be told as "s8".
+      t->stTalkTagName = "s8";
+      t->setGuageTrue();
+    }
+    return true;
+  }
+  // Only now does the player learn that some link of the chain was wrong.
+  bQuestionOne = false;
+  bQuestionTwo = false;
+  if (!t) return true;
+  // A continue after the game over resumes at the retry talk, from the
+  // chain's first question.
+  t->strRetrunTag = "s7";
+  t->setGuageWrong("s7");
+  return true;
+}
+
+bool Stg_3_1::vir_EndTalkOption(const std::string& talkTag) {
+  if (talkTag == "s8") {
+    clearRubble();
+    return false;
+  }
+  if (talkTag == "s9") {
+    bRubbleCleared = true;
+    showPassage();
+    return false;
+  }
+  if (talkTag == "s10") {
+    if (TalkManager* t = talk()) t->execMove("bg14", "button_inside3");
+    return false;
+  }
+  return kit::gameOverAfter(*this, talkTag);
+}
+
+void Stg_3_1::clearRubble() {
+  kit::showRayBlock(*this, true);
+  setMoveBtn("moveset", false);
+  TalkManager* t = talk();
+  if (t) {
+    t->bMoveBtnLock = true;
+    t->soundCues().setSE("dokasu");
+  }
+  engine::GameObject* rubble = kit::viewChild(*this, "bg06_gareki");
+  makeBgOverWrite("bg06_gareki", false, true, kRubbleSeconds);
+  auto afterShake = [this] {
+    kit::showRayBlock(*this, false);
+    if (TalkManager* tm = talk()) {
+      tm->stTalkTagName = "s9";
+      tm->ctrAdvTalk("s9", -1);
+    }
+  };
+  if (!rubble) {
+    afterShake();
+    return;
+  }
+  engine().tweens()
+      .shakePosition(*rubble, kRubbleSeconds, kRubbleShakeStrength, engine::ShakeOptions{kRubbleShakeVibrato, 90, true})
+      ->onComplete(afterShake);
+}
+
+// --- views ---
+
+void Stg_3_1::showPassage() {
+  engine::GameObject* button = nullptr;
+  const std::string view = currentViewName();
+  if (view == "bg06" && bRubbleCleared) {
+    button = kit::moveBarChild(*this, "button_inside3");
+    engine::Ref<engine::GameObject> buttonRef(button);
+    if (button && !bClimbed) {
+      // The first climb is told: the move follows the end of "s10".
+      kit::setOnlyAction(button, [this, buttonRef] {
+        if (bClimbed) return;
+        bClimbed = true;
+        if (engine::GameObject* b = buttonRef.get()) b->setActive(false);
+        startTalk("s10");
+      });
+    } else if (button) {
+      kit::setOnlyAction(button, [this, buttonRef] {
+        if (engine::GameObject* b = buttonRef.get()) b->setActive(false);
+        if (TalkManager* t = talk()) t->execMove("bg14", "button_inside3");
+      });
+    }
+  } else if (view == "bg14") {
+    button = kit::moveBarChild(*this, "button_inside6");
+    engine::Ref<engine::GameObject> buttonRef(button);
+    if (button) {
+      kit::setOnlyAction(button, [this, buttonRef] {
+        if (engine::GameObject* b = buttonRef.get()) b->setActive(false);
+        if (TalkManager* t = talk()) t->execMove("bg06", "button_inside6");
+      });
+    }
+  }
+  if (button) button->setActive(true);
+}
+
+void Stg_3_1::vir_MoveViewOnBlack() {
+  for (const char* name : {"button_inside3", "button_inside6"}) {
+    if (engine::GameObject* button = kit::moveBarChild(*this, name)) button->setActive(false);
+  }
+  showPassage();
+}
+
+void Stg_3_1::StageClear() {
+  if (TalkManager* t = talk()) t->nextScene("3-2");
+}
+
+}  // namespace game
