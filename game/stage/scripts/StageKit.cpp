@@ -1,6 +1,7 @@
 #include "game/stage/scripts/StageKit.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -150,6 +151,12 @@ bool standardFurniture(StageBase& stage, const std::string& name) {
     return false;
   }
   return true;
+}
+
+const std::string* answerCommand(const std::string& answer, const std::vector<std::string>* nextCommands) {
+  if (!nextCommands) return nullptr;
+  const size_t index = static_cast<size_t>(std::atoi(answer.c_str())) - 1;
+  return index < nextCommands->size() ? &(*nextCommands)[index] : nullptr;
 }
 
 bool selected(StageBase& stage, const std::string& icon) {

@@ -5,6 +5,7 @@
 // screen. Each takes the stage script it acts for.
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -45,6 +46,10 @@ void lockedDoor(StageBase& stage, const std::string& object, const std::string& 
 bool houseLockedDoor(StageBase& stage, const std::string& name);
 // The standard furniture (drawers, the clock's base door); true when handled.
 bool standardFurniture(StageBase& stage, const std::string& name);
+
+// The next command ("q1") of the picked answer ("1" is the first) of a
+// question row; null without the commands or for an answer out of range.
+const std::string* answerCommand(const std::string& answer, const std::vector<std::string>* nextCommands);
 
 // Whether the item whose icon is `icon` is the selected one.
 bool selected(StageBase& stage, const std::string& icon);

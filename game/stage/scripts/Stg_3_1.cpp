@@ -1,7 +1,5 @@
 #include "game/stage/scripts/Stg_3_1.h"
 
-#include <cstdlib>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -150,10 +148,8 @@ void Stg_3_1::vir_chkCustumTag(const std::string& tag) {
 }
 
 bool Stg_3_1::vir_selectQuestionAnsOpt(const std::string& answer, const std::vector<std::string>* nextCommands) {
-  if (!nextCommands) return false;
-  const size_t index = static_cast<size_t>(std::atoi(answer.c_str())) - 1;
-  if (index >= nextCommands->size()) return false;
-  return scoreAnswer((*nextCommands)[index]);
+  const std::string* command = kit::answerCommand(answer, nextCommands);
+  return command && scoreAnswer(*command);
 }
 
 bool Stg_3_1::scoreAnswer(const std::string& command) {
