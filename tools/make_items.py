@@ -178,6 +178,28 @@ def lid_seam_picture():
     s.polyline([(96, 136), (316, 136), (332, 236)], "#fff0c8", 5, 0.75)
     s.glow(324, 186, 40, "#fff0c8", 0.35)
     return s.text()
+def draw_item06(s):
+    """The sacred mirror: a disc of old bronze, dark and green at its rim,
+    its face dulled, half wrapped in faded vermilion silk, a cord through
+    its boss."""
+    s.soft_shadow(200, 318, 150, 22, 0.5)
+    silk = "#b4563e"
+    # The silk it lies in, folded back under and around it.
+    s.path("M60,300 C90,230 140,250 200,262 C260,250 320,226 346,296 C300,336 110,338 60,300 Z", silk,
+           stroke=shade(silk, -0.35), width=3)
+    s.path("M92,292 C140,276 260,276 316,290", "none", stroke=shade(silk, 0.3), width=3)
+    bronze = "#8a6a3a"
+    s.circle(200, 190, 118, shade(bronze, -0.45))
+    s.circle(200, 190, 108, s.radial(170, 160, 150, [(0, "#d8d0b0"), (0.55, "#9a9070"), (1, "#5a5a3a")]))
+    s.circle(200, 190, 108, "none", stroke="#6a7a5a", width=10)
+    s.circle(200, 190, 96, "none", stroke=shade(bronze, 0.2), width=3)
+    s.path("M140,140 C160,120 190,112 218,116", "none", stroke="#f4f0e0", width=6, opacity=0.5)
+    # The boss and its cord.
+    s.circle(200, 190, 16, shade(bronze, 0.1), stroke=shade(bronze, -0.4), width=3)
+    s.path("M190,204 C170,250 150,262 130,272 M210,204 C230,250 250,262 270,272", "none", stroke=CORD, width=6)
+    # The silk's corner folded over the lower rim.
+    s.path("M250,282 C262,250 300,236 330,250 C318,280 290,296 250,282 Z", shade(silk, 0.1),
+           stroke=shade(silk, -0.35), width=3)
 
 
 ITEMS = {
@@ -186,6 +208,7 @@ ITEMS = {
     "item03": draw_item03,
     "item04": draw_item04,
     "item05": draw_item05,
+    "item06": draw_item06,
 }
 
 

@@ -248,6 +248,46 @@ def cuckoo_clock_sounds():
     }
 
 
+def shrine_sounds():
+    """Stage 2-3's shrine: its jolt on the stand, the scream that is not
+    the friends', a sharp crack of light, and the chime of the true mirror
+    set in its place."""
+    def jolt():
+        return concat(mix(noise(0.12, 0.6, attack=0.002, release=0.1, smooth=0.9),
+                          tone([note("D2")], 0.12, 0.45, attack=0.002, release=0.1, glide=-0.2)),
+                      silence(0.05), noise(0.1, 0.3, attack=0.002, release=0.09, smooth=0.6),
+                      tone([note("G6"), note("D7")], 0.25, 0.08, attack=0.002, release=0.24))
+
+    def scream():
+        return mix(tone([note("E6")], 1.3, 0.32, attack=0.08, release=0.4, shape="triangle", glide=0.12),
+                   tone([note("B5")], 1.3, 0.12, attack=0.1, release=0.4, shape="sine", glide=0.1),
+                   noise(1.3, 0.08, attack=0.1, release=0.4, smooth=0.3))
+
+    return {
+        "mikosi1": jolt(),
+        "himei3": concat(scream(), silence(0.1)),
+        "pashi": concat(noise(0.05, 0.7, attack=0.001, release=0.04, smooth=0.1),
+                        tone([note("C7")], 0.3, 0.15, attack=0.002, release=0.28)),
+        "gosintai": mix(tone([note("D5"), note("A5"), note("F#6")], 2.4, 0.3, attack=0.01, release=2.3, shape="soft"),
+                        tone([note("D6")], 2.0, 0.12, attack=0.3, release=1.6)),
+    }
+
+
+def shrine_music():
+    """The shrine room after the copy is found: a low drone with a slow
+    festival drum and a reed-like line, in D minor."""
+    beat = 0.6
+    def drum():
+        return mix(noise(0.2, 0.3, release=0.18, smooth=0.97), tone([note("D2")], 0.2, 0.35, release=0.18))
+    drums = concat(*[x for i in range(16) for x in ((drum(), silence(beat - 0.2)) if i % 4 in (0, 2)
+                                                    else (silence(beat),))])
+    line = ["D5", "", "F5", "E5", "D5", "", "A4", "", "C5", "", "D5", "", "A4", "G4", "A4", ""]
+    reed = concat(*[tone([note(n)], beat, 0.16, attack=0.08, release=0.2, shape="triangle") if n else silence(beat)
+                    for n in line])
+    drone = tone([note("D3"), note("A3")], 16 * beat, 0.2, attack=1.0, release=1.0, shape="soft")
+    return mix(drums, reed, drone)
+
+
 def prologue_music():
     """A slow, sparse loop in E minor: a low pad and a lonely music-box figure."""
     beat = 0.6
@@ -331,13 +371,14 @@ def rubble_sounds():
 
 def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
-                          **box_sounds(), **rubble_sounds()}.items():
+                          **box_sounds(), **shrine_sounds(), **rubble_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())
     write(ROOT / "BGM" / "bgm_prologue.wav", prologue_music())
     write(ROOT / "BGM" / "bgm_memory.wav", memory_music())
     write(ROOT / "BGM" / "bgm_house.wav", house_music())
+    write(ROOT / "BGM" / "bgm_mikoshi.wav", shrine_music())
 
 
 if __name__ == "__main__":

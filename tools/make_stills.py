@@ -722,6 +722,128 @@ def still24():
     return svg(W, H, b, defs)
 
 
+# --- stage 2-3: the shrine -------------------------------------------------------
+
+LACQUER = "#120A08"
+GOLD = "#C8A048"
+VERMILION = "#B8321E"
+
+
+def shrine_front(b, cx, top, width, height, doors_open):
+    """The portable shrine's body seen from the front: black lacquer between
+    gilt posts, a gilt sill, the roof's dark sweep and its gilt bird."""
+    x0, x1 = cx - width / 2, cx + width / 2
+    bottom = top + height
+    b.append(rect(x0, top, width, height, fill=LACQUER))
+    for x in (x0, x1 - 24):
+        b.append(rect(x, top, 24, height, fill=GOLD))
+    b.append(rect(x0, top, width, 20, fill=GOLD))
+    b.append(rect(x0 - 30, bottom, width + 60, 28, fill=GOLD))
+    roof = [(x0 - 130, top), (cx, top - 190), (x1 + 130, top)]
+    b.append(polygon(roof, fill="#0C0605"))
+    b.append(polygon(roof, fill="none", stroke=GOLD, stroke_width=10))
+    b.append(path(f"M{cx},{top - 190} L{cx},{top - 240} C{cx - 40},{top - 256} {cx - 52},{top - 290} {cx - 22},{top - 306} "
+                  f"C{cx},{top - 290} {cx + 40},{top - 306} {cx + 62},{top - 292} C{cx + 50},{top - 262} {cx + 24},{top - 248} "
+                  f"{cx},{top - 240} Z", fill=GOLD))
+    for k in range(7):
+        b.append(circle(x0 + 60 + k * (width - 120) / 6, top + 44, 9, fill=GOLD))
+    # The inner shrine: a dark niche and its silk cushion.
+    nx0, nw = cx - 150, 300
+    b.append(rect(nx0, top + 90, nw, height - 120, fill="#060303"))
+    b.append(rect(nx0, top + 90, nw, height - 120, fill="none", stroke=GOLD, stroke_width=6))
+    b.append(ellipse(cx, bottom - 58, 120, 26, fill="#8A2A1A"))
+    b.append(ellipse(cx, bottom - 62, 104, 18, fill="#D8C8A8", fill_opacity=0.8))
+    if doors_open:
+        for side in (-1, 1):
+            hinge = cx + side * 150
+            outer = hinge + side * 130
+            b.append(polygon([(hinge, top + 90), (outer, top + 60), (outer, bottom + 10), (hinge, bottom - 30)],
+                             fill="#1C100C"))
+            b.append(polygon([(hinge, top + 90), (outer, top + 60), (outer, bottom + 10), (hinge, bottom - 30)],
+                             fill="none", stroke=GOLD, stroke_width=5))
+            b.append(circle(hinge + side * 96, (top + bottom) / 2, 8, fill=GOLD))
+    else:
+        b.append(path(f"M{cx},{top + 90} L{cx},{bottom - 30}", stroke=GOLD, stroke_width=4))
+
+
+def still25():
+    """The shrine rattling on its stand, seen from low by the door: the
+    stand in the lantern light, the shrine blurred by its shaking, the
+    lanterns swinging under the beam."""
+    defs = [linear("wall25", 0, 0, 0, H, [(0, "#2A2018"), (1, "#120C08")]),
+            glow("lamp25", 640, 300, 640, "#D88A50", 0.28), vignette("vig")]
+    b = [rect(0, 0, W, H, fill="url(#wall25)"), rect(0, 0, W, H, fill="url(#lamp25)")]
+    b.append(rect(0, 70, W, 22, fill="#2A1A10"))
+    for k in range(7):
+        cx, swing = 120 + k * 175, (-1) ** k * 14
+        b.append(path(f"M{cx},92 L{cx + swing},140", stroke="#1A100A", stroke_width=3))
+        b.append(ellipse(cx + swing, 176, 30, 40, fill="#D8CCB0", fill_opacity=0.85))
+        b.append(ellipse(cx + swing, 176, 14, 24, fill=VERMILION, fill_opacity=0.45))
+        b.append(path(f"M{cx + swing - 40},150 q-8,26 0,52 M{cx + swing + 40},150 q8,26 0,52", stroke="#E8E0CC",
+                      stroke_width=2, stroke_opacity=0.45))
+    b.append(rect(0, 600, W, 120, fill="#3A2A1C"))
+    b.append(rect(260, 560, 760, 70, fill="#2A160E"))
+    b.append(rect(240, 548, 800, 18, fill="#4A2A1A"))
+    # The poles and, ghosted either side, the shrine caught mid-jolt.
+    for dx, opacity in ((-16, 0.25), (16, 0.25), (0, 1.0)):
+        g = []
+        g.append(rect(120 + dx, 500, 1040, 26, fill=VERMILION))
+        shrine_front(g, 640 + dx, 290, 460, 210, doors_open=False)
+        b.append(group(g, opacity=opacity))
+    for y in (330, 400, 470):
+        for side in (-1, 1):
+            x = 640 + side * 300
+            b.append(path(f"M{x},{y} q{side * 18},-10 {side * 36},0 M{x + side * 10},{y + 16} q{side * 18},-10 {side * 36},0",
+                          stroke="#F0E6D0", stroke_width=3, stroke_opacity=0.55, stroke_linecap="round"))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+def still26():
+    """The shrine's close-up: its little doors swung wide, the dark niche
+    inside and the silk cushion where the mirror sits."""
+    defs = [linear("wall26", 0, 0, 0, H, [(0, "#1E1610"), (1, "#0E0906")]),
+            glow("gold26", 640, 420, 560, "#C89048", 0.22), vignette("vig")]
+    b = [rect(0, 0, W, H, fill="url(#wall26)"), rect(0, 0, W, H, fill="url(#gold26)")]
+    b.append(rect(0, 470, W, 250, fill="#1A100A"))
+    b.append(rect(0, 470, W, 26, fill=VERMILION))
+    b.append(rect(0, 470, W, 8, fill="#D8583A"))
+    # Drawn high in the frame: the mirror must clear the talk window below.
+    shrine_front(b, 640, 130, 620, 310, doors_open=True)
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+def still26_mirror():
+    """The mirror on its cushion, in the coordinates of the close-up: a disc
+    of bright metal in a gilt rim, a cord knotted through its boss."""
+    defs = [radial("face26", 624, 284, 100, [(0, "#F4F2E8"), (0.55, "#B8BCB4"), (1, "#6A706C")])]
+    b = [circle(640, 306, 84, fill="#3A2A10"), circle(640, 306, 76, fill="url(#face26)"),
+         circle(640, 306, 76, fill="none", stroke=GOLD, stroke_width=7),
+         path("M602,272 C618,258 640,254 660,260", stroke="#FFFFFF", stroke_width=5, stroke_opacity=0.6,
+              stroke_linecap="round"),
+         circle(640, 306, 12, fill=GOLD), path("M628,316 C616,346 608,360 600,372 M652,316 C664,346 672,360 680,372",
+                                              stroke=VERMILION, stroke_width=5, stroke_linecap="round")]
+    return svg(W, H, b, defs)
+
+
+def still26_light():
+    """The light the true mirror catches: pale rays fanning from it."""
+    b = []
+    for k in range(16):
+        a = k * math.pi / 8 + 0.1
+        x1, y1 = 640 + 900 * math.cos(a - 0.06), 306 + 900 * math.sin(a - 0.06)
+        x2, y2 = 640 + 900 * math.cos(a + 0.06), 306 + 900 * math.sin(a + 0.06)
+        b.append(polygon([(640, 306), (x1, y1), (x2, y2)], fill="#FFF4D8", fill_opacity=0.22))
+    return svg(W, H, b)
+
+
+def still26_glow():
+    """A soft ring of light round the mirror."""
+    defs = [radial("ring26", 640, 306, 200, [(0, "#FFFFFF", 0), (0.4, "#FFF0C8", 0.75), (1, "#FFF0C8", 0)])]
+    return svg(W, H, [circle(640, 306, 200, fill="url(#ring26)")], defs)
+
+
 STILLS = {
     "Event/event00_workshop": event00_workshop,
     "Event/event00_clockglass": event00_clockglass,
@@ -738,6 +860,11 @@ STILLS = {
     "Event/event02_stair": event02_stair,
     "Event/still16": still16,
     "Event/still24": still24,
+    "Event/still25": still25,
+    "Event/still26": still26,
+    "Event/still26_mirror": still26_mirror,
+    "Event/still26_light": still26_light,
+    "Event/still26_glow": still26_glow,
 }
 
 

@@ -10,10 +10,12 @@
 #include "game/stage/scripts/Stg_1_3.h"
 #include "game/stage/scripts/Stg_2_1.h"
 #include "game/stage/scripts/Stg_2_2.h"
+#include "game/stage/scripts/Stg_2_3.h"
 #include "game/stage/scripts/Stg_3_1.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
+#include "game/stage/scripts/still_event_26.h"
 #include "game/stage/scripts/mizugiMenu.h"
 #include "game/stage/scripts/mizugi_script.h"
 
@@ -28,6 +30,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_1_3>("Stg_1_3");
   registry.addShipped<Stg_2_1>("Stg_2_1");
   registry.addShipped<Stg_2_2>("Stg_2_2");
+  registry.addShipped<Stg_2_3>("Stg_2_3");
   registry.addShipped<Stg_3_1>("Stg_3_1");
   registry.addShipped<mizugi_script>("mizugi_script");
 }
@@ -35,6 +38,9 @@ void registerStageScripts(StageScriptRegistry& registry) {
 void registerStageScriptComponents(engine::ComponentRegistry& registry) {
   registry.add<still_event_16>("still_event_16");
   registry.add<still_event_24>("still_event_24");
+  registry.add<still_event_25>("still_event_25");
+  registry.add<still_event_26>("still_event_26",
+                               [](engine::Fields<still_event_26>& f) { f.field("goImg7", &still_event_26::goImg7); });
   registry.add<bg05>("bg05");
   registry.add<mizugiMenu>("mizugiMenu");
   registry.add<candleMake>("candleMake", [](engine::Fields<candleMake>& f) { f.field("goCnadle", &candleMake::goCnadle); });

@@ -32,4 +32,9 @@ void still_event_24::AfterTalk() {
   gameObject().destroy();  // the still made from "event/still_event_24"
 }
 
+void still_event_25::AfterTalk() {
+  startTalk("s2");
+  gameObject().destroy();  // the still made from "event/still_event_25"
+}
+
 }  // namespace game

@@ -5,6 +5,8 @@
 //     until the talk's "deleteStill" tag removes it.
 //   still_event_24 (stage 1-3, the apparition): the talk "s5", then the
 //     still removes itself.
+//   still_event_25 (stage 2-3, the shrine rattling on its stand): the talk
+//     "s2", then the still removes itself.
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,13 @@ class still_event_16 : public StillHandOver {
 class still_event_24 : public StillHandOver {
  public:
   static constexpr std::string_view kTypeName = "still_event_24";
+  std::string_view typeName() const override { return kTypeName; }
+  void AfterTalk() override;
+};
+
+class still_event_25 : public StillHandOver {
+ public:
+  static constexpr std::string_view kTypeName = "still_event_25";
   std::string_view typeName() const override { return kTypeName; }
   void AfterTalk() override;
 };
