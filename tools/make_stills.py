@@ -844,6 +844,24 @@ def still26_glow():
     return svg(W, H, [circle(640, 306, 200, fill="url(#ring26)")], defs)
 
 
+
+def still26_syuutyuu():
+    """The burst after the scream: black lines rushing in to the mirror
+    from every edge, the middle left clear."""
+    rng = random.Random(26)
+    b = []
+    for k in range(72):
+        a = k * 2 * math.pi / 72 + rng.uniform(-0.03, 0.03)
+        inner = rng.uniform(230, 330)
+        spread = rng.uniform(0.008, 0.02)
+        far = 900
+        b.append(polygon([(640 + inner * math.cos(a), 306 + inner * math.sin(a)),
+                          (640 + far * math.cos(a - spread), 306 + far * math.sin(a - spread)),
+                          (640 + far * math.cos(a + spread), 306 + far * math.sin(a + spread))],
+                         fill="#080405", fill_opacity=0.85))
+    return svg(W, H, b)
+
+
 STILLS = {
     "Event/event00_workshop": event00_workshop,
     "Event/event00_clockglass": event00_clockglass,
@@ -865,6 +883,7 @@ STILLS = {
     "Event/still26_mirror": still26_mirror,
     "Event/still26_light": still26_light,
     "Event/still26_glow": still26_glow,
+    "Event/still26_syuutyuu": still26_syuutyuu,
 }
 
 

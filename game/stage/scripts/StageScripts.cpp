@@ -41,6 +41,7 @@ void registerStageScriptComponents(engine::ComponentRegistry& registry) {
   registry.add<still_event_25>("still_event_25");
   registry.add<still_event_26>("still_event_26",
                                [](engine::Fields<still_event_26>& f) { f.field("goImg7", &still_event_26::goImg7); });
+  registry.add<still_event_26_b>("still_event_26_b");
   registry.add<bg05>("bg05");
   registry.add<mizugiMenu>("mizugiMenu");
   registry.add<candleMake>("candleMake", [](engine::Fields<candleMake>& f) { f.field("goCnadle", &candleMake::goCnadle); });

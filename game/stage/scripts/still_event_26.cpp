@@ -17,6 +17,8 @@ constexpr double kJoltSeconds = 0.5;
 constexpr double kTalkDelaySeconds = 0.5;
 constexpr double kShiftPauseSeconds = 2.0;
 constexpr double kShiftSettleSeconds = 0.5;
+constexpr double kCrackSeconds = 2.0;
+constexpr double kAlbumCloseSeconds = 1.0;
 
 }  // namespace
 
@@ -77,6 +79,24 @@ void still_event_26::setZurashi() {
     Wait(kShiftSettleSeconds, [this] {
       kit::restartTween(goImg7.get(), "shake");
       setZurashi();
+    });
+  });
+}
+
+void still_event_26_b::start() {
+  kit::registerAndPlaySE("himei3");
+  Wait(kCrackSeconds, [this] {
+    kit::registerAndPlaySE("pashi");
+    if (engine::GameObject* lines = gameObject().find("syuutyuu")) lines->setActive(true);
+    Wait(kAlbumCloseSeconds, [this] {
+      // The album is a screen above the stage scripts: it is reached by
+      // its object's name, wherever the gallery placed it.
+      for (engine::GameObject* object : engine().allObjects(false)) {
+        if (object->name() == "ArtAlbum") {
+          engine().send(*object, "PreviewClose", 0.0f);
+          break;
+        }
+      }
     });
   });
 }

@@ -36,4 +36,15 @@ class still_event_26 : public ExtendedBehaviour {
   bool inGameScene();
 };
 
+// The art album's version (template "event/still_event_26_b"): the scream,
+// 2 s later a crack and the burst of lines "syuutyuu", and 1 s after that
+// the album's preview closes.
+class still_event_26_b : public ExtendedBehaviour {
+ public:
+  static constexpr std::string_view kTypeName = "still_event_26_b";
+  std::string_view typeName() const override { return kTypeName; }
+
+  void start() override;
+};
+
 }  // namespace game
