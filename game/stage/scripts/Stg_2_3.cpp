@@ -107,10 +107,8 @@ void Stg_2_3::tapBoard() {
 }
 
 bool Stg_2_3::vir_selectQuestionAnsOpt(const std::string& answer, const std::vector<std::string>* nextCommands) {
-  if (!nextCommands) return false;
-  const size_t index = static_cast<size_t>(std::atoi(answer.c_str())) - 1;
-  if (index >= nextCommands->size()) return false;
-  return scoreAnswer((*nextCommands)[index]);
+  const std::string* command = kit::answerCommand(answer, nextCommands);
+  return command && scoreAnswer(*command);
 }
 
 bool Stg_2_3::scoreAnswer(const std::string& command) {
