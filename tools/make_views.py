@@ -1865,8 +1865,12 @@ def draw_bg13(s):
     for k in range(12):
         a = k * math.pi / 6
         s.line(900 + 36 * math.cos(a), 240 + 36 * math.sin(a), 900 + 40 * math.cos(a), 240 + 40 * math.sin(a), INK, 2)
-    s.line(900, 240, 900 + 26 * math.cos(-1.2), 240 + 26 * math.sin(-1.2), INK, 4)
-    s.line(900, 240, 900 + 18 * math.cos(1.9), 240 + 18 * math.sin(1.9), INK, 5)
+    # Stopped at five past eight, like every clock of the house. Angles
+    # run clockwise from three o'clock (the picture's y points down).
+    minute, hour = math.radians(30 - 90), math.radians(8 * 30 + 2.5 - 90)
+    s.line(900, 240, 900 + 32 * math.cos(minute), 240 + 32 * math.sin(minute), INK, 4)
+    s.line(900, 240, 900 + 22 * math.cos(hour), 240 + 22 * math.sin(hour), INK, 6)
+    s.circle(900, 240, 4, BRASS)
     s.rect(866, 310, 68, 220, "#1a120c", stroke=BRASS, width=3)
     s.line(900, 320, 900, 470, BRASS, 3)
     s.circle(900, 480, 18, BRASS)
@@ -1975,16 +1979,39 @@ def draw_bg16_item10(s):
     s.rect(740, 466, 60, 10, "#5a4428")
 
 
-BIRD_ROWS, BIRD_COLS = 4, 7
+BIRD_ROWS, BIRD_COLS = 5, 15
 
 
 def bird_at(s, x, y, colour, facing=1, opacity=0.55):
-    """One small bird of the wallpaper's repeat, facing left (-1) or right."""
+    """One swallow of the wallpaper's repeat in flight, its head towards
+    `facing` (1 right, -1 left): swept wings, a forked tail behind."""
     f = facing
-    s.path(f"M{x - 12 * f},{y} C{x - 6 * f},{y - 10} {x + 8 * f},{y - 10} {x + 12 * f},{y - 2} "
-           f"L{x + 18 * f},{y - 5} L{x + 13 * f},{y + 2} C{x + 8 * f},{y + 8} {x - 6 * f},{y + 8} {x - 12 * f},{y} Z",
+    # Body from the forked tail to the head.
+    s.path(f"M{x - 16 * f},{y - 5} L{x - 9 * f},{y} L{x - 16 * f},{y + 5} L{x - 6 * f},{y + 2} "
+           f"C{x},{y + 4} {x + 8 * f},{y + 3} {x + 12 * f},{y} C{x + 8 * f},{y - 3} {x},{y - 4} {x - 6 * f},{y - 2} Z",
            colour, opacity)
-    s.circle(x + 9 * f, y - 4, 1.6, INK, opacity)
+    # The wings swept back, one up and one down.
+    s.path(f"M{x + 2 * f},{y - 2} C{x - 2 * f},{y - 10} {x - 8 * f},{y - 14} {x - 14 * f},{y - 15} "
+           f"C{x - 6 * f},{y - 9} {x - 3 * f},{y - 5} {x - 2 * f},{y - 1} Z", colour, opacity)
+    s.path(f"M{x + 2 * f},{y + 2} C{x - 2 * f},{y + 9} {x - 6 * f},{y + 12} {x - 11 * f},{y + 13} "
+           f"C{x - 5 * f},{y + 8} {x - 3 * f},{y + 5} {x - 2 * f},{y + 1} Z", colour, opacity)
+    s.circle(x + 8 * f, y - 1, 1.4, INK, opacity)
+
+
+# The wallpaper's one wrong bird: between the two friends' portraits, where
+# a player looks while they talk about it.
+ODD_BIRD = (2, 7)
+
+
+def bird_paper(s, x0, x1, y0, rows, colour, odd=None, opacity=0.5):
+    """Rows of swallows in flight, all towards the right, each row offset
+    by half a repeat; `odd` (row, column) flies the other way."""
+    for row in range(rows):
+        for col in range(BIRD_COLS):
+            x = x0 + 30 + col * 60 + (row % 2) * 30
+            if x > x1 - 20:
+                continue
+            bird_at(s, x, y0 + 30 + row * 62, colour, -1 if (row, col) == odd else 1, opacity)
 
 
 def south_shell(s, r):
@@ -1996,16 +2023,9 @@ def south_shell(s, r):
 def draw_bg17(s):
     r = Room((200, 90, 1080, 600))
     south_shell(s, r)
-    # The wallpaper's repeat: rows of small birds in flight, all flying
-    # towards the window side; one on the third row flies the other way.
-    for row in range(BIRD_ROWS):
-        for col in range(BIRD_COLS):
-            x = 250 + col * 56 + (row % 2) * 28
-            y = 140 + row * 58
-            odd = row == 2 and col == 4
-            bird_at(s, x, y, shade(STEEL, -0.3), -1 if odd else 1)
-    for row in range(BIRD_ROWS + 1):
-        s.line(236, 112 + row * 58, 646, 112 + row * 58, shade(STEEL, -0.2), 1, 0.25)
+    # The wallpaper's repeat: rows of swallows in flight, all flying
+    # towards the window side (the next view); one flies the other way.
+    bird_paper(s, r.x0, r.x1, r.y0, BIRD_ROWS, shade(STEEL, -0.35), ODD_BIRD)
     # The guest bed under the papered wall.
     s.soft_shadow(440, 630, 230, 16, 0.6)
     s.rect(230, 400, 30, 230, WALNUT_D)
@@ -2049,9 +2069,7 @@ def draw_bg17_knife(s):
 def draw_bg18(s):
     r = Room((220, 90, 1060, 600))
     south_shell(s, r)
-    for row in range(BIRD_ROWS):
-        for col in range(3):
-            bird_at(s, 250 + col * 56 + (row % 2) * 28, 140 + row * 58, shade(STEEL, -0.3), 1, 0.4)
+    bird_paper(s, r.x0, r.x1, r.y0, BIRD_ROWS, shade(STEEL, -0.35), opacity=0.4)
     # The window with its shaft of moonlight across the floor.
     window_moon(s, 520, 130, 260, 250)
     light_shaft(s, ((520, 380), (780, 380)), ((560, 720), (1000, 720)), MOON, 0.18)
@@ -2113,7 +2131,7 @@ view("bg16", "Organ room, the other wall: music stands, sheet music and a tall m
 ])(draw_bg16)
 
 view("bg17", "South room: a guest bed under wallpaper of birds in flight, a closet in the right-hand wall.", [
-    Obj("tap_bg17_moyou", (232, 112, 420, 240), note="the wallpaper's pattern of birds; one flies the other way"),
+    Obj("tap_bg17_moyou", (210, 100, 520, 300), note="the wallpaper's pattern of swallows; one flies the other way"),
     Obj("tap_bg17_bed", (236, 460, 420, 160), note="the guest bed"),
     Obj("bg17_close", (750, 150, 286, 450), draw_bg17_close, tappable=False, note="the closet shut"),
     Obj("bg17_knife", (780, 170, 230, 340), draw_bg17_knife, note="kitchen knives standing in the closet doors"),
@@ -2149,7 +2167,7 @@ def draw_bg15_zoom(s):
         y = 350 + (30 if k % 2 else -30)
         s.ellipse(x, y, 22, 10, shade(BRASS, -0.2), 0.7)
     for k in range(7):
-        bird_at(s, 260 + k * 128, 300 if k % 2 else 400, shade(BRASS, 0.2), 1, 0.8)
+        bird_at(s, 260 + k * 128, 300 if k % 2 else 400, shade(BRASS, 0.2), 1, 0.85)
     s.rect(610, 500, 60, 40, BRASS, stroke=shade(BRASS, -0.4), width=3)
     s.circle(640, 520, 7, "#1a120c")
     s.rect(140, 540, 1000, 40, IVORY)
