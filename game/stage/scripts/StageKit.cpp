@@ -153,6 +153,39 @@ bool standardFurniture(StageBase& stage, const std::string& name) {
   return true;
 }
 
+bool laterFurniture(StageBase& stage, const std::string& name) {
+  auto show = [&stage](const std::string& object, bool shown) { setShown(viewChild(stage, object), shown); };
+  if (name == "tap_bg04_tansu") {
+    playSE("katya");
+    show("tap_bg04_tansu", false);
+    show("bg04_tansu_open", true);
+  } else if (name == "bg04_tansu_open") {
+    playSE("katya2");
+    show("tap_bg04_tansu", true);
+    show("bg04_tansu_open", false);
+  } else if (name == "bg04_hikidashi_shake") {
+    playSE("hikidasi1");
+    show("bg04_hikidashi_shake", false);
+    show("bg04_hikidashi_open_mae", true);
+  } else if (name == "bg04_hikidashi_open_mae") {
+    playSE("hikidasi2");
+    show("bg04_hikidashi_open_mae", false);
+    show("bg04_hikidashi_shake", true);
+  } else if (name == "tap_bg16_locker") {
+    playSE("locker1");
+    show("bg16_locker_open", true);
+    show("bg16_item10", true);
+  } else if (name == "bg16_locker_open") {
+    playSE("locker2");
+    show("tap_bg16_locker", true);
+    show("bg16_locker_open", false);
+    show("bg16_item10", false);
+  } else {
+    return standardFurniture(stage, name);
+  }
+  return true;
+}
+
 const std::string* answerCommand(const std::string& answer, const std::vector<std::string>* nextCommands) {
   if (!nextCommands) return nullptr;
   const size_t index = static_cast<size_t>(std::atoi(answer.c_str())) - 1;

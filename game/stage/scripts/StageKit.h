@@ -51,6 +51,11 @@ bool standardFurniture(StageBase& stage, const std::string& name);
 // question row; null without the commands or for an answer out of range.
 const std::string* answerCommand(const std::string& answer, const std::vector<std::string>* nextCommands);
 
+// From chapter 3 on: the living room's chest and front drawer (no longer
+// locked) and the organ room's locker, then the standard furniture; true
+// when handled.
+bool laterFurniture(StageBase& stage, const std::string& name);
+
 // Whether the item whose icon is `icon` is the selected one.
 bool selected(StageBase& stage, const std::string& icon);
 // Uses up `itemId`: ray block, move bar hidden, "gimikku", and after

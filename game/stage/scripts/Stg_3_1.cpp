@@ -23,10 +23,11 @@ constexpr int kRubbleShakeVibrato = 5;
 StageScriptNeeds Stg_3_1::Needs() {
   return {
       .talkTags = {"s2", "s3", "s5-e", "s6-e", "s7", "s8", "s9", "s10", "s11-e", "s12", "s-bg17_close_door-e",
-                   "s-bg06_gareki-e", "s-tap_bg09_gareki-e", "s-bg16_item10-e", "s-tap_bg16_locker-e", "s99"},
+                   "s-bg06_gareki-e", "s-tap_bg09_gareki-e", "s-bg16_item10-e", "s-bg12_item06-e",
+                   "s-tap_bg16_locker-e", "s99"},
       .hotspots = {"tap_bg09_gareki", "bg06_gareki", "tap_bg17_moyou", "tap_bg15_orugan", "bg17_close_door",
-                   "tap_bg16_locker", "bg16_locker_open", "bg16_item10", "tap_bg04_tansu", "bg04_tansu_open",
-                   "bg04_hikidashi_shake", "bg04_hikidashi_open_mae"},
+                   "tap_bg16_locker", "bg16_locker_open", "bg16_item10", "bg12_item06", "tap_bg04_tansu",
+                   "bg04_tansu_open", "bg04_hikidashi_shake", "bg04_hikidashi_open_mae"},
       .answerCommands = {"q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "q9"},
   };
 }
@@ -68,12 +69,13 @@ bool Stg_3_1::vir_bgTap(const std::string& name) {
   } else if (name == "tap_bg15_orugan") {
     if (!bPatternSeen) return false;
     openOrgan();
-  } else if (name == "bg16_item10") {
-    // The broom stays in the locker until the kitchen needs it.
+  } else if (name == "bg16_item10" || name == "bg12_item06") {
+    // Looked at, not taken: the broom stays in the locker until the kitchen
+    // needs it, and the mirror stays in the shrine where 2-3 put it back.
     kit::playSE("button");
-    startTalk("s-bg16_item10-e");
+    startTalk("s-" + name + "-e");
   } else {
-    return laterFurniture(name);
+    return kit::laterFurniture(*this, name);
   }
   return true;
 }
@@ -100,43 +102,6 @@ void Stg_3_1::openOrgan() {
   setMoveBtn("moveset", false);
   if (ItemManager* items = GC_ItemManager.get()) items->setBgZm("bg15_Zoom", false);
   if (TalkManager* t = talk()) t->nextScene("3-2");
-}
-
-// The furniture that opens from chapter 3 on: the chest and the front
-// drawer of the living room (no longer locked), and the organ room's locker.
-bool Stg_3_1::laterFurniture(const std::string& name) {
-  auto show = [this](const std::string& object, bool shown) {
-    if (engine::GameObject* child = kit::viewChild(*this, object)) child->setActive(shown);
-  };
-  if (name == "tap_bg04_tansu") {
-    kit::playSE("katya");
-    show("tap_bg04_tansu", false);
-    show("bg04_tansu_open", true);
-  } else if (name == "bg04_tansu_open") {
-    kit::playSE("katya2");
-    show("tap_bg04_tansu", true);
-    show("bg04_tansu_open", false);
-  } else if (name == "bg04_hikidashi_shake") {
-    kit::playSE("hikidasi1");
-    show("bg04_hikidashi_shake", false);
-    show("bg04_hikidashi_open_mae", true);
-  } else if (name == "bg04_hikidashi_open_mae") {
-    kit::playSE("hikidasi2");
-    show("bg04_hikidashi_open_mae", false);
-    show("bg04_hikidashi_shake", true);
-  } else if (name == "tap_bg16_locker") {
-    kit::playSE("locker1");
-    show("bg16_locker_open", true);
-    show("bg16_item10", true);
-  } else if (name == "bg16_locker_open") {
-    kit::playSE("locker2");
-    show("tap_bg16_locker", true);
-    show("bg16_locker_open", false);
-    show("bg16_item10", false);
-  } else {
-    return kit::standardFurniture(*this, name);
-  }
-  return true;
 }
 
 // --- talks ---

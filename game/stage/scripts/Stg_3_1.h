@@ -50,7 +50,6 @@ class Stg_3_1 : public StageBase {
   void clearRubble();
   // The passage button of the current view, with its action.
   void showPassage();
-  bool laterFurniture(const std::string& name);
 };
 
 }  // namespace game
