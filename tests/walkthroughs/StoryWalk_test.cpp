@@ -58,17 +58,18 @@ std::string continuing(const std::string& name) {
 }
 
 // From the title through new game, the prologue, the result screen,
-// chapter 1, its result screen and chapter 2 to its result screen, in both
-// languages: the stage walkthroughs played one after another as a player
-// meets them.
-TEST(StoryFlow, FromTheTitleThroughChaptersZeroOneAndTwo) {
+// chapter 1, its result screen, chapter 2 to its result screen and stage
+// 3-1 into the start of 3-2, in both languages: the stage walkthroughs
+// played one after another as a player meets them.
+TEST(StoryFlow, FromTheTitleThroughChaptersZeroOneAndTwoIntoChapterThree) {
   const std::string script = continuing("story_flow_head.walk") + continuing("story_0_1.walk") +
                              continuing("story_0_2.walk") + continuing("story_0_3.walk") +
                              continuing("story_flow_next.walk") + continuing("story_1_1.walk") +
                              continuing("story_1_2.walk") + continuing("story_1_3.walk") +
                              continuing("story_flow_next.walk") + continuing("story_2_1.walk") +
                              continuing("story_2_2.walk") + continuing("story_flow_tail.walk") +
-                             continuing("story_2_3.walk");
+                             continuing("story_2_3.walk") + continuing("story_flow_next.walk") +
+                             continuing("story_3_1.walk");
   for (int language : {1, 2}) {
     SCOPED_TRACE(language == 1 ? "Japanese" : "English");
     const std::filesystem::path file =
