@@ -9,6 +9,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/app/GlobalText.h"
 #include "game/app/AppManager.h"
 #include "game/app/GlobalData.h"
 #include "game/audio/AudioManager.h"
@@ -131,6 +133,23 @@ void setPicture(engine::GameObject& card, std::string_view child, std::string pa
   if (image) image->setSpritePath(std::move(path));
 }
 
+// Sets the label at `child` of a card to the language's common text `key`,
+// so the cards carry no words in their pictures. A key the tables lack is
+// one line and leaves the label empty.
+void setCommonText(engine::GameObject& card, std::string_view child, const std::string& key) {
+  engine::GameObject* object = card.find(child);
+  engine::Label* label = object ? object->getComponent<engine::Label>() : nullptr;
+  if (!label) return;
+  game::GlobalText::InitDictionary_DictText_Commons(card.scene());
+  if (!game::GlobalText::Has(key)) {
+    if (game::GlobalText::Loaded()) {
+      engine::Log::error("talk", object->path() + ": no common text \"" + key + "\" in Common_Popup or Common_Button");
+    }
+    return;
+  }
+  label->setText(game::GlobalText::Get_Common(key));
+}
+
 }  // namespace
 
 std::string TalkStills::chkEpisodeSprite(const std::string& stageName) {
@@ -161,7 +180,9 @@ void TalkStills::startTitle() {
   engine::GameObject* card = uGUITools::AddChildOriginal(talk_.engine(), talk_.middlePanel(), kChapterTitleCard);
   if (!card) return;
   AppManager* app = AppManager::instance();
-  setPicture(*card, "Stage", "StageTitle/stagetitle_" + std::to_string(app ? app->iPlayingChap : 0));
+  const std::string chapter = std::to_string(app ? app->iPlayingChap : 0);
+  setPicture(*card, "Stage", "StageTitle/stagetitle_" + chapter);
+  setCommonText(*card, "Stage/Text", "chapter_" + chapter);
   engine::GameObject* base = card->find("base");
   engine::GameObject* stageName = card->find("Stage");
   if (!base || !stageName) {
@@ -206,6 +227,9 @@ void TalkStills::startEpisode() {
     img->setActive(false);
   } else {
     setPicture(*card, "img", "StageTitle/" + episode);
+    const std::string number = episode.substr(episode.size() - 2);
+    setCommonText(*card, "img/Title", "episode_title_" + number);
+    setCommonText(*card, "img/Number", "episode_number_" + number);
   }
   engine::TweenManager& tweens = talk_.engine().tweens();
   engine::Ref<engine::GameObject> cardRef(card), lineRef(line), imgRef(img);
