@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <fstream>
 #include <map>
 #include <ostream>
@@ -57,8 +58,9 @@ class ShippedPack {
   }
   // Plays the walkthrough `script` headless on this pack, with its saved data
   // and screenshots in the pack's folder; gives the run's exit code.
-  int play(const fs::path& script, std::ostream& out) const {
+  int play(const fs::path& script, std::ostream& out, std::optional<int> language = std::nullopt) const {
     player::HeadlessRun run;
+    run.game.language = language;
     run.game.assets = root_;
     run.game.prefs = root_ / "prefs.sqlite";
     run.script = script;

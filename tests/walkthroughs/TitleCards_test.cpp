@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/app/GlobalText.h"
 #include "game/talk/TalkManager.h"
 #include "tests/walkthroughs/ShippedPack.h"
 
@@ -16,6 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kEnglish = 2;
 const fs::path kShippedAssets = fs::path(ASHWOOD_SOURCE_DIR) / "assets";
 
 // The stages in play order, as the talk engine numbers its episode pictures.
@@ -44,11 +46,17 @@ TEST(TitleCards, EveryStageInPlayOrderAndEveryChapterHasItsPicture) {
 class TitlePack : public walkthroughs::ShippedPack {
  public:
   TitlePack() : ShippedPack("titlecards") {
+    // The common texts are kept for the whole run: each case reads its own
+    // language's afresh.
+    game::GlobalText::ResetStatics();
     const std::string talk =
         std::string(walkthroughs::kTalkHeader) + "\n" + walkthroughs::talkRow({{0, "Hello."}, {1, "1"}, {5, "s1"}});
-    write("CsvJP/CharaData.tsv", "No\tName\tColor\n1\tMara\t#ff8080\n");
-    write("CsvJP/TalkCommon.tsv", talk);
-    for (const char* stage : {"0-1", "1-1", "2-3"}) write(fs::path("CsvJP/MainStory") / (std::string(stage) + ".tsv"), talk);
+    for (const char* folder : {"CsvJP", "CsvEng"}) {
+      const fs::path dir(folder);
+      write(dir / "CharaData.tsv", "No\tName\tColor\n1\tMara\t#ff8080\n");
+      write(dir / "TalkCommon.tsv", talk);
+      for (const char* stage : {"0-1", "1-1", "2-1", "2-3"}) write(dir / "MainStory" / (std::string(stage) + ".tsv"), talk);
+    }
   }
 };
 
@@ -74,6 +82,19 @@ TEST(TitleCards, AStageStartShowsTheShippedCardsWithoutFaults) {
   EXPECT_EQ(exitCode, 0) << out.str();
   EXPECT_EQ(cardFaults(), std::vector<std::string>{});
   EXPECT_TRUE(fs::exists(pack.root() / "shots/stage1-1-2.3s.png"));
+}
+
+// The same cards in English carry the English table's words.
+TEST(TitleCards, TheEnglishCardsShowTheEnglishWords) {
+  TitlePack pack;
+  engine::Log::setQuiet(true);
+  engine::Log::clearHistory();
+  std::ostringstream out;
+  const int exitCode =
+      pack.play(fs::path(ASHWOOD_SOURCE_DIR) / "tests/walkthroughs/titlecards_eng.walk", out, kEnglish);
+  engine::Log::setQuiet(false);
+  EXPECT_EQ(exitCode, 0) << out.str();
+  EXPECT_EQ(cardFaults(), std::vector<std::string>{});
 }
 
 }  // namespace
