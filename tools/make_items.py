@@ -202,6 +202,24 @@ def draw_item06(s):
            stroke=shade(silk, -0.35), width=3)
 
 
+def draw_item07(s):
+    """The small silver key from the organ: a slim barrel key with a
+    trefoil bow and a short bit, tarnished grey in its hollows, on a
+    loop of faded blue ribbon."""
+    s.soft_shadow(200, 290, 140, 18, 0.5)
+    silver, dark = "#d8dce2", "#7a808a"
+    s.path("M96,150 C70,110 80,70 110,80 C120,60 150,60 156,86 C180,80 192,116 168,140", "none",
+           stroke="#5a7aa8", width=6)
+    for cx, cy in ((120, 150), (104, 176), (136, 176)):
+        s.circle(cx, cy, 22, silver, stroke=dark, width=4)
+        s.circle(cx, cy, 9, "#2a2c30")
+    s.rect(146, 164, 150, 12, s.linear(0, 164, 0, 176, [(0, "#f4f6fa"), (0.5, silver), (1, dark)]))
+    s.rect(150, 158, 10, 24, dark)
+    s.poly([(270, 176), (296, 176), (296, 214), (270, 214)], silver, stroke=dark, width=3)
+    s.rect(278, 186, 8, 16, "#2a2c30")
+    s.glow(210, 170, 120, "#eef4ff", 0.18)
+
+
 ITEMS = {
     "item01": draw_item01,
     "item02": draw_item02,
@@ -209,6 +227,7 @@ ITEMS = {
     "item04": draw_item04,
     "item05": draw_item05,
     "item06": draw_item06,
+    "item07": draw_item07,
 }
 
 

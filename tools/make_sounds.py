@@ -369,9 +369,33 @@ def rubble_sounds():
     return {"dokasu": concat(mix(thud, concat(silence(0.08), rattle)), silence(0.05))}
 
 
+def organ_sounds():
+    """Stage 3-2: a reed-organ key ("cos"), the lid's catch springing
+    ("paka"), and the kitchen knives whistling through the air ("syu1",
+    "syu2") and biting into the closet door ("dos1", "dos2")."""
+    reed = mix(tone([note("C4"), note("C5")], 0.55, 0.22, attack=0.03, release=0.3, shape="triangle"),
+               tone([note("G4")], 0.55, 0.08, attack=0.05, release=0.3, shape="soft"))
+    catch = concat(noise(0.03, 0.5, release=0.02, smooth=0.2), silence(0.03),
+                   mix(tone([note("E5")], 0.18, 0.25, attack=0.002, release=0.15, shape="soft"),
+                       noise(0.12, 0.2, release=0.1, smooth=0.9)))
+
+    def whoosh(volume, seconds):
+        return mix(noise(seconds, volume, attack=seconds * 0.6, release=seconds * 0.35, smooth=0.9),
+                   tone([note("A5")], seconds, volume * 0.15, attack=seconds * 0.6, release=seconds * 0.3,
+                        shape="soft", glide=-0.4))
+
+    def bite(volume):
+        return mix(noise(0.08, volume, attack=0.001, release=0.07, smooth=0.6),
+                   tone([note("D3")], 0.2, volume * 0.8, attack=0.001, release=0.18, shape="triangle", glide=-0.2),
+                   tone([note("B5")], 0.3, volume * 0.15, attack=0.001, release=0.28, shape="sine"))
+
+    return {"cos": reed, "paka": catch, "syu1": whoosh(0.4, 0.35), "syu2": whoosh(0.45, 0.5),
+            "dos1": bite(0.6), "dos2": concat(bite(0.7), silence(0.05))}
+
+
 def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
-                          **box_sounds(), **shrine_sounds(), **rubble_sounds()}.items():
+                          **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

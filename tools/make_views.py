@@ -2153,30 +2153,154 @@ view("bg18", "South room, window side: a window with a shaft of moonlight, a ben
 
 
 # --- zoom views (assets/ZoomBg) ----------------------------------------------
-def draw_bg15_zoom(s):
-    # The organ's carved lid seen close: a vine with seven birds in its
-    # leaves, the keyboard's edge beneath, the brass catch shut.
-    s.rect(0, 0, W, H, s.linear(0, 0, 0, H, [(0, "#1a1012"), (1, "#0a0608")]))
-    s.soft_shadow(640, 600, 520, 24, 0.7)
-    s.rect(140, 160, 1000, 380, s.linear(0, 160, 0, 540, [(0, WALNUT_L), (0.5, WALNUT), (1, WALNUT_D)]))
-    s.rect(160, 180, 960, 340, "none", stroke=WALNUT_D, width=6)
-    s.path("M190,350 C300,250 380,450 500,350 C620,250 700,450 820,350 C920,270 1000,420 1090,350",
+ORGAN_KEYS = "1234567890"  # the keys left to right; each key's object is named by its digit
+ORGAN_KEY_W, ORGAN_KEY_Y, ORGAN_KEY_H = 96, 500, 170
+ORGAN_LID = (140, 110, 1000, 360)
+ORGAN_CATCH = (600, 420, 80, 56)
+
+
+# Each digit as strokes on a 2 x 4 grid (no text in the pictures).
+DIGIT_STROKES = {
+    "0": "M0,0 L2,0 L2,4 L0,4 Z", "1": "M0.6,0.6 L1,0 L1,4 M0.4,4 L1.6,4", "2": "M0,0 L2,0 L2,2 L0,2 L0,4 L2,4",
+    "3": "M0,0 L2,0 L2,4 L0,4 M0.4,2 L2,2", "4": "M0,0 L0,2 L2,2 M1.6,0 L1.6,4", "5": "M2,0 L0,0 L0,2 L2,2 L2,4 L0,4",
+    "6": "M2,0 L0,0 L0,4 L2,4 L2,2 L0,2", "7": "M0,0 L2,0 L0.8,4", "8": "M0,0 L2,0 L2,4 L0,4 Z M0,2 L2,2",
+    "9": "M2,2 L0,2 L0,0 L2,0 L2,4 L0,4",
+}
+
+
+def draw_digit(s, digit, cx, cy, height, colour):
+    unit = height / 4
+    x0, y0 = cx - unit, cy - height / 2
+    d = re.sub(r"([\d.]+),([\d.]+)",
+               lambda m: f"{x0 + float(m.group(1)) * unit:.1f},{y0 + float(m.group(2)) * unit:.1f}",
+               DIGIT_STROKES[digit])
+    s.path(d, stroke=colour, width=unit * 0.55, cap="round")
+
+
+def organ_key_rect(k):
+    return (160 + k * ORGAN_KEY_W, ORGAN_KEY_Y, ORGAN_KEY_W, ORGAN_KEY_H)
+
+
+def draw_organ_lid(s):
+    x, y, w, h = ORGAN_LID
+    s.rect(x, y, w, h, s.linear(0, y, 0, y + h, [(0, WALNUT_L), (0.5, WALNUT), (1, WALNUT_D)]))
+    s.rect(x + 20, y + 20, w - 40, h - 40, "none", stroke=WALNUT_D, width=6)
+    s.path("M190,290 C300,190 380,390 500,290 C620,190 700,390 820,290 C920,210 1000,360 1090,290",
            stroke=BRASS, width=6, stroke_opacity=0.8)
     for k in range(12):
-        x = 230 + k * 76
-        y = 350 + (30 if k % 2 else -30)
-        s.ellipse(x, y, 22, 10, shade(BRASS, -0.2), 0.7)
+        s.ellipse(230 + k * 76, 290 + (30 if k % 2 else -30), 22, 10, shade(BRASS, -0.2), 0.7)
     for k in range(7):
-        bird_at(s, 260 + k * 128, 300 if k % 2 else 400, shade(BRASS, 0.2), 1, 0.85)
-    s.rect(610, 500, 60, 40, BRASS, stroke=shade(BRASS, -0.4), width=3)
-    s.circle(640, 520, 7, "#1a120c")
-    s.rect(140, 540, 1000, 40, IVORY)
-    for k in range(1, 40):
-        s.line(140 + k * 25, 540, 140 + k * 25, 580, "#3a3028", 2, 0.8)
+        bird_at(s, 260 + k * 128, 240 if k % 2 else 340, shade(BRASS, 0.2), 1, 0.85)
+
+
+def draw_bg15_zoom(s):
+    # The organ seen close: the carved lid shut over the pipes' chest, a
+    # brass catch at its foot, and the row of ten keys beneath, each with
+    # its digit painted in black, as Seiji made it for the children.
+    s.rect(0, 0, W, H, s.linear(0, 0, 0, H, [(0, "#1a1012"), (1, "#0a0608")]))
+    s.soft_shadow(640, 690, 560, 24, 0.7)
+    draw_organ_lid(s)
+    s.rect(140, 470, 1000, 30, WALNUT_D)
+    s.rect(140, ORGAN_KEY_Y + ORGAN_KEY_H, 1000, 30, WALNUT_D)
+    for k, digit in enumerate(ORGAN_KEYS):
+        x, y, w, h = organ_key_rect(k)
+        s.rect(x + 2, y, w - 4, h, s.linear(0, y, 0, y + h, [(0, "#fbf4e2"), (1, IVORY)]), rx=4,
+               stroke="#3a3028", width=2)
+        draw_digit(s, digit, x + w / 2, y + h - 60, 40, "#1a1410")
     s.vignette(VIGNETTE)
 
 
-ZOOMS = [("bg15_Zoom", "The organ's carved lid, close: the vine, its birds and the brass catch.", draw_bg15_zoom)]
+def draw_organ_key_down(s):
+    # A pressed key: sunk a little and in shadow.
+    w, h = ORGAN_KEY_W, ORGAN_KEY_H
+    s.rect(2, 0, w - 4, h, "#000000", 0.35, rx=4)
+    s.rect(2, 0, w - 4, 14, "#000000", 0.35)
+
+
+def draw_organ_catch(s):
+    x, y, w, h = ORGAN_CATCH
+    s.rect(x, y, w, h, BRASS, stroke=shade(BRASS, -0.4), width=3, rx=6)
+    s.circle(x + w / 2, y + h / 2, 8, shade(BRASS, -0.5))
+
+
+def draw_organ_catch_inner(s):
+    # The catch pressed: behind its plate, five small notches in a row,
+    # the number of keys the lock listens for.
+    x, y, w, h = ORGAN_CATCH
+    s.rect(x, y, w, h, "#2a1e14", stroke=shade(BRASS, -0.4), width=3, rx=6)
+    for k in range(5):
+        s.rect(x + 10 + k * 13, y + 20, 7, 16, BRASS)
+
+
+def draw_organ_open(s):
+    # The lid raised: inside, a shallow tray lined with faded blue velvet.
+    x, y, w, h = ORGAN_LID
+    s.rect(x, y, w, h, "#140c0a")
+    s.rect(x, y - 90, w, 100, s.linear(0, y - 90, 0, y + 10, [(0, WALNUT_D), (1, WALNUT_L)]))
+    s.rect(x + 60, y + 60, w - 120, h - 110, s.radial(640, 290, 420, [(0, "#41587a"), (1, "#1c2636")]), rx=10,
+           stroke=WALNUT_L, width=8)
+    for k in range(9):
+        s.rect(x + 120 + k * 90, y + 80, 30, h - 150, "#000000", 0.15, rx=12)
+
+
+def draw_organ_key_item(s):
+    # The small silver key lying on the velvet.
+    silver, dark = "#d8dce2", "#7a808a"
+    for cx, cy in ((560, 290), (540, 316), (580, 316)):
+        s.circle(cx, cy, 20, silver, stroke=dark, width=4)
+        s.circle(cx, cy, 8, "#1c2636")
+    s.rect(596, 298, 140, 12, silver, stroke=dark, width=2)
+    s.rect(712, 310, 24, 30, silver, stroke=dark, width=2)
+    s.glow(640, 300, 150, "#eef4ff", 0.2)
+
+
+def organ_part(name, rect, draw, parent=None, active=False, tappable=True, children=(), components=()):
+    """One child of the organ's zoom view with its own picture."""
+    pos, size = anchored(rect)
+    if parent:
+        ppos, _ = anchored(parent)
+        pos = [round(pos[0] - ppos[0], 1), round(pos[1] - ppos[1], 1)]
+    node = {"name": name, "rect": {"pos": pos, "size": size}}
+    if not active:
+        node["active"] = False
+    image = {"type": "Image", "sprite": f"ZoomBg/{name}"} if draw else {"type": "Image", "color": "#FFFFFF00"}
+    if not tappable:
+        image["raycastTarget"] = False
+    node["components"] = [image] + ([tap_button()] if tappable else []) + list(components)
+    if children:
+        node["children"] = list(children)
+    return node
+
+
+def organ_zoom_children():
+    keys = []
+    for k, digit in enumerate(ORGAN_KEYS):
+        rect = organ_key_rect(k)
+        down = {"name": "push", "active": False, "rect": {"stretch": True},
+                "components": [{"type": "Image", "sprite": "ZoomBg/bg15_Zoom_keydown", "raycastTarget": False}]}
+        key = organ_part(digit, rect, None, active=True, tappable=False, children=[down],
+                         components=[{"type": "PianoClick", "goTarger1": "push"}])
+        key["components"][0]["raycastTarget"] = True
+        keys.append(key)
+    inner = organ_part("bg15_Zoom_push1_in", ORGAN_CATCH, draw_organ_catch_inner, parent=ORGAN_CATCH,
+                       tappable=False)
+    return keys + [
+        organ_part("bg15_Zoom_open", (ORGAN_LID[0], ORGAN_LID[1] - 90, ORGAN_LID[2], ORGAN_LID[3] + 90), draw_organ_open,
+                   tappable=False),
+        organ_part("bg15_Zoom_item07", (520, 260, 240, 100), draw_organ_key_item),
+        organ_part("bg15_Zoom_push1", ORGAN_CATCH, draw_organ_catch, active=True, children=[inner]),
+    ]
+
+
+def part_picture(rect, draw):
+    """A part of the zoom drawn in the zoom's own coordinates and cut to its rectangle."""
+    s = Svg(rect[2], rect[3], window=rect)
+    draw(s)
+    return s.text()
+
+
+ZOOMS = [("bg15_Zoom", "The organ, close: its carved lid shut over a brass catch, and ten keys painted with "
+          "digits; the keys play and remember what was played (PianoManager).", draw_bg15_zoom)]
 
 
 def write_zooms():
@@ -2187,11 +2311,21 @@ def write_zooms():
         draw(s)
         (folder / f"{name}.svg").write_text(s.text())
         template = {"_note": note, "name": name, "rect": {"stretch": True},
-                    "components": [{"type": "Image", "sprite": f"ZoomBg/{name}"}],
-                    "children": [{"name": "gray", "rect": {"stretch": True},
-                                  "components": [{"type": "Image", "color": "#00000080", "raycastTarget": False}],
-                                  "active": False}]}
+                    "components": [{"type": "Image", "sprite": f"ZoomBg/{name}"}, {"type": "PianoManager"}],
+                    "children": organ_zoom_children() + [
+                        {"name": "gray", "rect": {"stretch": True},
+                         "components": [{"type": "Image", "color": "#00000080", "raycastTarget": False}],
+                         "active": False}]}
         (folder / f"{name}.json").write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n")
+    key = Svg(ORGAN_KEY_W, ORGAN_KEY_H)
+    draw_organ_key_down(key)
+    (folder / "bg15_Zoom_keydown.svg").write_text(key.text())
+    lid = (ORGAN_LID[0], ORGAN_LID[1] - 90, ORGAN_LID[2], ORGAN_LID[3] + 90)
+    for name, rect, draw in (("bg15_Zoom_push1", ORGAN_CATCH, draw_organ_catch),
+                             ("bg15_Zoom_push1_in", ORGAN_CATCH, draw_organ_catch_inner),
+                             ("bg15_Zoom_open", lid, draw_organ_open),
+                             ("bg15_Zoom_item07", (520, 260, 240, 100), draw_organ_key_item)):
+        (folder / f"{name}.svg").write_text(part_picture(rect, draw))
 
 
 # --- preview -----------------------------------------------------------------
