@@ -862,6 +862,45 @@ def still26_syuutyuu():
     return svg(W, H, b)
 
 
+def still30():
+    """The south room's closet door, close: old cedar boards in the
+    moonlight, a small keyhole plate, the dark gap of the open door at the
+    left; the knives fly at it from outside the picture."""
+    defs = [linear("door30", 0, 0, W, 0, [(0, "#3A2A1E"), (0.5, "#5A4430"), (1, "#3A2A1E")]),
+            glow("moon30", 900, 200, 620, "#9AB4D8", 0.25), vignette("vig")]
+    b = [rect(0, 0, W, H, fill="#0C0A0C"), rect(200, 0, 880, H, fill="url(#door30)")]
+    for k in range(1, 6):
+        x = 200 + k * 147
+        b.append(rect(x - 3, 0, 6, H, fill="#22180F", fill_opacity=0.8))
+    rng = random.Random(30)
+    for _ in range(40):
+        x = rng.uniform(210, 1070)
+        y = rng.uniform(0, H)
+        b.append(path(f"M{x:.0f},{y:.0f} C{x + 8:.0f},{y + 60:.0f} {x - 6:.0f},{y + 120:.0f} {x + 4:.0f},{y + 180:.0f}",
+                      stroke="#2A1E14", stroke_width=2, stroke_opacity=0.5))
+    b.append(rect(150, 0, 50, H, fill="#050405"))
+    b.append(rect(1000, 330, 40, 70, fill="#A8A8B0", stroke="#5A5A62", stroke_width=3, rx=6))
+    b.append(circle(1020, 356, 6, fill="#101012"))
+    b.append(rect(1022, 356, 2, 20, fill="#101012"))
+    b.append(rect(0, 0, W, H, fill="url(#moon30)"))
+    b.append(rect(0, 0, W, H, fill="url(#vig)"))
+    return svg(W, H, b, defs)
+
+
+def still30_knife():
+    """One kitchen knife standing in the wood, point down: a worn wooden
+    handle with two brass rivets above a steel blade whose lower part is
+    sunk in the door, with a short dark split where it went in."""
+    defs = [linear("blade30", 20, 0, 60, 0, [(0, "#E8ECF0"), (0.6, "#A8B0B8"), (1, "#6A727A")])]
+    b = [rect(24, 0, 32, 120, fill="#4A2E1C", stroke="#26160C", stroke_width=3, rx=8),
+         circle(40, 30, 5, fill="#C49A4A"), circle(40, 86, 5, fill="#C49A4A"),
+         rect(20, 118, 40, 10, fill="#8A9098"),
+         polygon([(22, 128), (60, 128), (60, 250), (40, 290), (22, 250)], fill="url(#blade30)"),
+         path("M26,140 L26,250", stroke="#FFFFFF", stroke_width=2, stroke_opacity=0.5),
+         rect(10, 262, 60, 6, fill="#120C08", fill_opacity=0.8)]
+    return svg(80, 300, b, defs)
+
+
 STILLS = {
     "Event/event00_workshop": event00_workshop,
     "Event/event00_clockglass": event00_clockglass,
@@ -884,6 +923,8 @@ STILLS = {
     "Event/still26_light": still26_light,
     "Event/still26_glow": still26_glow,
     "Event/still26_syuutyuu": still26_syuutyuu,
+    "Event/still30": still30,
+    "Event/still30_knife": still30_knife,
 }
 
 

@@ -12,6 +12,9 @@
 #include "game/stage/scripts/Stg_2_2.h"
 #include "game/stage/scripts/Stg_2_3.h"
 #include "game/stage/scripts/Stg_3_1.h"
+#include "game/stage/scripts/Stg_3_2.h"
+#include "game/stage/scripts/PianoManager.h"
+#include "game/stage/scripts/still_event_30.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
@@ -32,6 +35,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_2_2>("Stg_2_2");
   registry.addShipped<Stg_2_3>("Stg_2_3");
   registry.addShipped<Stg_3_1>("Stg_3_1");
+  registry.addShipped<Stg_3_2>("Stg_3_2");
   registry.addShipped<mizugi_script>("mizugi_script");
 }
 
@@ -42,6 +46,9 @@ void registerStageScriptComponents(engine::ComponentRegistry& registry) {
   registry.add<still_event_26>("still_event_26",
                                [](engine::Fields<still_event_26>& f) { f.field("goImg7", &still_event_26::goImg7); });
   registry.add<still_event_26_b>("still_event_26_b");
+  registry.add<still_event_30>("still_event_30");
+  registry.add<PianoManager>("PianoManager");
+  registry.add<PianoClick>("PianoClick", [](engine::Fields<PianoClick>& f) { f.field("goTarger1", &PianoClick::goTarger1); });
   registry.add<bg05>("bg05");
   registry.add<mizugiMenu>("mizugiMenu");
   registry.add<candleMake>("candleMake", [](engine::Fields<candleMake>& f) { f.field("goCnadle", &candleMake::goCnadle); });
