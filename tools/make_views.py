@@ -2154,14 +2154,16 @@ view("bg18", "South room, window side: a window with a shaft of moonlight, a ben
 
 # --- zoom views (assets/ZoomBg) ----------------------------------------------
 ORGAN_KEYS = "1234567890"  # the keys left to right; each key's object is named by its digit
-ORGAN_KEY_W, ORGAN_KEY_Y, ORGAN_KEY_H = 96, 500, 170
-ORGAN_LID = (140, 110, 1000, 360)
-ORGAN_CATCH = (600, 420, 80, 56)
+ORGAN_KEY_W, ORGAN_KEY_Y, ORGAN_KEY_H = 84, 440, 160
+ORGAN_LID = (140, 80, 1000, 330)
+ORGAN_CATCH = (600, 350, 80, 56)
+# The keys keep clear of the move bar's buttons in the lower right corner.
+ORGAN_KEYS_X = 640 - 5 * ORGAN_KEY_W
 
 
 # Each digit as strokes on a 2 x 4 grid (no text in the pictures).
 DIGIT_STROKES = {
-    "0": "M0,0 L2,0 L2,4 L0,4 Z", "1": "M0.6,0.6 L1,0 L1,4 M0.4,4 L1.6,4", "2": "M0,0 L2,0 L2,2 L0,2 L0,4 L2,4",
+    "0": "M0,0 L2,0 L2,4 L0,4 Z", "1": "M0.5,0.6 L1,0 L1,4", "2": "M0,0 L2,0 L2,2 L0,2 L0,4 L2,4",
     "3": "M0,0 L2,0 L2,4 L0,4 M0.4,2 L2,2", "4": "M0,0 L0,2 L2,2 M1.6,0 L1.6,4", "5": "M2,0 L0,0 L0,2 L2,2 L2,4 L0,4",
     "6": "M2,0 L0,0 L0,4 L2,4 L2,2 L0,2", "7": "M0,0 L2,0 L0.8,4", "8": "M0,0 L2,0 L2,4 L0,4 Z M0,2 L2,2",
     "9": "M2,2 L0,2 L0,0 L2,0 L2,4 L0,4",
@@ -2178,7 +2180,7 @@ def draw_digit(s, digit, cx, cy, height, colour):
 
 
 def organ_key_rect(k):
-    return (160 + k * ORGAN_KEY_W, ORGAN_KEY_Y, ORGAN_KEY_W, ORGAN_KEY_H)
+    return (ORGAN_KEYS_X + k * ORGAN_KEY_W, ORGAN_KEY_Y, ORGAN_KEY_W, ORGAN_KEY_H)
 
 
 def draw_organ_lid(s):
@@ -2198,10 +2200,12 @@ def draw_bg15_zoom(s):
     # brass catch at its foot, and the row of ten keys beneath, each with
     # its digit painted in black, as Seiji made it for the children.
     s.rect(0, 0, W, H, s.linear(0, 0, 0, H, [(0, "#1a1012"), (1, "#0a0608")]))
-    s.soft_shadow(640, 690, 560, 24, 0.7)
+    s.soft_shadow(640, 640, 500, 24, 0.7)
     draw_organ_lid(s)
-    s.rect(140, 470, 1000, 30, WALNUT_D)
-    s.rect(140, ORGAN_KEY_Y + ORGAN_KEY_H, 1000, 30, WALNUT_D)
+    s.rect(140, 410, 1000, 30, WALNUT_D)
+    s.rect(ORGAN_KEYS_X - 30, ORGAN_KEY_Y, 30, ORGAN_KEY_H, WALNUT_D)
+    s.rect(ORGAN_KEYS_X + 10 * ORGAN_KEY_W, ORGAN_KEY_Y, 30, ORGAN_KEY_H, WALNUT_D)
+    s.rect(ORGAN_KEYS_X - 30, ORGAN_KEY_Y + ORGAN_KEY_H, 10 * ORGAN_KEY_W + 60, 30, WALNUT_D)
     for k, digit in enumerate(ORGAN_KEYS):
         x, y, w, h = organ_key_rect(k)
         s.rect(x + 2, y, w - 4, h, s.linear(0, y, 0, y + h, [(0, "#fbf4e2"), (1, IVORY)]), rx=4,
