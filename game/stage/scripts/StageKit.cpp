@@ -197,6 +197,24 @@ bool selected(StageBase& stage, const std::string& icon) {
   return items && items->strSelectItem == icon;
 }
 
+void unlockWithKey(StageBase& stage, const std::string& keyItem, const std::string& talkTag) {
+  if (ItemManager* items = stage.GC_ItemManager.get()) items->updateItem(keyItem);
+  playSE("unlock");
+  if (TalkManager* t = stage.talk()) t->ctrAdvTalk(talkTag, -1);
+}
+
+void swingDoorOpen(StageBase& stage, const std::string& door, std::function<void()> behind) {
+  constexpr float kFadeSeconds = 0.5f;
+  constexpr double kOpenSeconds = 1.0;
+  playSE("tobira");
+  stage.makeBgOverWrite(door, false, true, kFadeSeconds);
+  showRayBlock(stage, true);
+  stage.Wait(kOpenSeconds, [&stage, behind = std::move(behind)] {
+    showRayBlock(stage, false);
+    if (behind) behind();
+  });
+}
+
 void useItem(StageBase& stage, const std::string& itemId, double seconds, const std::string& talkTag) {
   if (ItemManager* items = stage.GC_ItemManager.get()) items->updateItem(itemId);
   showRayBlock(stage, true);

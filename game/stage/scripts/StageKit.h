@@ -56,6 +56,13 @@ const std::string* answerCommand(const std::string& answer, const std::vector<st
 // when handled.
 bool laterFurniture(StageBase& stage, const std::string& name);
 
+// A door opened with a key item, in two taps. The first, with the key
+// selected: the key is used up, "unlock" plays and `talkTag` starts.
+void unlockWithKey(StageBase& stage, const std::string& keyItem, const std::string& talkTag);
+// The second: "tobira", the door fades out in 0.5 s behind the ray block,
+// and 1 s later the block goes and `behind` runs (what the door opened on).
+void swingDoorOpen(StageBase& stage, const std::string& door, std::function<void()> behind);
+
 // Whether the item whose icon is `icon` is the selected one.
 bool selected(StageBase& stage, const std::string& icon);
 // Uses up `itemId`: ray block, move bar hidden, "gimikku", and after

@@ -13,8 +13,6 @@ namespace game {
 namespace {
 
 constexpr double kLidSeconds = 1.0;
-constexpr double kDoorSeconds = 1.0;
-constexpr float kDoorFadeSeconds = 0.5f;
 constexpr float kDamage = 0.3f;
 
 // The objects of the north-west room that only a player inside it can tap.
@@ -106,20 +104,12 @@ void Stg_2_2::tapNorthWestDoor() {
   if (bDoorUnlocked) {
     // The second tap: the unlocked door swings open and the way in appears.
     bDoorOpen = true;
-    kit::playSE("tobira");
-    makeBgOverWrite("bg11_close_door", false, true, kDoorFadeSeconds);
-    kit::showRayBlock(*this, true);
-    Wait(kDoorSeconds, [this] {
-      kit::showRayBlock(*this, false);
-      showEntryButton();
-    });
+    kit::swingDoorOpen(*this, "bg11_close_door", [this] { showEntryButton(); });
     return;
   }
   if (kit::selected(*this, "icon_item05")) {
     bDoorUnlocked = true;
-    if (ItemManager* items = GC_ItemManager.get()) items->updateItem("item05");
-    kit::playSE("unlock");
-    startTalk("s7");
+    kit::unlockWithKey(*this, "item05", "s7");
     return;
   }
   // Once the key is in hand the door's talk says what it is for.

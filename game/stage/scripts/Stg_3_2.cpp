@@ -12,8 +12,6 @@ namespace game {
 namespace {
 
 constexpr double kLidSeconds = 1.0;
-constexpr double kDoorSeconds = 1.0;
-constexpr float kDoorFadeSeconds = 0.5f;
 constexpr double kFirstKnivesSeconds = 4.0;
 constexpr double kLastKnifeSeconds = 2.5;
 
@@ -148,20 +146,12 @@ void Stg_3_2::tapCloset() {
   if (bClosetUnlocked) {
     // The second tap: the door swings open on the closet behind it.
     bClosetOpen = true;
-    kit::playSE("tobira");
-    makeBgOverWrite("bg17_close_door", false, true, kDoorFadeSeconds);
-    kit::showRayBlock(*this, true);
-    Wait(kDoorSeconds, [this] {
-      kit::showRayBlock(*this, false);
-      startTalk("s4");
-    });
+    kit::swingDoorOpen(*this, "bg17_close_door", [this] { startTalk("s4"); });
     return;
   }
   if (kit::selected(*this, "icon_item07")) {
     bClosetUnlocked = true;
-    if (ItemManager* items = GC_ItemManager.get()) items->updateItem("item07");
-    kit::playSE("unlock");
-    startTalk("s3-e");
+    kit::unlockWithKey(*this, "item07", "s3-e");
     return;
   }
   kit::lockedDoor(*this, "bg17_close_door", "akanai", "s-bg17_close_door-e");
