@@ -220,6 +220,36 @@ def draw_item07(s):
     s.glow(210, 170, 120, "#eef4ff", 0.18)
 
 
+def draw_item08(s):
+    """The long-handled mop from the bath, lying corner to corner: a pale
+    wooden handle and a grey head of cotton strands."""
+    s.soft_shadow(200, 320, 170, 20, 0.5)
+    wood = "#b89868"
+    s.line(96, 330, 330, 70, shade(wood, -0.4), width=20)
+    s.line(96, 330, 330, 70, wood, width=14)
+    s.line(100, 322, 326, 72, shade(wood, 0.35), width=4, opacity=0.7)
+    s.rect(318, 54, 26, 22, "#6a6a6a", rx=4)
+    # The head: a clamp and a fan of damp strands hanging from it.
+    s.rect(62, 318, 70, 26, "#707478", rx=6, stroke="#3a3c3e", width=3)
+    for k in range(9):
+        x = 60 + k * 9
+        s.path(f"M{x + 4},{340} C{x - 2},{360} {x + 8},{372} {x - 4 + k % 3 * 4},{388}",
+               stroke=shade("#c8c4b8", -0.08 * (k % 3)), width=7, cap="round")
+
+
+def draw_item09(s):
+    """The wire hook bent from a coat hanger: a long shank with a tight
+    hook at one end and a twisted loop at the other."""
+    s.soft_shadow(200, 310, 150, 18, 0.45)
+    wire = "#a8acb0"
+    d = "M120,330 L250,120 C270,86 320,82 326,120 C330,150 300,168 282,150"
+    s.path(d, stroke=shade(wire, -0.45), width=13, cap="round")
+    s.path(d, stroke=wire, width=8, cap="round")
+    s.path("M124,322 L246,124", stroke="#f0f2f4", width=2.5, cap="round", stroke_opacity=0.7)
+    s.circle(114, 338, 16, "none", stroke=shade(wire, -0.3), width=7)
+    s.glow(260, 140, 120, "#d8e4f0", 0.16)
+
+
 ITEMS = {
     "item01": draw_item01,
     "item02": draw_item02,
@@ -228,6 +258,8 @@ ITEMS = {
     "item05": draw_item05,
     "item06": draw_item06,
     "item07": draw_item07,
+    "item08": draw_item08,
+    "item09": draw_item09,
 }
 
 

@@ -393,9 +393,25 @@ def organ_sounds():
             "dos1": bite(0.6), "dos2": concat(bite(0.7), silence(0.05))}
 
 
+def hanger_sounds():
+    """Stage 3-3's south room: the bentwood hanger dragged over the boards
+    (a long scraping hiss), the mop's head knocking against the wardrobe,
+    and the bundle landing on the floor with a soft, heavy thud."""
+    drag = mix(noise(0.9, 0.26, attack=0.1, release=0.25, smooth=0.97),
+               tone([note("E2")], 0.9, 0.1, attack=0.1, release=0.25, shape="triangle", glide=-0.05))
+    knock = concat(*[mix(noise(0.05, 0.35, attack=0.002, release=0.04, smooth=0.75),
+                         tone([note("A3")], 0.09, 0.22, attack=0.002, release=0.07, shape="soft"))
+                     for _ in range(2)])
+    thud = mix(tone([note("G1"), note("D2")], 0.5, 0.5, attack=0.003, release=0.4, shape="triangle", glide=-0.2),
+               noise(0.2, 0.4, attack=0.002, release=0.18, smooth=0.9))
+    return {"zusa": concat(drag, silence(0.05)), "mop": concat(knock, silence(0.05)),
+            "goton": concat(thud, silence(0.05))}
+
+
 def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
-                          **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds()}.items():
+                          **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds(),
+                          **hanger_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

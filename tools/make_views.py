@@ -2084,23 +2084,39 @@ def draw_bg18(s):
 
 
 def draw_bg18_hanger(s):
-    # The bentwood clothes hanger on its round foot.
-    s.line(360, 200, 360, 600, "#6a4a30", 10)
-    s.ellipse(360, 606, 70, 14, "#4a3420")
+    # The bentwood clothes hanger: a turned pole on three splayed feet, its
+    # curled arms at the top.
+    wood = "#6a4a30"
+    s.ellipse(365, 608, 76, 12, "#000000", opacity=0.35)
+    for dx in (-60, 0, 60):
+        s.line(365, 560, 365 + dx, 606, shade(wood, -0.2), 9)
+    s.line(365, 204, 365, 580, shade(wood, -0.35), 14)
+    s.line(365, 204, 365, 580, wood, 9)
+    s.line(362, 210, 362, 570, shade(wood, 0.35), 2, opacity=0.6)
     for a in (-0.9, -0.35, 0.35, 0.9):
-        s.path(f"M360,220 q{80 * a},-10 {110 * a},40", stroke="#6a4a30", width=8)
-    s.circle(360, 196, 12, "#6a4a30")
-    s.path("M360,300 C330,300 320,340 360,340 C400,340 390,300 360,300", stroke="#6a4a30", width=6)
+        s.path(f"M365,226 q{80 * a},-10 {110 * a},40", stroke=wood, width=8, cap="round")
+        s.circle(365 + 110 * a, 266, 6, shade(wood, -0.2))
+    s.circle(365, 198, 13, wood)
+    s.path("M365,300 C335,300 325,340 365,340 C405,340 395,300 365,300", stroke=wood, width=6)
 
 
 def draw_bg18_item08(s):
-    # The mop hooked on the hanger, its head hanging down.
-    s.line(420, 170, 470, 520, "#b09060", 8)
-    s.poly([(444, 520), (500, 520), (520, 600), (430, 600)], "#c8c0a8")
+    # The mop from the bath hooked by its head-clamp on the hanger's arm,
+    # handle up: the clamp and strands hang low, the bare end near the top.
+    wood = "#b89868"
+    s.line(850, 150, 850, 560, shade(wood, -0.4), 12)
+    s.line(850, 150, 850, 560, wood, 8)
+    s.line(848, 154, 848, 556, shade(wood, 0.35), 2, opacity=0.7)
+    s.rect(826, 540, 48, 18, "#707478", rx=4, stroke="#3a3c3e", width=2)
+    for k in range(7):
+        x = 828 + k * 7
+        s.path(f"M{x},556 C{x - 4},574 {x + 5},586 {x - 2 + k % 3 * 3},602", stroke="#c8c4b8", width=5, cap="round")
 
 
 def draw_bg18_item09_1(s):
-    s.path("M412,176 C400,150 430,138 440,160", stroke=STEEL, width=4)
+    # The wire hook twisted onto the handle's end.
+    s.line(850, 150, 850, 176, STEEL, 4)
+    s.path("M850,150 C846,126 872,118 878,138 C880,148 872,154 866,150", stroke=STEEL, width=4)
 
 
 def draw_bg18_item09_2(s):
@@ -2144,10 +2160,12 @@ view("bg18", "South room, window side: a window with a shaft of moonlight, a ben
     Obj("tap_bg18_tansu", (860, 96, 180, 504), note="the tall wardrobe and the bundle on top"),
     Obj("tap_bg18_madohikari", (680, 610, 80, 70), note="the glint in the moonlight on the floor", active=False),
     Obj("bg18_hanger", (280, 180, 170, 440), draw_bg18_hanger, note="the bentwood clothes hanger"),
-    Obj("bg18_item08", (400, 130, 130, 480), draw_bg18_item08, note="the mop hooked on the hanger (item08)",
-        children=[Obj("bg18_item09_1", (396, 130, 54, 50), draw_bg18_item09_1, active=True,
+    Obj("bg18_item08", (790, 110, 120, 500), draw_bg18_item08,
+        note="the mop hooked on the hanger once it stands by the wardrobe (item08)",
+        children=[Obj("bg18_item09_1", (830, 110, 60, 70), draw_bg18_item09_1, active=True,
                       note="the wire hook at the mop's end")]),
-    Obj("bg18_item09_2", (680, 600, 80, 80), draw_bg18_item09_2, note="the wire hook on the floor (item09)"),
+    Obj("bg18_item09_2", (680, 600, 80, 80), draw_bg18_item09_2, tappable=False,
+        note="the wire hook on the floor (item09): the glint over it takes the tap"),
 ])(draw_bg18)
 
 

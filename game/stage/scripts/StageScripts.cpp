@@ -15,6 +15,7 @@
 #include "game/stage/scripts/Stg_3_2.h"
 #include "game/stage/scripts/PianoManager.h"
 #include "game/stage/scripts/still_event_30.h"
+#include "game/stage/scripts/Stg_3_3.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
@@ -36,6 +37,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_2_3>("Stg_2_3");
   registry.addShipped<Stg_3_1>("Stg_3_1");
   registry.addShipped<Stg_3_2>("Stg_3_2");
+  registry.addShipped<Stg_3_3>("Stg_3_3");
   registry.addShipped<mizugi_script>("mizugi_script");
 }
 
