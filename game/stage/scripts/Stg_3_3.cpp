@@ -145,12 +145,6 @@ void Stg_3_3::vir_getItemAddTalkHub(const std::string& itemId) {
 
 // --- talks ---
 
-void Stg_3_3::vir_chkCustumTag(const std::string& tag) {
-  // The bundle's contents are told over the view; no custom tags beyond
-  // the shared ones are needed here.
-  (void)tag;
-}
-
 bool Stg_3_3::vir_EndTalkOption(const std::string& talkTag) {
   if (talkTag == "s2-e") {
     bHangerMoved = true;

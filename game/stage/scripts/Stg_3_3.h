@@ -25,7 +25,6 @@ class Stg_3_3 : public StageBase {
   void setManualSEOpt() override;
   void vir_Start() override;
   bool vir_bgTap(const std::string& name) override;
-  void vir_chkCustumTag(const std::string& tag) override;
   bool vir_EndTalkOption(const std::string& talkTag) override;
   void vir_MoveViewOnBlack() override;
   void vir_getItemAddTalkHub(const std::string& itemId) override;
