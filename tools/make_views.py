@@ -2078,8 +2078,6 @@ def draw_bg18(s):
     s.line(950, 130, 950, 590, "#1a120c", 3)
     s.circle(938, 360, 5, BRASS)
     s.circle(962, 360, 5, BRASS)
-    s.rect(900, 96, 90, 26, "#8a7a60")
-    s.line(910, 108, 980, 108, "#4a3a28", 2)
     motes(s, 520, 380, 300, 300, 30, "#dce4f4")
 
 
@@ -2117,6 +2115,25 @@ def draw_bg18_item09_1(s):
     # The wire hook twisted onto the handle's end.
     s.line(850, 150, 850, 176, STEEL, 4)
     s.path("M850,150 C846,126 872,118 878,138 C880,148 872,154 866,150", stroke=STEEL, width=4)
+
+
+def bundle(s, x, y):
+    # The bundle in its old cloth wrapper, knotted on top.
+    cloth = "#8a7a60"
+    s.ellipse(x + 45, y + 30, 50, 6, "#000000", opacity=0.3)
+    s.path(f"M{x},{y + 28} C{x},{y + 4} {x + 90},{y + 4} {x + 90},{y + 28} Z", cloth, stroke=shade(cloth, -0.4),
+           width=2)
+    s.line(x + 10, y + 16, x + 80, y + 16, shade(cloth, -0.35), 2)
+    s.path(f"M{x + 38},{y + 8} q7,-12 14,0 M{x + 45},{y + 8} l-8,-8 M{x + 45},{y + 8} l8,-8",
+           stroke=shade(cloth, -0.3), width=3)
+
+
+def draw_bg18_tutumi(s):
+    bundle(s, 900, 86)
+
+
+def draw_bg18_tutumi_yuka(s):
+    bundle(s, 930, 600)
 
 
 def draw_bg18_item09_2(s):
@@ -2164,6 +2181,10 @@ view("bg18", "South room, window side: a window with a shaft of moonlight, a ben
         note="the mop hooked on the hanger once it stands by the wardrobe (item08)",
         children=[Obj("bg18_item09_1", (830, 110, 60, 70), draw_bg18_item09_1, active=True,
                       note="the wire hook at the mop's end")]),
+    Obj("bg18_tutumi", (896, 70, 100, 50), draw_bg18_tutumi, tappable=False,
+        note="the bundle on top of the wardrobe, out of reach"),
+    Obj("bg18_tutumi_yuka", (926, 584, 100, 50), draw_bg18_tutumi_yuka, tappable=False,
+        note="the bundle fallen to the floor"),
     Obj("bg18_item09_2", (680, 600, 80, 80), draw_bg18_item09_2, tappable=False,
         note="the wire hook on the floor (item09): the glint over it takes the tap"),
 ])(draw_bg18)

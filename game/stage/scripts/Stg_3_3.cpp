@@ -176,6 +176,8 @@ void Stg_3_3::bringBundleDown() {
   setMoveBtn("moveset", false);
   if (TalkManager* t = talk()) t->bMoveBtnLock = true;
   auto afterThud = [this] {
+    makeBgOverWrite("bg18_tutumi", false, false, 0.0f);
+    makeBgOverWrite("bg18_tutumi_yuka", true, false, 0.0f);
     kit::playSE("goton");
     Wait(kAfterThudSeconds, [this] {
       kit::showRayBlock(*this, false);
