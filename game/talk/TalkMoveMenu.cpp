@@ -74,6 +74,7 @@ void TalkMoveMenu::openMoveMenu() {
     goCursor_ = nullptr;
     return;
   }
+  closeOtherFloors(page);
   if (engine::GameObject* pageObject = menu->find(page)) pageObject->setActive(true);
   engine::GameObject* roomObject = moveMenuRoom(room);
   if (!roomObject) {
@@ -116,6 +117,16 @@ void TalkMoveMenu::closeRoomsNotInPack() {
       offered = offered || inPack;
     }
     if (engine::GameObject* tab = menu->find("tabs/tab_" + page)) tab->setActive(offered);
+  }
+}
+
+void TalkMoveMenu::closeOtherFloors(const std::string& page) {
+  engine::GameObject* menu = goMoveMenu.get();
+  if (!menu) return;
+  for (int number = 1; number <= kMapPages; ++number) {
+    const std::string other = mapPageName(number);
+    if (other == page) continue;
+    if (engine::GameObject* tab = menu->find("tabs/tab_" + other)) tab->setActive(false);
   }
 }
 

@@ -45,6 +45,11 @@ class TalkMoveMenu {
   // to offer loses its tab. A tap would otherwise fade out to a view that
   // cannot be built.
   void closeRoomsNotInPack();
+  // Other floors are reached by the passages a stage opens (the back stair,
+  // the cellar trap, the attic hatch), never through the menu: only the tab
+  // of the current room's floor stays, so the map cannot walk a player past
+  // a stair the story has not opened yet.
+  void closeOtherFloors(const std::string& page);
   // Shows one map page and hides the other three (the menu's page tabs).
   void showMapPage(const std::string& page);
   void initColider();

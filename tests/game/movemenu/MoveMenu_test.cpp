@@ -1,5 +1,5 @@
 // The move menu and the passage buttons on the fixture game scene: opening
-// the menu on the current room's page, going to a room of another page,
+// the menu on the current room's floor alone, going to a room of another floor,
 // passages with their stair sounds, a move the stage script cancels, and
 // the faults of menus and targets.
 #include <string>
@@ -40,11 +40,14 @@ TEST_F(MoveMenuTest, ChoosingARoomOfAnotherPageMovesThereAndClosesTheMenu) {
   startExploring();
   talk->moveMenu().openMoveMenu();
   frames(1);
-  click(menuPath("tabs/tab_map_2"));
-  EXPECT_EQ(pagesShown(), Names{"map_2"});
+  // Another floor is not offered on the menu (its stair is the way there);
+  // the move itself still goes to any room of the house.
+  EXPECT_FALSE(menuPath("tabs/tab_map_2")->activeSelf());
+  EXPECT_TRUE(menuPath("tabs/tab_map_1")->activeSelf());
 
   markSounds();
-  click(menuPath("map_2/staircase3/col"));
+  talk->execMove("bg14");
+  frames(1);
   EXPECT_EQ(playedSince(), (Names{"SE/move", "SE/walk"}));
   EXPECT_EQ(script->movePossibleSiten, Names{"bg14"});
   // The stage hook runs right after the move started, before the view changes.
@@ -60,11 +63,14 @@ TEST_F(MoveMenuTest, ChoosingARoomOfAnotherPageMovesThereAndClosesTheMenu) {
   seconds(1.1);
   EXPECT_TRUE(script->called("vir_MoveViewAfter"));
 
-  // Opened on the landing, the menu shows the upper floor.
+  // Opened on the landing, the menu shows the upper floor and offers only
+  // its tab.
   talk->moveMenu().openMoveMenu();
   frames(1);
   EXPECT_EQ(pagesShown(), Names{"map_2"});
   EXPECT_FALSE(menuPath("map_2/staircase3/col")->activeSelf());
+  EXPECT_TRUE(menuPath("tabs/tab_map_2")->activeSelf());
+  EXPECT_FALSE(menuPath("tabs/tab_map_1")->activeSelf());
 }
 
 TEST_F(MoveMenuTest, RoomsWhoseViewIsNotInThePackAreNotOffered) {
@@ -74,7 +80,6 @@ TEST_F(MoveMenuTest, RoomsWhoseViewIsNotInThePackAreNotOffered) {
   frames(1);
   EXPECT_TRUE(menuPath("map_2/staircase3/col")->activeSelf());
   EXPECT_FALSE(menuPath("map_2/oruganroom/col")->activeSelf());
-  EXPECT_TRUE(menuPath("tabs/tab_map_2")->activeSelf());
   EXPECT_FALSE(menuPath("map_4/attic/col")->activeSelf());
   EXPECT_FALSE(menuPath("tabs/tab_map_4")->activeSelf());
 }
@@ -127,9 +132,8 @@ TEST_F(MoveMenuTest, AMoveTheStageCancelsLeavesTheViewAndTheOpenMenu) {
   passage(3)->setActive(true);
   talk->moveMenu().openMoveMenu();
   frames(1);
-  click(menuPath("tabs/tab_map_2"));
   markSounds();
-  click(menuPath("map_2/staircase3/col"));
+  click(menuPath("map_1/entrance/col"));
   seconds(2.5);
 
   EXPECT_TRUE(script->called("vir_MoveViewBefore"));

@@ -85,7 +85,7 @@ class MoveWalk : public ::testing::Test {
 TEST_F(MoveWalk, MovesThroughTheMenuAndAPassage) {
   EXPECT_EQ(runFile(fs::path(ASHWOOD_SOURCE_DIR) / "tests/game/movemenu/movemenu.walk"), 0) << output_.str();
   EXPECT_TRUE(printed("ok open move-menu (on page map_1, the cursor on \"living\")")) << output_.str();
-  EXPECT_TRUE(printed("ok move bg14 (room \"staircase3\" on page map_2)")) << output_.str();
+  EXPECT_TRUE(printed("ok move bg08 (room \"kitchen\" on page map_1)")) << output_.str();
 }
 
 TEST_F(MoveWalk, EachFailureNamesWhatWasFound) {
