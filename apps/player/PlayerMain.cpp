@@ -1,7 +1,11 @@
 #include "apps/player/PlayerMain.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
+#include <string>
 
 #include "apps/player/CommandLine.h"
 #include "apps/player/DesktopPlayer.h"
@@ -27,9 +31,42 @@ GameOptions gameOptions(const PlayerOptions& options) {
   return game;
 }
 
+// The demo plays a new game from the title. On the player's own saved data
+// it would continue their game instead, and write over their progress; so,
+// unless a store is named, it plays on a scratch store of its own that is
+// removed when it ends.
+class DemoStore {
+ public:
+  explicit DemoStore(const PlayerOptions& options) {
+    if (options.script || options.prefs || isSet(std::getenv("ASHWOOD_PREFS"))) return;
+    std::error_code ec;
+    std::filesystem::path temp = std::filesystem::temp_directory_path(ec);
+    if (ec) temp = "/tmp";
+    folder_ = temp / ("ashwood-demo-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_, ec);
+    std::filesystem::create_directories(folder_, ec);
+  }
+  ~DemoStore() {
+    std::error_code ec;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
+  }
+  DemoStore(const DemoStore&) = delete;
+  DemoStore& operator=(const DemoStore&) = delete;
+
+  void apply(GameOptions& game) const {
+    if (!folder_.empty()) game.prefs = folder_ / "prefs.db";
+  }
+
+ private:
+  static bool isSet(const char* value) { return value && *value; }
+  std::filesystem::path folder_;
+};
+
 int playHeadless(const PlayerOptions& options) {
+  DemoStore demoStore(options);
   HeadlessRun run;
   run.game = gameOptions(options);
+  demoStore.apply(run.game);
   run.script = options.script ? *options.script : run.game.assets / "demo" / "demo.walk";
   run.shots = resolveShotsFolder(options);
   run.shotEveryTalk = options.shotEveryTalk;
