@@ -7,6 +7,7 @@
 #include "game/effects/EffectManager.h"
 #include "game/items/ItemManager.h"
 #include "game/talk/TalkManager.h"
+#include "game/talk/TalkNextType.h"
 #include "game/talk/TypeTextComponentUtility.h"
 #include "game/util/StringUtil.h"
 
@@ -158,31 +159,13 @@ void TalkManager::chkTalkEnd() {
 }
 
 void TalkManager::CheckTextNextType(int row) {
-  NextType = enumTextNextType::Next;
   const TalkTable& table = *AdvCsvData;
-  if (table.hasText(row, Index_Question) && table.hasText(row, Index_SearchTag)) {
-    NextType = enumTextNextType::Select;
-    return;
+  const bool asksQuestion = table.hasText(row, Index_Question) && table.hasText(row, Index_SearchTag);
+  NextType = nextTypeOf(stCommand, stNextCommand, asksQuestion);
+  if (!asksQuestion && !stCommand.empty() && stNextCommand.starts_with("chaptitle")) {
+    bChapTitle = true;
+    strChapTitleAfter = util::split<std::string>(stNextCommand, '@');
   }
-  if (!stCommand.empty() && !stNextCommand.empty()) {
-    if (stNextCommand.starts_with("l")) {
-      NextType = enumTextNextType::Lime;
-    } else if (stNextCommand.starts_with("csv")) {
-      NextType = enumTextNextType::StageEnd;
-    } else if (stNextCommand.starts_with("ig") && stCommand.find("-e") != std::string::npos) {
-      NextType = enumTextNextType::End;
-    } else if (stNextCommand.starts_with("chaptitle")) {
-      NextType = enumTextNextType::End;
-      bChapTitle = true;
-      strChapTitleAfter = util::split<std::string>(stNextCommand, '@');
-    } else if (stNextCommand.starts_with("aback")) {
-      NextType = enumTextNextType::AfterEnd;
-    } else if (stCommand.ends_with("-e") || stCommand.ends_with("e")) {
-      NextType = enumTextNextType::End;
-    }
-    return;
-  }
-  if (stCommand == "e" || stCommand.ends_with("-e")) NextType = enumTextNextType::End;
 }
 
 }  // namespace game

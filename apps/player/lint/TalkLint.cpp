@@ -10,6 +10,7 @@
 #include "engine/ui/Utf8.h"
 #include "game/scenario/CSVMethod.h"
 #include "game/scenario/TalkCellGrammar.h"
+#include "game/talk/TalkNextType.h"
 #include "game/talk/TalkPortraits.h"
 #include "game/talk/TalkSoundCues.h"
 #include "game/talk/TypeTextTokens.h"
@@ -37,8 +38,10 @@ class TalkTableLint {
         scriptAnswers_(scriptAnswers) {}
 
   void run() {
+    collectJumpTargets();
     for (int row = 0; row < table_.rows(); ++row) {
       if (table_.grid().isAbsent(row, TalkColumns::kCount - 1)) reportShortRow(row);
+      checkReachable(row);
       trackView(row);
       checkSpeaker(row);
       checkPortrait(row);
@@ -72,6 +75,51 @@ class TalkTableLint {
     std::string_view tag = text(row, TalkColumns::Index_SearchTag);
     if (!tag.empty() && std::string_view("stqT").find(tag.front()) != std::string_view::npos) view_.clear();
     if (std::string_view view = text(row, TalkColumns::Index_Bg); !view.empty()) view_ = view;
+  }
+
+  // Every tag a next tag or an answer of this table jumps to.
+  void collectJumpTargets() {
+    for (int row = 0; row < table_.rows(); ++row) {
+      std::string_view cell = text(row, TalkColumns::Index_NextTag);
+      game::CellParse<game::NextTag> next = game::parseNextTag(cell, !text(row, TalkColumns::Index_Question).empty());
+      if (!next) continue;
+      if (next->kind == game::NextTagKind::Jump) jumpTargets_.insert(std::string(cell));
+      for (const std::string& answer : next->answerTags) jumpTargets_.insert(answer);
+    }
+  }
+
+  // A tap on a row that ends its talk (an "-e" talk is one row long, an
+  // "e" row closes its block) or the stage never reads the row below. Rows
+  // after it show only when a talk can start there: a tag that opens a
+  // block, or an end row's key that some next tag names. One fault per run
+  // of rows that can never show, at its first row.
+  void checkReachable(int row) {
+    std::string_view tag = text(row, TalkColumns::Index_SearchTag);
+    std::string key;
+    if (!tag.empty()) {
+      TalkCommandIndex::KeyStep step = &index_ == language_.common ? TalkCommandIndex::commonKey(tag, openBlock_)
+                                                                    : TalkCommandIndex::scriptKey(tag, openBlock_);
+      key = std::move(step.key);
+      openBlock_ = std::move(step.openBlock);
+    }
+    const bool startable = !tag.empty() && (!tag.starts_with("e") || jumpTargets_.contains(key));
+    if (endingRow_ >= 0 && !startable) {
+      if (!unreachedReported_) {
+        fault(row, TalkColumns::Index_SearchTag,
+              "never shows: the tap on row " + std::to_string(endingRow_) + " (" + inQuotes(endingTag_) +
+                  ") ends the talk, and no talk starts between there and here");
+        unreachedReported_ = true;
+      }
+    } else {
+      endingRow_ = -1;
+      unreachedReported_ = false;
+    }
+    const bool asksQuestion = !tag.empty() && !text(row, TalkColumns::Index_Question).empty();
+    if (game::endsTheRowsBelow(game::nextTypeOf(tag, text(row, TalkColumns::Index_NextTag), asksQuestion)) &&
+        endingRow_ < 0) {
+      endingRow_ = row;
+      endingTag_ = tag;
+    }
   }
 
   void checkSpeaker(int row) {
@@ -228,6 +276,11 @@ class TalkTableLint {
   // Answer commands the stage script carries out itself.
   const std::vector<std::string>& scriptAnswers_;
   std::string view_;
+  std::set<std::string, std::less<>> jumpTargets_;
+  std::string openBlock_;
+  int endingRow_ = -1;  // the row that ended the talk above, while the rows below it cannot show
+  std::string endingTag_;
+  bool unreachedReported_ = false;
 };
 
 }  // namespace

@@ -23,7 +23,7 @@ constexpr int kRubbleShakeVibrato = 5;
 StageScriptNeeds Stg_3_1::Needs() {
   return {
       .talkTags = {"s2", "s3", "s5-e", "s6-e", "s7", "s8", "s9", "s10", "s11-e", "s12", "s-bg17_close_door-e",
-                   "s-bg06_gareki-e", "s-tap_bg09_gareki-e", "s-bg16_item10-e", "s-bg12_item06-e",
+                   "s-bg06_gareki", "s-tap_bg09_gareki-e", "s-bg16_item10", "s-bg12_item06-e",
                    "s-tap_bg16_locker-e", "s99"},
       .hotspots = {"tap_bg09_gareki", "bg06_gareki", "tap_bg17_moyou", "tap_bg15_orugan", "bg17_close_door",
                    "tap_bg16_locker", "bg16_locker_open", "bg16_item10", "bg12_item06", "tap_bg04_tansu",
@@ -73,7 +73,7 @@ bool Stg_3_1::vir_bgTap(const std::string& name) {
     // Looked at, not taken: the broom stays in the locker until the kitchen
     // needs it, and the mirror stays in the shrine where 2-3 put it back.
     kit::playSE("button");
-    startTalk("s-" + name + "-e");
+    startTalk("s-" + name);
   } else {
     return kit::laterFurniture(*this, name);
   }
@@ -84,7 +84,7 @@ void Stg_3_1::tapBackStairRubble() {
   kit::playSE("button");
   if (!bMainStairSeen) {
     // The friends want to know whether the other stair is clear first.
-    startTalk("s-bg06_gareki-e");
+    startTalk("s-bg06_gareki");
     return;
   }
   bBeamLooked = true;

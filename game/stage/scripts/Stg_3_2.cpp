@@ -134,7 +134,7 @@ bool Stg_3_2::vir_bgTap(const std::string& name) {
   } else if (name == "bg16_item10") {
     // The broom stays in the locker until the kitchen needs it.
     kit::playSE("button");
-    startTalk("s-bg16_item10-e");
+    startTalk("s-bg16_item10");
   } else {
     return kit::standardFurniture(*this, name);
   }

@@ -30,8 +30,8 @@ constexpr double kAfterThudSeconds = 0.8;
 
 StageScriptNeeds Stg_3_3::Needs() {
   return {
-      .talkTags = {"s1", "s2-e", "s4", "s5", "s6", "s-tap_bg06_kaidan-e", "s-bg18_hanger-e", "s-bg18_item08-e",
-                   "s-tap_bg18_tansu-e", "s-item08", "s-item09"},
+      .talkTags = {"s1", "s2-e", "s4", "s5", "s6", "s-tap_bg06_kaidan-e", "s-bg18_hanger-e", "s-bg18_item08",
+                   "s-tap_bg18_tansu", "s-item08", "s-item09"},
       .hotspots = {"tap_bg18_madohikari", "bg18_item09_2", "bg18_hanger", "bg18_item08", "bg32_item08", "tap_bg06_kaidan"},
       .items = {"item08", "item09"},
   };
@@ -100,14 +100,14 @@ void Stg_3_3::tapHanger() {
     return;
   }
   kit::playSE("button");
-  startTalk("s-tap_bg18_tansu-e");
+  startTalk("s-tap_bg18_tansu");
 }
 
 void Stg_3_3::tapMop() {
   if (bHookFixed) return;
   if (!kit::selected(*this, "icon_item09")) {
     kit::playSE("button");
-    startTalk("s-bg18_item08-e");
+    startTalk("s-bg18_item08");
     return;
   }
   bHookFixed = true;
