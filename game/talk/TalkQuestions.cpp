@@ -354,10 +354,11 @@ void TalkQuestions::setAuthoredTweenPlaying(engine::GameObject* object, std::str
 }
 
 void TalkQuestions::setGuageTikaTika(float damage) {
+  const float pending = fHaveDamegeValue_;
   fHaveDamegeValue_ = damage;
   engine::Image* gauge = gaugeEXP();
   if (!gauge) return;
-  gauge->setFillAmount(gauge->fillAmount() + talk_.setMarumeProccese(damage));
+  gauge->setFillAmount(gauge->fillAmount() + talk_.setMarumeProccese(damage) - talk_.setMarumeProccese(pending));
   setAuthoredTweenPlaying(&gauge->gameObject(), kGaugeBlink, true);
 }
 
@@ -384,9 +385,11 @@ void TalkQuestions::applyWrongAnswer(const std::string& talkTag) {
   if (gauge) setAuthoredTweenPlaying(&gauge->gameObject(), kGaugeBlink, false);
   if (engine::Image* back = gaugeEXPhide()) back->setFillAmount(back->fillAmount() + talk_.setMarumeProccese(fHaveDamegeValue_));
   if (gauge) gauge->setColor(engine::Color{1, 1, 1, 1});
+  const float applied = fHaveDamegeValue_;
   fHaveDamegeValue_ = 0;
   setChkPower();
   if (talk_.bGameOver) {
+    lostRoundDamage_ = applied;
     AudioManager* audio = AudioManager::instance();
     talk_.strAudioTmp = audio ? audio->PlayBGMName() : "";
     talk_.stTalkTagName = std::string(kGameOverTalk);
@@ -404,6 +407,12 @@ void TalkQuestions::applyWrongAnswer(const std::string& talkTag) {
   talk_.setWindowShown(false);
   talk_.TapOKForGame();
   if (engine::GameObject* move = talk_.goMove.get()) move->setActive(true);
+}
+
+void TalkQuestions::rearmLostRound() {
+  const float damage = lostRoundDamage_;
+  lostRoundDamage_ = 0;
+  if (damage > 0) setGuageTikaTika(damage);
 }
 
 void TalkQuestions::ctrlPower() { stDamageCommand_ = talk_.cellText(talk_.AdvtalkIndex, TalkColumns::Index_Damage); }

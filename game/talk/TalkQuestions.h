@@ -70,9 +70,17 @@ class TalkQuestions {
   std::string PrefsAnswerKey() const;
 
   // --- the power gauge ---
+  // Arms a pending damage, shown blinking on the bar. Arming again before
+  // the pending damage is confirmed or reverted replaces it, so the bar
+  // never shows more than one round's damage as pending.
   void setGuageTikaTika(float damage);
   void setGuageTrue();
   void setGuageWrong(const std::string& talkTag);
+  // After a continue: arms again the damage that was pending when the game
+  // was lost. A round arms its damage at its first question; the continue
+  // resumes at the question that was asked last, often a later one, and
+  // without this a wrong answer there would cost nothing.
+  void rearmLostRound();
   // The question row's damage cell (or `damage`) added to the gauge after
   // the pick's wait.
   void setDamageGuage(const std::string& damage);
@@ -150,6 +158,8 @@ class TalkQuestions {
   std::string sAnswerSelectCommandName_;
   std::map<std::string, std::string> AnswerKey_;
   float fHaveDamegeValue_ = 0;
+  // The pending damage that filled the bar, kept for the continue.
+  float lostRoundDamage_ = 0;
   std::string strAnserFlg_;
   float fNowPower_ = 0;
   std::string stDamageCommand_;

@@ -189,6 +189,7 @@ void gameOverManager::returnTalk() {
   if (engine::GameObject* overlay = talk->questions().gameOverBalck.get()) overlay->destroy();
   talk->bGameOver = false;
   if (AudioManager* audio = AudioManager::instance()) audio->_PlayBGM(talk->strAudioTmp, "no", 0, 1);
+  talk->questions().rearmLostRound();
   // The talk that follows is the question's, not the game-over talk: left
   // named "s99", its end would hand the stage script the game over again.
   talk->stTalkTagName.clear();

@@ -132,6 +132,11 @@ bool Stg_2_3::scoreAnswer(const std::string& command) {
     } else {
       if (number == question.right) {
         for (bool* f : flags) *f = false;
+        // With the flags gone the chain must be asked from its first
+        // question: a continue after this round's game over resumes at the
+        // retry talk, not at the last question, which could then never be
+        // answered right.
+        if (TalkManager* t = talk()) t->strRetrunTag = "s3-e";
       }
       startTalk("s8");
     }
