@@ -30,6 +30,9 @@ on them):
   activation table or a stage script shows it.
 - Rectangles are given here in picture pixels (x, y from the top left) and
   converted to the canvas's anchored positions (centre origin, y up).
+- Views below ground have no window light: they pass `light=Torch(...)`,
+  the pool of the friends' torch, which darkens the view outside it and is
+  baked into the view's overwrite pictures as the ambient darkening is.
 """
 import json
 import math
@@ -126,12 +129,20 @@ class Obj:
 
 
 class View:
-    def __init__(self, name, note, draw, objects, components=()):
+    def __init__(self, name, note, draw, objects, components=(), light=None):
         self.name = name
         self.note = note
         self.draw = draw
         self.objects = objects
         self.components = list(components)
+        # A view with no daylight (the cellar, the workshop) is lit by a
+        # torch: a Torch darkens everything outside its pool of light.
+        self.light = light
+
+    def darkness(self, x, y):
+        """How much the view's darkening dims the point (x, y)."""
+        base = darkness_at(x, y)
+        return base if self.light is None else 1 - (1 - base) * (1 - self.light.darkness_at(x, y))
 
     def template(self):
         return {
@@ -155,6 +166,8 @@ class View:
         # the ceiling and the floor fall off into the dark.
         s.rect(0, 0, W, H, s.linear(0, 0, 0, H, [(o, INK, a) for o, a in AMBIENT]))
         s.vignette(VIGNETTE)
+        if self.light:
+            self.light.draw(s)
 
     def write(self):
         folder = ROOT / "bg" / self.name
@@ -168,7 +181,7 @@ class View:
                 piece = Svg(w, h, window=obj.rect)
                 obj.draw(piece)
                 # A light source (a flame) is not dimmed.
-                darkness = 0 if obj.glows else darkness_at(x + w / 2, y + h / 2)
+                darkness = 0 if obj.glows else self.darkness(x + w / 2, y + h / 2)
                 text = re.sub(r"#[0-9a-fA-F]{6}\b", lambda m: mix(m.group(0), INK, darkness), piece.text())
                 (folder / f"{obj.name}.svg").write_text(text)
         (folder / f"{self.name}.json").write_text(json.dumps(self.template(), indent=1, ensure_ascii=False) + "\n")
@@ -202,6 +215,27 @@ def darkness_at(x, y):
     d = math.hypot(x - W / 2, y - H / 2) / (math.hypot(W, H) / 2)
     vignette = 0 if d < 0.62 else VIGNETTE * (d - 0.62) / 0.38
     return 1 - (1 - ambient) * (1 - vignette)
+
+
+class Torch:
+    """A torch's pool of light centred on (x, y): full light out to `inner`
+    of its radius r, then falling off to `dark` at r and beyond, with a
+    warm tint of `colour` inside the pool."""
+
+    def __init__(self, x, y, r, dark=0.5, inner=0.35, colour="#f2c98a", warmth=0.12):
+        self.x, self.y, self.r = x, y, r
+        self.dark, self.inner = dark, inner
+        self.colour, self.warmth = colour, warmth
+
+    def darkness_at(self, x, y):
+        d = math.hypot(x - self.x, y - self.y) / self.r
+        if d <= self.inner:
+            return 0.0
+        return self.dark * min(1.0, (d - self.inner) / (1 - self.inner))
+
+    def draw(self, s):
+        s.glow(self.x, self.y, self.r * 0.7, self.colour, self.warmth)
+        s.rect(0, 0, W, H, s.radial(self.x, self.y, self.r, [(0, INK, 0), (self.inner, INK, 0), (1, INK, self.dark)]))
 
 
 def doorshake():
@@ -738,9 +772,9 @@ def view_named(name):
     return next(v for v in VIEWS if v.name == name)
 
 
-def view(name, note, objects, components=()):
+def view(name, note, objects, components=(), light=None):
     def wrap(draw):
-        VIEWS.append(View(name, note, draw, objects, components))
+        VIEWS.append(View(name, note, draw, objects, components, light))
         return draw
     return wrap
 
@@ -2189,6 +2223,498 @@ view("bg18", "South room, window side: a window with a shaft of moonlight, a ben
         note="the wire hook on the floor (item09): the glint over it takes the tap"),
 ])(draw_bg18)
 
+
+
+# --- below ground: the cellar (bg21, bg22): stone and earth, rust; the
+# workshop (bg23, bg24): iron and oil, sick green (old lamp glass). No
+# daylight reaches down here: each view is lit by the friends' torch, a pool
+# of light on what matters with the rest falling off into the dark.
+STONE = "#6e675a"
+EARTH = "#4c3e2e"
+RUST = "#a8542a"        # cellar accent: iron gone to rust
+TIMBER = "#5a4430"      # the joists of the ground floor overhead
+IRON_D = "#34363a"
+OIL = "#2c2a22"
+LAMP_GREEN = "#9ab85a"  # workshop accent: the old lamp glass
+
+
+def stone_blocks(s, x0, y0, x1, y1, colour, course=44):
+    """Dressed stone laid in courses over a rectangle of wall: each block a
+    slightly different shade, the mortar the darker wall between them."""
+    s.rect(x0, y0, x1 - x0, y1 - y0, shade(colour, -0.45))
+    y, row = y0, 0
+    while y < y1:
+        h = min(course, y1 - y)
+        x = x0 - (row % 2) * course * 0.8
+        while x < x1:
+            w = random.uniform(course * 1.3, course * 2.3)
+            a, b = max(x, x0), min(x + w, x1)
+            if b - a > 6 and h > 6:
+                s.rect(a + 2, y + 2, b - a - 4, h - 4, shade(colour, random.uniform(-0.2, 0.06)), rx=3)
+                s.rect(a + 4, y + 3, b - a - 8, 3, shade(colour, 0.2), 0.35)
+            x += w
+        y += course
+        row += 1
+
+
+def stone_side(s, wall, colour, courses=9):
+    """Courses of stone on a side wall, in perspective: the wall's plane,
+    its bed joints running to the back and staggered head joints."""
+    a, b, c, d = wall(0, 0), wall(1, 0), wall(1, 1), wall(0, 1)
+    s.poly([a, b, c, d], s.linear(a[0], 0, b[0], 0, [(0, shade(colour, -0.5)), (1, shade(colour, -0.2))]))
+    for i in range(courses + 1):
+        v = i / courses
+        p, q = wall(0, v), wall(1, v)
+        s.line(p[0], p[1], q[0], q[1], shade(colour, -0.65), 3, 0.8)
+        if i == courses:
+            break
+        for k in range(7):
+            t = (k + (0.5 if i % 2 else 0)) / 7
+            if t >= 1:
+                continue
+            p, q = wall(t, v), wall(t, (i + 1) / courses)
+            s.line(p[0], p[1], q[0], q[1], shade(colour, -0.65), max(1.5, 4 * (1 - t)), 0.7)
+
+
+def joists(s, r, count=7, colour=TIMBER):
+    """The ground floor's joists overhead, running from the front to the
+    back wall, with the boards between them in shadow."""
+    for k in range(count):
+        u0, u1 = (k + 0.3) / count, (k + 0.62) / count
+        top = [(lerp(-200, W + 200, u0), 0), (lerp(-200, W + 200, u1), 0)]
+        back = [(lerp(r.x0, r.x1, u1), r.y0), (lerp(r.x0, r.x1, u0), r.y0)]
+        s.poly(top + back, s.linear(0, 0, 0, r.y0, [(0, shade(colour, -0.5)), (1, colour)]))
+        s.line(top[1][0], 0, back[0][0], r.y0, shade(colour, -0.6), 3, 0.8)
+    s.rect(r.x0, r.y0 - 4, r.x1 - r.x0, 14, shade(colour, -0.3))
+
+
+def earth_floor(s, r, colour=EARTH, stones=True):
+    """A floor of trodden earth with a few flagstones sunk in it."""
+    s.poly([(0, H), (r.x0, r.y1), (r.x1, r.y1), (W, H)],
+           s.linear(0, r.y1, 0, H, [(0, shade(colour, -0.4)), (1, colour)]))
+    if stones:
+        for k in range(9):
+            xb = lerp(r.x0 - 200, r.x1 + 200, random.random())
+            yb = lerp(r.y1 + 10, H - 20, random.random() ** 0.8)
+            cx, cy = r.floor_at(xb, yb)
+            k_ = (yb - r.vy) / (r.y1 - r.vy)
+            s.ellipse(cx, cy, 34 * k_, 9 * k_, shade(STONE, -0.25), 0.55)
+    for _ in range(40):
+        x, y = random.uniform(0, W), random.uniform(r.y1 + 6, H)
+        s.circle(x, y, random.uniform(1, 2.6), shade(colour, random.choice((-0.4, 0.25))), 0.6)
+
+
+def cellar_shell(s, r):
+    """The cellar: stone walls, earth floor, the joists of the ground floor
+    overhead (the kitchen and the east room above)."""
+    s.rect(0, 0, W, H, "#15110d")
+    stone_side(s, r.left, STONE)
+    stone_side(s, r.right, STONE)
+    stone_blocks(s, r.x0, r.y0, r.x1, r.y1, STONE)
+    earth_floor(s, r)
+    joists(s, r)
+    # Damp coming up the stone from the floor.
+    s.rect(r.x0, r.y1 - 120, r.x1 - r.x0, 120, s.linear(0, r.y1 - 120, 0, r.y1, [(0, "#1a2018", 0), (1, "#1a2018", 0.5)]))
+    for side in (r.left, r.right):
+        s.poly([side(0, 0.8), side(1, 0.8), side(1, 1), side(0, 1)], "#101410", 0.3)
+    for a, b in (((r.x0, r.y0), (r.x0, r.y1)), ((r.x1, r.y0), (r.x1, r.y1)), ((r.x0, r.y1), (0, H)),
+                 ((r.x1, r.y1), (W, H))):
+        s.line(a[0], a[1], b[0], b[1], INK, 3, 0.5)
+
+
+def rusty_hook(s, x, y, size=1.0):
+    """An iron hook driven into a beam or the wall, gone to rust."""
+    s.rect(x - 4 * size, y - 6 * size, 8 * size, 10 * size, shade(RUST, -0.4))
+    s.path(f"M{x},{y} l0,{18 * size} c0,{12 * size} {-14 * size},{12 * size} {-14 * size},{2 * size}",
+           stroke=RUST, width=5 * size, cap="round")
+
+
+def jar(s, x, base, w, h, body, lid=RUST, glass=False, fill=None):
+    """A storage jar standing on a shelf at `base`: stoneware with a
+    paper-and-string lid, or glass showing what is kept in it."""
+    s.ellipse(x, base, w * 0.55, 4, "#000000", 0.35)
+    if glass:
+        s.rect(x - w / 2, base - h, w, h, shade(body, -0.1), 0.55, rx=w * 0.18)
+        s.rect(x - w / 2 + 3, base - h * 0.78, w - 6, h * 0.74, fill, 0.9, rx=w * 0.14)
+        for k in range(3):
+            s.circle(x - w * 0.2 + k * w * 0.2, base - h * (0.3 + 0.15 * (k % 2)), w * 0.1, shade(fill, -0.3), 0.8)
+        s.rect(x - w / 2 + 4, base - h + 6, 4, h - 14, "#ffffff", 0.25)
+        s.rect(x - w * 0.42, base - h - 8, w * 0.84, 10, lid, rx=2)
+    else:
+        s.path(f"M{x - w * 0.32},{base - h} C{x - w * 0.62},{base - h * 0.8} {x - w * 0.6},{base - h * 0.1} "
+               f"{x - w * 0.36},{base} L{x + w * 0.36},{base} C{x + w * 0.6},{base - h * 0.1} "
+               f"{x + w * 0.62},{base - h * 0.8} {x + w * 0.32},{base - h} Z",
+               s.linear(x - w / 2, 0, x + w / 2, 0, [(0, shade(body, -0.35)), (0.45, body), (1, shade(body, -0.45))]))
+        s.ellipse(x, base - h, w * 0.34, 5, shade(body, -0.5))
+        # The paper cover tied on with string; the older ones' paper gone brown.
+        s.path(f"M{x - w * 0.4},{base - h + 2} C{x - w * 0.3},{base - h - 14} {x + w * 0.3},{base - h - 14} "
+               f"{x + w * 0.4},{base - h + 2} Z", "#c8b890" if lid != RUST else "#9a7a50")
+        s.line(x - w * 0.36, base - h + 2, x + w * 0.36, base - h + 2, "#3a2a1a", 2)
+        s.rect(x - w * 0.16, base - h * 0.62, w * 0.32, h * 0.3, "#d8ccaa", 0.75)
+
+
+def sack(s, x, y, w, h, colour="#8a7452", tied=True, split=False, lean=0):
+    """A sack slumped on the floor, the centre of its foot at (x, y): a
+    full body narrowing to a neck `lean` to one side, gathered and tied
+    with rope or left open and folded over."""
+    nx, ny = x + lean, y - h * 0.8
+    s.soft_shadow(x, y, w * 0.62, 12, 0.7)
+    s.path(f"M{x - w / 2},{y} C{x - w * 0.66},{y - h * 0.42} {nx - w * 0.52},{y - h * 0.74} {nx - w * 0.13},{ny} "
+           f"L{nx + w * 0.13},{ny} C{nx + w * 0.52},{y - h * 0.74} {x + w * 0.66},{y - h * 0.42} {x + w / 2},{y} "
+           f"C{x + w * 0.2},{y + 8} {x - w * 0.2},{y + 8} {x - w / 2},{y} Z",
+           s.linear(x - w / 2, 0, x + w / 2, 0, [(0, shade(colour, -0.45)), (0.45, colour), (1, shade(colour, -0.55))]))
+    # The weave and the creases where it sags.
+    for k in range(5):
+        yy = y - h * (0.1 + k * 0.15)
+        s.path(f"M{x - w * 0.44},{yy} C{x - w * 0.1},{yy + 7} {x + w * 0.2},{yy - 5} {x + w * 0.46},{yy + 3}",
+               stroke=shade(colour, -0.3), width=1.5, stroke_opacity=0.5)
+    s.path(f"M{nx - w * 0.05},{ny + 6} C{x - w * 0.12},{y - h * 0.5} {x - w * 0.2},{y - h * 0.25} {x - w * 0.14},{y - 6}",
+           stroke=shade(colour, -0.4), width=2.5, stroke_opacity=0.6)
+    if tied:
+        top = shade(colour, -0.08)
+        s.path(f"M{nx - w * 0.13},{ny} C{nx - w * 0.26},{ny - h * 0.1} {nx - w * 0.2},{ny - h * 0.2} {nx - w * 0.08},{ny - h * 0.16} "
+               f"C{nx - w * 0.02},{ny - h * 0.24} {nx + w * 0.1},{ny - h * 0.22} {nx + w * 0.1},{ny - h * 0.14} "
+               f"C{nx + w * 0.24},{ny - h * 0.16} {nx + w * 0.24},{ny - h * 0.04} {nx + w * 0.13},{ny} Z", top,
+               stroke=shade(colour, -0.4), width=1.5)
+        s.rect(nx - w * 0.15, ny - 5, w * 0.3, 9, "#b09868", rx=4)
+        s.path(f"M{nx + w * 0.1},{ny + 2} q{w * 0.08},{h * 0.12} {w * 0.02},{h * 0.22}", stroke="#b09868", width=3)
+    else:
+        # The open mouth folded over to one side.
+        s.path(f"M{nx - w * 0.13},{ny} C{nx},{ny - h * 0.1} {nx + w * 0.3},{ny - h * 0.06} {nx + w * 0.36},{ny + h * 0.12} "
+               f"C{nx + w * 0.24},{ny + h * 0.14} {nx + w * 0.1},{ny + h * 0.06} {nx + w * 0.13},{ny} Z", shade(colour, -0.15),
+               stroke=shade(colour, -0.45), width=1.5)
+    if split:
+        # Torn at the side: charcoal spilling out onto the earth.
+        s.poly([(x + w * 0.22, y - h * 0.42), (x + w * 0.3, y - h * 0.3), (x + w * 0.27, y - h * 0.2),
+                (x + w * 0.36, y - h * 0.08), (x + w * 0.44, y - h * 0.2), (x + w * 0.4, y - h * 0.34)], "#141010")
+        for _ in range(22):
+            cx, cy = x + w * 0.42 + random.uniform(0, w * 0.45), y - random.uniform(-4, 14)
+            r = random.uniform(3, 7)
+            s.poly([(cx - r, cy), (cx - r * 0.2, cy - r * 0.8), (cx + r, cy - r * 0.3), (cx + r * 0.5, cy + r * 0.5)],
+                   "#1e1c1a", stroke="#3a3834", width=1)
+
+
+def draw_bg21(s):
+    r = Room((330, 120, 990, 560))
+    cellar_shell(s, r)
+    # The trap in the kitchen floor, open overhead, and the steps down from
+    # it along the left wall to the cellar floor in front.
+    s.poly([(40, 0), (250, 0), (232, 40), (60, 40)], "#2a2c3a")
+    s.poly([(40, 0), (250, 0), (232, 40), (60, 40)], "#8890b0", 0.18)
+    light_shaft(s, ((60, 40), (232, 40)), ((120, 700), (360, 700)), "#9aa4c0", 0.12)
+    stringer = "#3a2a1c"
+    s.poly([(20, 0), (52, 0), (258, 700), (214, 720)], stringer)
+    s.poly([(196, 0), (232, 0), (420, 690), (380, 700)], shade(stringer, 0.1))
+    for k in range(8):
+        t = (k + 0.6) / 8.4
+        xl, xr, y = lerp(36, 236, t), lerp(214, 400, t), lerp(20, 690, t)
+        s.poly([(xl, y), (xr, y), (xr + 6, y + 16), (xl + 6, y + 16)], shade("#7a5a3a", -0.25 + 0.3 * t))
+        s.rect(xl + 6, y + 16, xr - xl, 8, shade(stringer, -0.3))
+    # Ash the sweeping left on the lowest treads.
+    for _ in range(30):
+        t = random.uniform(0.78, 1)
+        s.circle(lerp(60, 380, random.random()) * 0.3 + lerp(36, 236, t) * 0.7 + random.uniform(0, 120),
+                 lerp(20, 690, t) + random.uniform(-2, 6), random.uniform(1, 3), "#a8a49a", 0.5)
+    # Shelves of jars against the back wall: plum, pickles, miso, and
+    # stoneware crocks whose paper lids have gone brown.
+    s.soft_shadow(650, 562, 230, 10, 0.7)
+    for x in (452, 846):
+        s.rect(x - 8, 168, 16, 394, shade(TIMBER, -0.2))
+    shelves = (256, 352, 448, 544)
+    for y in shelves:
+        s.rect(444, y, 410, 12, TIMBER)
+        s.rect(444, y + 12, 410, 4, shade(TIMBER, -0.5))
+    goods = [
+        [(494, 30, 54, "#7a3a2c", True, "#8e2a2a"), (546, 34, 62, "#7a3a2c", True, "#9a3028"), (600, 40, 70, "#7a6a4a", False, None),
+         (662, 28, 50, "#6a7a5a", True, "#6a7a3a"), (716, 40, 66, "#7a6a4a", False, None), (786, 36, 60, "#8a6a3a", True, "#b07a2a")],
+        [(490, 44, 72, "#6a5238", False, None), (556, 30, 56, "#6a7a5a", True, "#7a8a3a"), (612, 30, 56, "#6a7a5a", True, "#5a7034"),
+         (676, 46, 74, "#6a5238", False, None), (752, 32, 58, "#7a3a2c", True, "#8e2a2a"), (806, 28, 46, "#8a6a3a", True, "#b07a2a")],
+        [(500, 50, 78, "#5a4a36", False, None), (574, 34, 60, "#8a6a3a", True, "#a8702a"), (640, 50, 80, "#5a4a36", False, None),
+         (724, 34, 60, "#7a3a2c", True, "#922c28"), (796, 44, 70, "#5a4a36", False, None)],
+    ]
+    for y, row in zip(shelves[1:], goods):
+        for x, w, h, body, glass, fill in row:
+            jar(s, x, y, w, h, body, RUST if not glass else shade(RUST, -0.2), glass, fill)
+    # On the floor below the shelves, two big crocks for pickling.
+    for x, w in ((540, 92), (760, 84)):
+        jar(s, x, 600, w, 88, "#5a4634", RUST)
+    # Sacks of rice and charcoal slumped on the right, one split open.
+    sack(s, 1140, 650, 160, 140, "#6a5a44", tied=False, lean=-16)
+    sack(s, 1010, 632, 150, 160, lean=12)
+    sack(s, 900, 612, 124, 120, "#7a6448", split=True, lean=-10)
+    # Rust on the walls: hooks in the joists, an iron ring for a lantern.
+    for x in (610, 760, 900):
+        rusty_hook(s, x, 124, 1.1)
+    s.circle(1050, 270, 16, "none", stroke=RUST, width=5)
+    s.rect(1044, 248, 12, 12, shade(RUST, -0.4))
+    s.path("M1004,330 C1000,390 1010,430 1006,470", stroke=shade(RUST, -0.2), width=3, stroke_opacity=0.6)
+    motes(s, 420, 200, 520, 360, 24, "#f2dcb8")
+
+
+def draw_bg22(s):
+    r = Room((300, 130, 1000, 560))
+    cellar_shell(s, r)
+    # The far end runs under the hill: a low arch in the back wall and
+    # stone steps going down into the dark, to the workshop's iron door.
+    # Far below, a faint green: the old lamp glass of the workshop.
+    s.path("M340,560 L340,330 C340,250 480,250 480,330 L480,560 Z", shade(STONE, -0.3))
+    s.path("M356,560 L356,336 C356,272 464,272 464,336 L464,560 Z", "#07090a")
+    for k in range(5):
+        y = 560 - k * 34
+        s.rect(364 + k * 6, y - 10, 92 - k * 12, 10, shade(STONE, -0.35 - k * 0.08))
+    s.glow(410, 360, 60, LAMP_GREEN, 0.22)
+    for k in range(9):
+        a = math.pi + k * math.pi / 8
+        s.line(410 + 62 * math.cos(a), 330 + 70 * math.sin(a), 410 + 78 * math.cos(a), 330 + 86 * math.sin(a),
+               shade(STONE, -0.5), 3, 0.8)
+    # Barrels: three casks lying on a rack, two standing in front, their
+    # iron hoops rusted through.
+    s.soft_shadow(700, 580, 250, 14, 0.7)
+    s.rect(520, 470, 380, 20, shade(TIMBER, -0.2))
+    for x in (530, 880):
+        s.rect(x, 470, 14, 90, shade(TIMBER, -0.4))
+    for cx in (590, 710, 830):
+        s.ellipse(cx, 400, 60, 70, s.radial(cx - 10, 390, 70, [(0, "#8a6440"), (1, "#4a3420")]))
+        for k in range(-3, 4):
+            s.line(cx + k * 16, 336 + abs(k) * 4, cx + k * 16, 464 - abs(k) * 4, "#3a2818", 2, 0.7)
+        s.ellipse(cx, 400, 60, 70, "none", stroke=RUST, width=6)
+        s.ellipse(cx, 400, 44, 52, "none", stroke=shade(RUST, -0.2), width=3)
+        s.circle(cx + 18, 420, 7, "#2a1c10")
+    for cx, top in ((620, 470), (790, 460)):
+        s.path(f"M{cx - 56},{top} C{cx - 66},{top + 60} {cx - 66},{top + 100} {cx - 54},{top + 150} "
+               f"L{cx + 54},{top + 150} C{cx + 66},{top + 100} {cx + 66},{top + 60} {cx + 56},{top} Z",
+               s.linear(cx - 60, 0, cx + 60, 0, [(0, "#4a3420"), (0.45, "#8a6440"), (1, "#3a2818")]))
+        s.ellipse(cx, top, 56, 12, "#5a4028", stroke="#3a2818", width=2)
+        for k in range(-2, 3):
+            s.line(cx + k * 20, top + 10, cx + k * 22, top + 148, "#3a2818", 2, 0.6)
+        for dy in (24, 126):
+            s.path(f"M{cx - 62},{top + dy} Q{cx},{top + dy + 14} {cx + 62},{top + dy}", stroke=RUST, width=7)
+    s.soft_shadow(705, 626, 180, 12, 0.5)
+    # A wooden post by the barrels with an iron hook in it: the crank
+    # handle hangs there while nobody needs it.
+    s.rect(930, 150, 36, 420, s.linear(930, 0, 966, 0, [(0, shade(TIMBER, -0.4)), (0.5, TIMBER), (1, shade(TIMBER, -0.5))]))
+    rusty_hook(s, 948, 226, 1.3)
+    # Rope coiled on the floor, a rusted bucket, old planks leaning on the
+    # right wall.
+    for k in range(4):
+        s.ellipse(1070, 640 - k * 7, 60 - k * 4, 16 - k, "none", stroke="#8a7450", width=6)
+    for k, (foot, top) in enumerate(((1090, 0.28), (1130, 0.22), (1176, 0.3))):
+        a, b = r.right(top, 0.18 + k * 0.04), r.right(top + 0.08, 0.2 + k * 0.04)
+        s.poly([a, b, (foot + 44, 590 + k * 10), (foot, 590 + k * 10)], shade(TIMBER, -0.15 + k * 0.08),
+               stroke=shade(TIMBER, -0.5), width=2)
+    s.soft_shadow(1200, 652, 56, 8, 0.6)
+    s.path("M1150,560 L1170,650 L1230,650 L1250,560 Z", shade(RUST, -0.3))
+    s.ellipse(1200, 560, 50, 10, shade(RUST, -0.6))
+    s.path("M1160,560 C1170,520 1230,520 1240,560", stroke=shade(RUST, -0.2), width=3)
+    r.cobweb(s, "left", 110, 0.4)
+    motes(s, 500, 220, 500, 320, 20, "#f2dcb8")
+
+
+def draw_bg22_item15(s):
+    # The crank handle hung on its hook by the bend: the long shaft down to
+    # the square socket, greasy and black; the arm across; the wooden grip
+    # standing up at the arm's end.
+    iron = "#74747a"
+    outline = "#1c1c1e"
+    s.path("M948,250 L948,412", stroke=outline, width=20, cap="round")
+    s.path("M948,250 L948,412", stroke=iron, width=13, cap="round")
+    s.path("M948,250 L1008,250", stroke=outline, width=20, cap="round")
+    s.path("M948,250 L1008,250", stroke=iron, width=13, cap="round")
+    s.line(944, 256, 944, 404, shade(iron, 0.5), 3, 0.7)
+    s.line(952, 246, 1004, 246, shade(iron, 0.5), 3, 0.7)
+    s.rect(994, 184, 28, 64, "#7a5634", rx=10, stroke=outline, width=3)
+    s.rect(999, 190, 7, 50, shade("#7a5634", 0.4), 0.7)
+    # The square socket, black with old grease, a drip under it.
+    s.rect(934, 404, 28, 34, "#141416", stroke=outline, width=3)
+    s.rect(941, 413, 14, 14, "#050505")
+    s.rect(936, 406, 6, 28, "#6a6a70", 0.5)
+    s.path("M948,438 C946,446 950,452 948,458", stroke="#0a0a0a", width=4)
+    for x, y in ((948, 320), (962, 252), (948, 372)):
+        s.circle(x, y, 5, RUST, 0.85)
+    # The hook over the bend.
+    s.path("M940,224 L940,246 C940,262 958,262 958,248", stroke=shade(RUST, -0.2), width=6, cap="round")
+
+
+def workshop_shell(s, r):
+    """The underground workshop: stone below, walls blackened by lamp oil
+    above, iron pipes along them, a concrete floor stained with oil."""
+    s.rect(0, 0, W, H, "#0e0f0d")
+    wall = "#4a4c44"
+    stone_side(s, r.left, wall, 8)
+    stone_side(s, r.right, wall, 8)
+    stone_blocks(s, r.x0, r.y0, r.x1, r.y1, wall, 40)
+    s.rect(r.x0, r.y0, r.x1 - r.x0, (r.y1 - r.y0) * 0.5,
+           s.linear(0, r.y0, 0, lerp(r.y0, r.y1, 0.5), [(0, OIL, 0.85), (1, OIL, 0)]))
+    floor = "#46443c"
+    s.poly([(0, H), (r.x0, r.y1), (r.x1, r.y1), (W, H)], s.linear(0, r.y1, 0, H, [(0, shade(floor, -0.4)), (1, floor)]))
+    for k in range(6):
+        cx, cy = r.floor_at(lerp(r.x0, r.x1, random.random()), lerp(r.y1 + 20, H, random.random()))
+        s.ellipse(cx, cy, random.uniform(40, 90), random.uniform(8, 18), OIL, 0.5)
+    joists(s, r, 5, "#3a3026")
+    # Iron pipes run along the back wall under the ceiling and down a corner.
+    s.line(r.x0, r.y0 + 40, r.x1, r.y0 + 40, IRON_D, 14, cap="butt")
+    s.line(r.x0, r.y0 + 36, r.x1, r.y0 + 36, shade(IRON_D, 0.4), 3, 0.6, cap="butt")
+    for x in range(int(r.x0) + 80, int(r.x1), 160):
+        s.rect(x - 6, r.y0 + 30, 12, 22, shade(IRON_D, -0.3))
+    s.line(r.x1 - 30, r.y0 + 40, r.x1 - 30, r.y1, IRON_D, 14, cap="butt")
+    for a, b in (((r.x0, r.y0), (r.x0, r.y1)), ((r.x1, r.y0), (r.x1, r.y1)), ((r.x0, r.y1), (0, H)),
+                 ((r.x1, r.y1), (W, H))):
+        s.line(a[0], a[1], b[0], b[1], INK, 3, 0.5)
+
+
+def draw_bg24(s):
+    r = Room((280, 110, 1000, 560))
+    workshop_shell(s, r)
+    # A board of tools on the left of the back wall: Seiji painted round
+    # each tool in white, and the shapes of the missing ones are empty.
+    s.rect(320, 190, 230, 200, "#3a3428", stroke="#1e1a14", width=4)
+    steel, handle, paint = "#9a9aa0", "#6a4a30", "#d8d4c8"
+    s.poly([(346, 208), (400, 208), (400, 268), (346, 280)], "none", stroke=paint, width=3)
+    s.poly([(352, 214), (394, 214), (394, 262), (352, 272)], steel)
+    s.rect(408, 210, 24, 80, "none", stroke=paint, width=3)
+    s.rect(470, 212, 12, 74, steel, stroke=paint, width=2)
+    s.rect(500, 212, 12, 74, steel, stroke=paint, width=2)
+    s.path("M350,300 L366,330 L358,376 M380,300 L366,330 L376,376", stroke=paint, width=4)
+    s.rect(416, 296, 32, 14, steel)
+    s.rect(428, 310, 9, 64, handle)
+    s.path("M476,300 L476,370 L530,370", stroke=paint, width=3)
+    s.path("M482,304 L482,364 L526,364", stroke=steel, width=8)
+    # The shelf of oil cans and tins on the right.
+    for y in (236, 336, 436):
+        s.rect(840, y, 130, 12, shade(TIMBER, -0.2))
+    for x, y, w, h, c in ((850, 236, 34, 52, "#5a6a4a"), (890, 236, 28, 40, RUST), (924, 236, 40, 60, "#4a4a4e"),
+                          (852, 336, 44, 56, "#6a3a28"), (900, 336, 30, 36, "#5a6a4a"), (934, 336, 32, 48, RUST),
+                          (848, 436, 60, 70, "#4a4a4e"), (914, 436, 48, 44, "#5a5a3a")):
+        s.rect(x, y - h, w, h, s.linear(x, 0, x + w, 0, [(0, shade(c, -0.4)), (0.5, c), (1, shade(c, -0.5))]), rx=3)
+        s.rect(x + w * 0.3, y - h - 8, w * 0.3, 8, shade(c, -0.3))
+    s.path("M868,448 C870,480 866,500 870,540", stroke=OIL, width=6, stroke_opacity=0.8)
+    # An oil drum in the left corner, a chain heaped beside it.
+    s.soft_shadow(200, 650, 90, 12, 0.7)
+    s.rect(120, 470, 160, 180, s.linear(120, 0, 280, 0, [(0, "#1e2a1e"), (0.45, "#4a5a44"), (1, "#1a221a")]))
+    for y in (520, 600):
+        s.rect(116, y, 168, 8, shade(RUST, -0.3))
+    s.ellipse(200, 470, 80, 16, "#2a342a", stroke="#141a14", width=3)
+    s.circle(236, 468, 8, "#0e120e")
+    s.path("M140,480 C150,520 136,560 146,600", stroke=RUST, width=4, stroke_opacity=0.6)
+    for k in range(9):
+        s.ellipse(310 + k * 12, 664 - (k % 3) * 5, 9, 5, "none", stroke="#5a5a5e", width=3)
+    # The old oil lamp hanging from a joist, its glass gone green.
+    s.line(640, 96, 640, 160, "#2a2a2a", 3)
+    s.path("M612,160 L668,160 L660,176 L620,176 Z", IRON_D)
+    s.path("M620,176 C600,196 600,236 620,252 L660,252 C680,236 680,196 660,176 Z",
+           s.radial(634, 206, 50, [(0, shade(LAMP_GREEN, 0.3)), (0.6, LAMP_GREEN), (1, shade(LAMP_GREEN, -0.5))]), 0.85)
+    s.path("M628,186 C618,204 618,226 626,240", stroke="#f0f8d8", width=4, stroke_opacity=0.5)
+    s.rect(612, 252, 56, 14, IRON_D)
+    s.glow(640, 214, 120, LAMP_GREEN, 0.18)
+    # A plank across two trestles against the back wall, tins of nails on it.
+    s.rect(600, 440, 200, 14, TIMBER)
+    for x in (620, 770):
+        s.path(f"M{x - 10},{560} L{x},{454} L{x + 10},{560}", stroke=shade(TIMBER, -0.3), width=6)
+    # Stains of oil on the floor, and where the floor shows under the
+    # heap, the concrete is lighter where nothing has stood for years.
+    s.ellipse(640, 610, 260, 60, "#5a5850", 0.35)
+    motes(s, 420, 160, 440, 380, 22, "#e0e8c8")
+
+
+def junk_heap(s):
+    """The heap: broken chairs and crates, planks, sheet iron, a cart wheel,
+    sacking and tins, piled over the middle of the floor."""
+    s.soft_shadow(640, 640, 330, 26, 0.8)
+    s.path("M330,650 C350,560 420,470 520,420 C600,384 700,380 780,420 C880,470 930,560 950,650 Z",
+           s.linear(0, 380, 0, 650, [(0, "#4a4032"), (1, "#2a241c")]))
+    # Sacking draped over the front of the heap.
+    s.path("M380,650 C400,590 460,560 540,566 C600,570 640,600 700,590 C760,580 820,600 860,650 Z", "#6a5a40")
+    for k in range(5):
+        s.path(f"M{420 + k * 90},{646} C{430 + k * 90},{616} {450 + k * 90},{596} {480 + k * 90},{590}",
+               stroke="#4a3e2c", width=2, stroke_opacity=0.7)
+    # Crates and planks.
+    s.poly([(420, 470), (560, 440), (580, 560), (440, 590)], "#7a5e3a", stroke="#3a2a1a", width=3)
+    for k in range(3):
+        s.line(424 + k * 4, 500 + k * 30, 566 + k * 4, 470 + k * 30, "#3a2a1a", 3)
+    s.line(470, 380, 860, 500, "#8a6a44", 16)
+    s.line(470, 380, 860, 500, "#5a4428", 3)
+    s.line(360, 560, 620, 400, "#6a5236", 14)
+    # A broken chair on its back, legs in the air.
+    s.poly([(700, 430), (820, 450), (810, 480), (690, 460)], "#5a3a24")
+    for x, y in ((702, 432), (812, 452)):
+        s.line(x, y, x - 20, y - 90, "#5a3a24", 9)
+    s.line(690, 460, 660, 520, "#5a3a24", 9)
+    # Sheet iron gone to rust, a cart wheel, tins.
+    s.poly([(600, 470), (720, 490), (700, 580), (580, 560)], shade(RUST, -0.2), stroke=shade(RUST, -0.5), width=3)
+    s.circle(840, 560, 62, "none", stroke="#3a2a1a", width=10)
+    s.circle(840, 560, 12, "#3a2a1a")
+    for k in range(8):
+        a = k * math.pi / 4
+        s.line(840, 560, 840 + 58 * math.cos(a), 560 + 58 * math.sin(a), "#4a3420", 5)
+    for x, y, c in ((500, 600, "#4a4a4e"), (540, 612, RUST), (760, 610, "#5a6a4a")):
+        s.ellipse(x, y, 20, 8, shade(c, -0.3))
+        s.rect(x - 20, y - 30, 40, 30, c)
+        s.ellipse(x, y - 30, 20, 8, shade(c, 0.2))
+    for _ in range(30):
+        s.circle(random.uniform(380, 900), random.uniform(440, 640), random.uniform(1, 3), "#a8a08a", 0.35)
+
+
+def draw_bg24_junk(s):
+    junk_heap(s)
+
+
+def draw_bg24_zuduze(s):
+    # Where the heap stood, burnt into the concrete: the shape of a small
+    # child lying curled on her side, head to the left, knees drawn up, one
+    # hand reaching out; darkest at the middle, soft at its edges like a
+    # shadow.
+    child = ("M562,574 C592,564 640,564 668,574 C700,568 732,572 744,590 C754,606 742,622 722,622 "
+             "C704,626 694,620 686,628 C660,636 620,634 592,630 C572,628 558,614 556,600 Z")
+    arm = "M596,626 C606,642 620,652 640,654 C652,655 660,650 656,644"
+    for grow, alpha in ((1.14, 0.1), (1.07, 0.16), (1.0, 0.3), (0.92, 0.4)):
+        g = f'<g transform="translate({650 * (1 - grow):.1f},{600 * (1 - grow):.1f}) scale({grow})">'
+        s.add(g + f'<path d="{child}" fill="#0a0806" fill-opacity="{alpha}"/>'
+              f'<circle cx="538" cy="588" r="24" fill="#0a0806" fill-opacity="{alpha}"/>'
+              f'<path d="{arm}" fill="none" stroke="#0a0806" stroke-opacity="{alpha}" stroke-width="14" '
+              f'stroke-linecap="round"/></g>')
+    # Soot smudged outward at the fingertips, as hands make it.
+    for x, y in ((662, 650), (670, 640)):
+        s.ellipse(x, y, 12, 6, "#0a0806", 0.25)
+
+
+def draw_bg24_bone(s):
+    # Small bones among scraps of pale blue cloth with a thread of red: the
+    # yukata and obi she wore for the festival.
+    cloth = "#8aa6c0"
+    s.path("M656,612 C676,598 714,598 736,606 C756,614 768,632 750,642 C726,652 690,650 668,640 Z", cloth, 0.75)
+    s.path("M664,616 C690,606 720,606 744,616", stroke="#b8322a", width=4, stroke_opacity=0.75)
+    bone = "#d8d0bc"
+    for x1, y1, x2, y2, wdt in ((668, 630, 716, 622, 5.5), (684, 642, 734, 638, 5), (720, 612, 756, 628, 4.5)):
+        s.line(x1, y1, x2, y2, shade(bone, -0.35), wdt + 3)
+        s.line(x1, y1, x2, y2, bone, wdt)
+        for x, y in ((x1, y1), (x2, y2)):
+            s.circle(x, y, wdt * 0.9, bone)
+    for k in range(4):
+        s.path(f"M{686 + k * 9},{606} q6,-9 10,0", stroke=bone, width=3)
+    s.glow(710, 626, 60, "#f2e6c8", 0.12)
+
+
+view("bg21", "Cellar, at the foot of the kitchen steps: shelves of jars, sacks slumped on the floor; the way back "
+     "up is the passage button on the move bar.", [
+         Obj("tap_bg21_tana", (436, 160, 428, 400), note="the shelves of jars"),
+         Obj("tap_bg21_fukuro", (836, 480, 250, 96), note="the sacks of rice and charcoal"),
+     ], light=Torch(660, 400, 720, 0.5))(draw_bg21)
+
+view("bg22", "Cellar, the far end: barrels on a rack, a crank handle on a hook, a low arch with steps going down.", [
+    Obj("tap_bg22_taru", (524, 330, 376, 280), note="the barrels"),
+    Obj("tap_bg22_kaidan", (340, 260, 140, 300), note="the low arch and the steps down to the workshop door"),
+    Obj("bg22_item15", (920, 176, 114, 290), draw_bg22_item15, note="the crank handle on its hook (item15)"),
+], light=Torch(720, 400, 720, 0.5))(draw_bg22)
+
+view("bg24", "Workshop, the back: a tool board, a shelf of oil cans, a lamp with green glass, and a heap of junk "
+     "over the middle of the floor.", [
+         Obj("tap_bg24_dougu", (310, 180, 250, 220), note="the tool board, the missing tools' outlines"),
+         Obj("tap_bg24_tana", (836, 166, 140, 290), note="the shelf of oil cans and tins"),
+         Obj("tap_bg24_lamp", (590, 110, 100, 160), note="the old oil lamp with green glass"),
+         Obj("bg24_zuduze", (470, 540, 340, 126), draw_bg24_zuduze, note="the scorched shape of a small child on the floor"),
+         Obj("bg24_bone", (652, 592, 120, 62), draw_bg24_bone, note="small bones among scraps of pale blue cloth"),
+         Obj("bg24_junk", (320, 370, 640, 300), draw_bg24_junk, note="the heap of junk over the floor"),
+     ], light=Torch(640, 440, 740, 0.5))(draw_bg24)
 
 
 # --- zoom views (assets/ZoomBg) ----------------------------------------------
