@@ -250,6 +250,66 @@ def draw_item09(s):
     s.glow(260, 140, 120, "#d8e4f0", 0.16)
 
 
+def draw_item12(s):
+    """Sayo's hairpin: a two-pronged pin of tortoiseshell, amber mottled
+    with brown, its head a small curved bar from which a silver bell hangs
+    on a short chain; dust of the workshop floor still on it."""
+    s.soft_shadow(206, 318, 150, 20, 0.5)
+    shell, dark = "#c8873a", "#5a2e14"
+    # The two prongs, tapering to their points at the lower left.
+    for dx, dy in ((0, 0), (18, 14)):
+        s.path(f"M{250 + dx},{118 + dy} L{96 + dx},{306 + dy} L{90 + dx},{300 + dy} L{240 + dx},{108 + dy} Z", shell,
+               stroke=dark, width=2)
+    # The head: a flattened arc joining the prongs, mottled like the shell.
+    s.path("M226,96 C250,78 292,84 304,110 C310,126 298,140 282,136 C270,118 250,112 232,120 Z", shell,
+           stroke=dark, width=3)
+    for x, y, r in ((252, 96, 8), (278, 100, 6), (292, 120, 5), (240, 110, 5), (180, 196, 6), (140, 246, 5),
+                    (206, 170, 4), (124, 276, 4)):
+        s.ellipse(x, y, r * 1.8, r * 1.2, dark, 0.22)
+        s.ellipse(x + 1, y, r * 1.1, r * 0.7, dark, 0.3)
+    s.path("M236,102 C256,88 284,90 296,108", stroke="#f4d8a0", width=3, stroke_opacity=0.6)
+    s.line(232, 128, 110, 286, "#f4d8a0", 2, 0.35)
+    # The bell on its chain, silver gone dull, its slit dark.
+    for k in range(4):
+        s.circle(292 + k * 3, 144 + k * 12, 4, "none", stroke="#a8acb4", width=2)
+    s.circle(304, 206, 26, s.radial(296, 196, 30, [(0, "#f0f2f6"), (0.6, "#b0b4bc"), (1, "#6a6e76")]),
+             stroke="#5a5e66", width=2)
+    s.line(286, 212, 322, 212, "#3a3c42", 4)
+    s.circle(304, 222, 4, "#2a2c30")
+    s.rect(298, 178, 12, 6, "#8a8e96")
+    # Fine grey dust in the mottling.
+    for x, y in ((160, 226), (198, 180), (120, 270), (286, 130), (318, 196)):
+        s.circle(x, y, 3, "#b8b4aa", 0.45)
+    s.glow(230, 160, 170, "#ffe0b0", 0.14)
+
+
+def draw_item15(s):
+    """The crank handle from the cellar: an iron Z, a square socket at the
+    end of the long shaft, black with old grease, the arm across and a
+    wooden grip worn smooth, rust in its pits."""
+    s.soft_shadow(200, 330, 170, 20, 0.5)
+    iron, outline = "#74747a", "#1c1c1e"
+    for width, colour in ((30, outline), (20, iron)):
+        s.path("M120,300 L120,150 L280,150", stroke=colour, width=width, cap="round")
+    s.line(114, 292, 114, 156, shade(iron, 0.55), 4, 0.7)
+    s.line(128, 144, 274, 144, shade(iron, 0.55), 4, 0.7)
+    # The grip standing up at the arm's end.
+    s.rect(262, 60, 38, 96, "#7a5634", rx=14, stroke=outline, width=4)
+    s.rect(270, 70, 9, 76, shade("#7a5634", 0.4), 0.7)
+    for y in (84, 104, 124):
+        s.line(264, y, 298, y + 2, shade("#7a5634", -0.35), 2, 0.6)
+    # The square socket, greasy, with a drip and a smear on the shaft.
+    s.rect(96, 294, 48, 56, "#141416", stroke=outline, width=4)
+    s.rect(108, 308, 24, 24, "#040404")
+    s.rect(100, 298, 10, 46, "#6a6a70", 0.5)
+    s.path("M120,350 C118,362 124,370 120,380", stroke="#0a0a0a", width=6, cap="round")
+    s.path("M116,286 C120,270 118,250 122,236", stroke="#0a0a0a", width=5, stroke_opacity=0.6)
+    rust = "#a8542a"
+    for x, y, r in ((120, 200, 7), (124, 250, 5), (180, 150, 6), (232, 152, 5), (120, 160, 5)):
+        s.circle(x, y, r, rust, 0.85)
+    s.glow(190, 200, 170, "#f2c98a", 0.12)
+
+
 ITEMS = {
     "item01": draw_item01,
     "item02": draw_item02,
@@ -260,6 +320,8 @@ ITEMS = {
     "item07": draw_item07,
     "item08": draw_item08,
     "item09": draw_item09,
+    "item12": draw_item12,
+    "item15": draw_item15,
 }
 
 

@@ -185,10 +185,11 @@ TEST_F(ShippedViews, TapAreasSendBgTapAndOnlyPermanentOnesStartShown) {
   }
 }
 
-// The items the first chapters give: an icon the header can mark and open,
-// and a close-up, both with their pictures.
+// The items the stages give: an icon the header can mark and open, and a
+// close-up, both with their pictures.
 TEST_F(ShippedViews, ItemsHaveAnIconAndACloseUp) {
-  for (const char* item : {"item01", "item02"}) {
+  for (const char* item : {"item01", "item02", "item03", "item04", "item05", "item06", "item07", "item08", "item09",
+                           "item12", "item15"}) {
     SCOPED_TRACE(item);
     engine::Log::clearHistory();
     engine::GameObject* box = engine_->createObject("header_itembox");
