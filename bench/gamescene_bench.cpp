@@ -32,6 +32,7 @@
 #include "engine/ui/Label.h"
 #include "game/GameComponents.h"
 #include "game/app/AppManager.h"
+#include "game/app/GameStatics.h"
 #include "game/app/GlobalData.h"
 #include "game/app/PPManager.h"
 #include "game/app/SceneLoadManager.h"
@@ -242,14 +243,7 @@ class ContentPack {
 
 // ---- the game ------------------------------------------------------------
 
-void resetStatics() {
-  game::SceneLoadManager::ResetInstance();
-  game::MainEventSystem::ResetStatics();
-  game::AppManager::ResetInstance();
-  game::AudioManager::resetInstance();
-  game::PPManager::resetInstance();
-  game::GlobalData::ResetStatics();
-}
+void resetStatics() { game::resetGameStatics(); }
 
 // An engine on the pack with the long-lived application objects, playing
 // main story stage 1-2.

@@ -6,6 +6,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/render/Renderer.h"
 #include "game/GameComponents.h"
+#include "game/app/GameStatics.h"
 #include "game/app/GlobalData.h"
 
 namespace player {
@@ -32,6 +33,9 @@ engine::EngineConfig engineConfig(GameOptions& options) {
 
 GameSession::GameSession(GameOptions options, double frameSeconds)
     : engine_(std::make_unique<engine::Engine>(engineConfig(options))) {
+  // A session starts the game as a fresh process does, whatever an earlier
+  // session in this process left behind.
+  game::resetGameStatics();
   engine_->platform().attach(*engine_);
   game::registerGameComponents(engine_->registry());
   if (options.registerMore) options.registerMore(engine_->registry());

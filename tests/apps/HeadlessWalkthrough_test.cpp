@@ -312,6 +312,24 @@ TEST(GameSession, SetsTheLanguageAndLoadsTheStartScene) {
   game::GlobalData::AppLanguage = before;
 }
 
+// A second session in the same process starts as a fresh game: the first
+// one's language and playing names do not carry over.
+TEST(GameSession, StartsFromTheGamesDefaultsWhateverAnEarlierSessionLeft) {
+  const fs::path assets = fs::path(ASHWOOD_FIXTURES_DIR) / "walkthrough";
+  {
+    player::GameOptions options;
+    options.assets = assets;
+    options.language = 2;
+    player::GameSession english(std::move(options));
+    game::GlobalData::sPlayingShortStoryName = "m-1";
+  }
+  player::GameOptions options;
+  options.assets = assets;
+  player::GameSession session(std::move(options));
+  EXPECT_EQ(game::GlobalData::AppLanguage, game::enumLanguage::Japanese);
+  EXPECT_EQ(game::GlobalData::sPlayingShortStoryName, "");
+}
+
 // The built executable: exit statuses of a passing and a failing script and
 // of bad arguments.
 TEST(AshwoodExecutable, ExitStatusTellsTheOutcome) {

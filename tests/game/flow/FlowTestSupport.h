@@ -21,6 +21,7 @@
 #include "game/GameComponents.h"
 #include "game/app/AppManager.h"
 #include "game/app/FadeMng.h"
+#include "game/app/GameStatics.h"
 #include "game/app/GlobalData.h"
 #include "game/app/GlobalText.h"
 #include "game/app/PPManager.h"
@@ -75,16 +76,7 @@ inline const fs::path& flowPack() {
   return pack.root;
 }
 
-inline void resetFlowStatics() {
-  SceneLoadManager::ResetInstance();
-  MainEventSystem::ResetStatics();
-  NotificationCenter::ResetDefaultCenter();
-  AppManager::ResetInstance();
-  AudioManager::resetInstance();
-  PPManager::resetInstance();
-  GlobalData::ResetStatics();
-  GlobalText::ResetStatics();
-}
+inline void resetFlowStatics() { resetGameStatics(); }
 
 class FlowTest : public ::testing::Test {
  protected:

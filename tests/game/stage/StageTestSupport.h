@@ -14,6 +14,7 @@
 #include "engine/ui/Label.h"
 #include "game/GameComponents.h"
 #include "game/app/AppManager.h"
+#include "game/app/GameStatics.h"
 #include "game/app/GlobalData.h"
 #include "game/app/PPManager.h"
 #include "game/app/SceneLoadManager.h"
@@ -28,14 +29,7 @@ namespace game::stage_testing {
 
 constexpr double kFrame = 0.05;
 
-inline void resetStageStatics() {
-  SceneLoadManager::ResetInstance();
-  MainEventSystem::ResetStatics();
-  AppManager::ResetInstance();
-  AudioManager::resetInstance();
-  PPManager::resetInstance();
-  GlobalData::ResetStatics();
-}
+inline void resetStageStatics() { resetGameStatics(); }
 
 class StageTest : public ::testing::Test {
  protected:
