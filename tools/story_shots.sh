@@ -9,7 +9,8 @@
 # cuckoo and the open drawer (tests/walkthroughs/story_2_1.walk);
 # and in side-m1/ every talk row of the side story m-1 by each of its three
 # branches with its menu, its two endings and its game over
-# (tests/walkthroughs/story_m_1_*.walk).
+# (tests/walkthroughs/story_m_1_*.walk); and in side-a1/ every talk row of
+# the side story a-1 and its last picture (tests/walkthroughs/story_a_1.walk).
 # Run from the repository root after a build:
 #
 #     bash tools/story_shots.sh [OUT_DIR]     # default: ./story-shots
@@ -39,5 +40,7 @@ for lang in eng jp; do
       --script "$root/tests/walkthroughs/story_m_1_$branch.walk" --shot-every-talk \
       --shots "$out/$lang/side-m1/$branch" | tail -1
   done
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-a1.sqlite" \
+    --script "$root/tests/walkthroughs/story_a_1.walk" --shot-every-talk --shots "$out/$lang/side-a1" | tail -1
 done
 echo "screenshots in $out/eng and $out/jp"

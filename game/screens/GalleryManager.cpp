@@ -48,20 +48,26 @@ void GalleryManager::start() {
     engine::Log::error(kChannel, "GalleryManager: no TitleManager on \"SceneManager\"");
     return;
   }
-  CloseSideStoryNotInPack(kAfterStoryButton, TitleManager::kAfterStory);
-  CloseSideStoryNotInPack(kLakeStoryButton, TitleManager::kLakeStory);
+  CloseSideStoryNotOpen(kAfterStoryButton, TitleManager::kAfterStory);
+  CloseSideStoryNotOpen(kLakeStoryButton, TitleManager::kLakeStory);
 }
 
 // A side story whose chapter is not in the pack yet would open an empty game
-// scene: its button is dimmed and takes no taps.
-void GalleryManager::CloseSideStoryNotInPack(std::string_view buttonPath, std::string_view story) {
+// scene, and the after story tells what follows the true ending: until
+// then their buttons are dimmed and take no taps.
+void GalleryManager::CloseSideStoryNotOpen(std::string_view buttonPath, std::string_view story) {
   engine::GameObject* object = gameObject().find(buttonPath);
   auto* button = object ? object->getComponent<UIButton>() : nullptr;
   if (!button) return;
-  const std::string missing = GC_TitleManager->SideStoryMissing(story);
-  if (missing.empty()) return;
-  engine::Log::info(kChannel, "GalleryManager: side story " + std::string(story) + " is not in this pack (" + missing +
-                                  "); its button is closed");
+  if (const std::string missing = GC_TitleManager->SideStoryMissing(story); !missing.empty()) {
+    engine::Log::info(kChannel, "GalleryManager: side story " + std::string(story) + " is not in this pack (" +
+                                    missing + "); its button is closed");
+  } else if (const std::string locked = GC_TitleManager->SideStoryLocked(story); !locked.empty()) {
+    engine::Log::info(kChannel, "GalleryManager: side story " + std::string(story) + " is not open yet (" + locked +
+                                    "); its button is closed");
+  } else {
+    return;
+  }
   button->IsInteractable_SetButtonColor(false, true, true);
 }
 

@@ -56,7 +56,7 @@ class GalleryManager : public ExtendedBehaviour {
   bool receive(std::string_view name, const engine::MessageArg& arg) override;
 
  private:
-  void CloseSideStoryNotInPack(std::string_view buttonPath, std::string_view story);
+  void CloseSideStoryNotOpen(std::string_view buttonPath, std::string_view story);
   void CloseProfile();
   void ShowProfileTexts(engine::GameObject& profile, int index);
   void NextSubPicture();

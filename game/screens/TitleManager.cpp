@@ -397,6 +397,11 @@ std::string TitleManager::SideStoryMissing(std::string_view story) {
   return "";
 }
 
+std::string TitleManager::SideStoryLocked(std::string_view story) {
+  if (story == kAfterStory && prefInt(PPKey::Clear_trueEnd) != 1) return "the true ending is not reached yet";
+  return "";
+}
+
 void TitleManager::goToSideStory(std::string_view story) {
   AppManager* app = AppManager::instance();
   if (!app) return;

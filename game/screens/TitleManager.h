@@ -73,6 +73,10 @@ class TitleManager : public WaitBehaviour {
   // chapter has not been written yet is not entered (the gallery closes its
   // button); "" when it can, else what is missing.
   std::string SideStoryMissing(std::string_view story);
+  // Whether the player may choose the side story yet: the after story is
+  // the true ending's epilogue and opens once that ending has been reached
+  // (the saved "int_Clear_trueEnd"); "" when it may, else why not.
+  std::string SideStoryLocked(std::string_view story);
   void changeHideBtn();
   void hideAll();
   void showAll();

@@ -1,5 +1,5 @@
-// The shipped story so far, one walkthrough per stage, and the side story
-// m-1, one per branch, each played in both languages: the same taps reach
+// The shipped story so far, one walkthrough per stage, the side story m-1,
+// one per branch, and the side story a-1, each played in both languages: the same taps reach
 // the same talks, views, items and saved keys whichever folder the tables
 // are read from.
 #include <gtest/gtest.h>
@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(SideStoryLakeInSummer, StoryWalk,
                          ::testing::Combine(::testing::Values("m_1_heron", "m_1_reflection", "m_1_push"),
                                             ::testing::Values(1, 2)),
                          caseName);
+
+// The side story a-1, from the gallery through to the title.
+INSTANTIATE_TEST_SUITE_P(SideStoryOneYearLater, StoryWalk,
+                         ::testing::Combine(::testing::Values("a_1"), ::testing::Values(1, 2)), caseName);
 
 // The text of a walkthrough of tests/walkthroughs without its "start stage"
 // line, so that it goes on from wherever the run before it left the game.

@@ -5,11 +5,15 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
 #include "engine/tween/AuthoredTween.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Button.h"
+#include "game/app/FadeMng.h"
 #include "game/audio/AudioManager.h"
+#include "game/effects/EffectManager.h"
 #include "game/items/ItemManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/StageBase.h"
@@ -264,6 +268,47 @@ bool gameOverAfter(StageBase& stage, const std::string& talkTag) {
 void hideHeader(StageBase& stage) {
   ItemManager* items = stage.GC_ItemManager.get();
   if (items) setShown(items->goHeaderGroup.get(), false);
+}
+
+void sideStoryStart(StageBase& stage) {
+  hideHeader(stage);
+  stage.bCustumMoveMenu = true;
+  stage.bMoveNoPossible = true;
+  SM_Game* scene = stage.GC_GameManager.get();
+  if (engine::GameObject* top = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlTop) : nullptr) {
+    setShown(top->find("Header/HintBtn"), false);
+  }
+}
+
+engine::GameObject* middlePanel(StageBase& stage) {
+  SM_Game* scene = stage.GC_GameManager.get();
+  return scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
+}
+
+void hideUpperAndLowerLayers(StageBase& stage) {
+  SM_Game* scene = stage.GC_GameManager.get();
+  if (!scene) return;
+  setShown(scene->GetPanel(InstPosPanel::Panel_GameUIlTop), false);
+  setShown(scene->GetPanel(InstPosPanel::Panel_GameUIlBottom), false);
+}
+
+void whiteFadeOutIn(StageBase& stage, float seconds, std::function<void()> atMiddle, std::function<void()> atEnd) {
+  if (TalkManager* t = stage.talk()) t->bMoveBtnLock = true;
+  EffectManager* effects = stage.GC_EffectManager.get();
+  FadeMng* fade = effects ? effects->fmAll.get() : nullptr;
+  if (!fade) {
+    engine::Log::error("stage", std::string(stage.typeName()) + ": no whole-screen fade; what follows shows without it");
+    atMiddle();
+    if (atEnd) atEnd();
+    return;
+  }
+  effects->InitFade();
+  effects->setFadeType("w", "");
+  engine::Ref<EffectManager> effectsRef(effects);
+  fade->Fade_WrappingSwitchBtAction(seconds, seconds, std::move(atMiddle), [effectsRef, atEnd = std::move(atEnd)] {
+    if (EffectManager* fx = effectsRef.get()) fx->InitFade();
+    if (atEnd) atEnd();
+  });
 }
 
 void fadeStillLayer(StageBase& stage, const std::string& layer, bool in) {

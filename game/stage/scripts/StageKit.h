@@ -85,6 +85,25 @@ bool gameOverAfter(StageBase& stage, const std::string& talkTag);
 // Hides the header group (the prologue explores nothing).
 void hideHeader(StageBase& stage);
 
+// The start of a side story: nothing to explore, so the header group is
+// hidden, the talk engine leaves the move bar and the move menu's button
+// alone, and the hint button (the side stories have no walkthrough page,
+// so its pop-up's only button would do nothing) is put away.
+void sideStoryStart(StageBase& stage);
+
+// The game scene's middle layer panel (views, portraits, stills, endings).
+engine::GameObject* middlePanel(StageBase& stage);
+// Puts away the interface layers above and below the middle one (the
+// header, the move bar and the talk window), as an ending does.
+void hideUpperAndLowerLayers(StageBase& stage);
+
+// A white fade of the whole screen out and back in, `seconds` each way,
+// with `atMiddle` run while the screen is white and `atEnd` (if given) once
+// it is uncovered; the move bar is locked. Without the whole-screen fade
+// both run at once (logged).
+void whiteFadeOutIn(StageBase& stage, float seconds, std::function<void()> atMiddle,
+                    std::function<void()> atEnd = {});
+
 // Fades the still viewer's picture layer ("Img2" or "Img3") in from clear
 // or out, over 0.4 s: the prologue's apparitions.
 void fadeStillLayer(StageBase& stage, const std::string& layer, bool in);

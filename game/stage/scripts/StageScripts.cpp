@@ -20,6 +20,7 @@
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
 #include "game/stage/scripts/still_event_26.h"
+#include "game/stage/scripts/gojitudan_script.h"
 #include "game/stage/scripts/mizugiMenu.h"
 #include "game/stage/scripts/mizugi_script.h"
 
@@ -39,6 +40,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_3_2>("Stg_3_2");
   registry.addShipped<Stg_3_3>("Stg_3_3");
   registry.addShipped<mizugi_script>("mizugi_script");
+  registry.addShipped<gojitudan_script>("gojitudan_script");
 }
 
 void registerStageScriptComponents(engine::ComponentRegistry& registry) {

@@ -2,8 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "game/app/FadeMng.h"
-#include "game/effects/EffectManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/gameover/gameOverManager.h"
 #include "game/stage/scripts/StageKit.h"
@@ -17,33 +15,13 @@ namespace {
 
 constexpr std::string_view kChannel = "stage";
 
-void setShown(engine::GameObject* object, bool shown) {
-  if (object) object->setActive(shown);
-}
-
 }  // namespace
 
 StageScriptNeeds mizugi_script::Needs() {
   return {.talkTags = {"s1", "s2", "s3", "s4"}, .talkTable = "SubStory/m-1"};
 }
 
-void mizugi_script::vir_Start() {
-  kit::hideHeader(*this);
-  // Nothing to explore: the talk engine leaves the move bar and the move
-  // menu's button alone.
-  bCustumMoveMenu = true;
-  bMoveNoPossible = true;
-  // The side stories have no walkthrough page, so the hint button would
-  // open a pop-up whose only button does nothing.
-  if (engine::GameObject* top = GC_GameManager ? GC_GameManager->GetPanel(InstPosPanel::Panel_GameUIlTop) : nullptr) {
-    setShown(top->find("Header/HintBtn"), false);
-  }
-}
-
-engine::GameObject* mizugi_script::middlePanel() const {
-  SM_Game* scene = GC_GameManager.get();
-  return scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
-}
+void mizugi_script::vir_Start() { kit::sideStoryStart(*this); }
 
 void mizugi_script::vir_chkCustumTag(const std::string& tag) {
   if (tag == "eventbg") {
@@ -90,40 +68,20 @@ bool mizugi_script::vir_EndTalkOption(const std::string& talkTag) {
 
 void mizugi_script::showTheoryMenu() {
   if (TalkManager* t = talk()) t->bMoveBtnLock = true;
-  if (engine::GameObject* middle = middlePanel()) uGUITools::AddChildOriginal(engine(), middle, kMenuTemplate);
+  if (engine::GameObject* middle = kit::middlePanel(*this)) uGUITools::AddChildOriginal(engine(), middle, kMenuTemplate);
 }
 
 void mizugi_script::fadeToEnding(std::string_view path) {
-  if (TalkManager* t = talk()) t->bMoveBtnLock = true;
-  EffectManager* effects = GC_EffectManager.get();
-  FadeMng* fade = effects ? effects->fmAll.get() : nullptr;
-  if (!fade) {
-    engine::Log::error(kChannel, "mizugi_script: no whole-screen fade; the ending shows without it");
-    showEnding(path);
-    return;
-  }
-  effects->InitFade();
-  effects->setFadeType("w", "");
   engine::Ref<mizugi_script> self(this);
-  std::string ending(path);
-  fade->Fade_WrappingSwitchBtAction(
-      kEndingFadeSeconds, kEndingFadeSeconds,
-      [self, ending] {
-        if (mizugi_script* script = self.get()) script->showEnding(ending);
-      },
-      [self] {
-        mizugi_script* script = self.get();
-        if (EffectManager* fx = script ? script->GC_EffectManager.get() : nullptr) fx->InitFade();
-      });
+  kit::whiteFadeOutIn(*this, kEndingFadeSeconds, [self, ending = std::string(path)] {
+    if (mizugi_script* script = self.get()) script->showEnding(ending);
+  });
 }
 
 void mizugi_script::showEnding(std::string_view path) {
   if (TalkManager* t = talk()) t->endTalk();
-  SM_Game* scene = GC_GameManager.get();
-  if (engine::GameObject* middle = middlePanel()) eventObj = uGUITools::AddChildOriginal(engine(), middle, path);
-  if (!scene) return;
-  setShown(scene->GetPanel(InstPosPanel::Panel_GameUIlTop), false);
-  setShown(scene->GetPanel(InstPosPanel::Panel_GameUIlBottom), false);
+  if (engine::GameObject* middle = kit::middlePanel(*this)) eventObj = uGUITools::AddChildOriginal(engine(), middle, path);
+  kit::hideUpperAndLowerLayers(*this);
 }
 
 void mizugi_script::showGameOver() {
@@ -133,7 +91,7 @@ void mizugi_script::showGameOver() {
     t->bMoveBtnLock = true;
     t->endTalk();
   }
-  if (engine::GameObject* middle = middlePanel()) {
+  if (engine::GameObject* middle = kit::middlePanel(*this)) {
     eventObj = uGUITools::AddChildOriginal(engine(), middle, gameOverManager::kSideStoryTemplate);
   }
 }

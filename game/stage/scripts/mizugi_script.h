@@ -38,7 +38,6 @@ class mizugi_script : public StageBase {
   void showEnding(std::string_view path);
   void showGameOver();
   void showSplashOnNagi(bool shown);
-  engine::GameObject* middlePanel() const;
 };
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The portraits and stills of the shipped pack: every portrait picture (body,
 // face and the five blink frames of its slot) and every still that the talk
-// scripts of chapters 0 and 1 and of the side story m-1 name exists,
+// scripts of chapters 0 and 1 and of the side stories m-1 and a-1 name exists,
 // decodes with the real picture decoder, and has the size its slot
 // stretches it to, so that the layers of a portrait line up and a still
 // fills the screen undistorted. The same holds for the chapter clear
@@ -32,7 +32,8 @@ const fs::path kShippedAssets = fs::path(ASHWOOD_SOURCE_DIR) / "assets";
 const char* const kLanguages[] = {"CsvEng", "CsvJP"};
 // The talk scripts checked, after the language folder.
 const char* const kTalkScripts[] = {"MainStory/0-1", "MainStory/0-2", "MainStory/0-3", "MainStory/1-1",
-                                    "MainStory/1-2", "MainStory/1-3", "MainStory/2-1", "SubStory/m-1"};
+                                    "MainStory/1-2", "MainStory/1-3", "MainStory/2-1", "SubStory/m-1",
+                                    "SubStory/a-1"};
 
 // The sizes the game scene gives its portrait slots and the still layers.
 constexpr int kSlotWidth = 500, kSlotHeight = 620;
@@ -166,14 +167,15 @@ TEST_F(PackPictures, EveryPortraitAndStillTheFirstChaptersNameLoadsAtItsSlotSize
 // 0 to 6, and an ending shows the pictures its template names: a picture
 // that is missing would draw nothing at all there. The ending's own picture
 // and the end roll's last picture fill the screen. So do the side story's
-// endings, its theory menu and its game-over pop-up.
+// endings, its theory menu and its game-over pop-up, and the other side
+// story's last picture.
 TEST_F(PackPictures, TheChapterClearAndEndingPicturesLoadAtTheSizeTheyAreShown) {
   for (int chapter = 0; chapter <= 6; ++chapter) {
     expectLoads("Gallery/clear_cat_" + std::to_string(chapter), Wanted{"the result screen", kClearWidth, kClearHeight});
   }
   for (const std::string name : {"ending/trueEnd", "ending/normalEnd1", "ending/normalEnd2", "endroll/endroll",
                                  "ending/mizugiED1", "ending/mizugiED2", "Game/mizugiMenu",
-                                 "Effect/gameOverPopUp_mizugi"}) {
+                                 "Effect/gameOverPopUp_mizugi", "Effect/event63"}) {
     std::ifstream file(kShippedAssets / (name + ".json"));
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     ASSERT_FALSE(text.empty()) << name;
@@ -183,7 +185,8 @@ TEST_F(PackPictures, TheChapterClearAndEndingPicturesLoadAtTheSizeTheyAreShown) 
     collectSprites(*root, "/", sprites);
     EXPECT_FALSE(sprites.empty()) << name;
     for (const auto& [object, sprite] : sprites) {
-      const bool fullScreen = (object == "/" && name.starts_with("ending/")) || object == "LastImage";
+      const bool fullScreen =
+          (object == "/" && (name.starts_with("ending/") || name == "Effect/event63")) || object == "LastImage";
       expectLoads(sprite, fullScreen ? Wanted{name + " " + object, kScreenWidth, kScreenHeight}
                                      : Wanted{name + " " + object});
     }

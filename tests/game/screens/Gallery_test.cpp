@@ -263,6 +263,8 @@ class SideStories : public Gallery {
 
   engine::GameObject& lakeButton() { return *gallery->gameObject().find(GalleryManager::kLakeStoryButton); }
   bool lakeButtonOpen() { return lakeButton().getComponent<engine::Button>()->interactable(); }
+  engine::GameObject& afterButton() { return *gallery->gameObject().find(GalleryManager::kAfterStoryButton); }
+  bool afterButtonOpen() { return afterButton().getComponent<engine::Button>()->interactable(); }
 };
 
 class SideStoryNotInPack : public SideStories {
@@ -276,6 +278,23 @@ TEST_F(SideStories, AStoryInThePackIsEnteredFromItsButton) {
   tap(lakeButton());
   ASSERT_TRUE(reach("Game"));
   EXPECT_EQ(GlobalData::sPlayingShortStoryName, "m-1");
+}
+
+// The after story is the true ending's epilogue: closed before that ending,
+// whatever else the player has cleared, and open after it.
+TEST_F(SideStories, TheAfterStoryIsClosedBeforeTheTrueEnding) {
+  openGallery(false);
+  EXPECT_FALSE(afterButtonOpen());
+  EXPECT_EQ(loggedCount("side story a-1 is not open yet (the true ending is not reached yet)"), 1);
+  EXPECT_TRUE(lakeButtonOpen()) << "the lake story has no such condition";
+}
+
+TEST_F(SideStories, TheAfterStoryIsEnteredAfterTheTrueEnding) {
+  openGallery(true);
+  ASSERT_TRUE(afterButtonOpen());
+  tap(afterButton());
+  ASSERT_TRUE(reach("Game"));
+  EXPECT_EQ(GlobalData::sPlayingShortStoryName, "a-1");
 }
 
 TEST_F(SideStoryNotInPack, ItsButtonIsClosedAndNothingStartsIt) {
