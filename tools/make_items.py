@@ -14,6 +14,7 @@ An item is drawn once, in a 400 x 400 frame: the close-up uses it as it is,
 the icon the same drawing on a small dark tile so that it reads at 76 px.
 """
 import json
+import math
 import sys
 from pathlib import Path
 
@@ -310,6 +311,122 @@ def draw_item15(s):
     s.glow(190, 200, 170, "#f2c98a", 0.12)
 
 
+LACQUER = "#16100e"
+LACQUER_RED = "#6a1a14"
+MAKIE = "#d8b45a"       # gold lacquer pictures
+SILK = "#f2eee6"
+# The lacquered box's top face and its well; its lid slides out to the
+# left along grooves, all the way off the well.
+BOX13_TOP = [(78, 150), (322, 150), (338, 246), (62, 246)]
+BOX13_WELL = [(92, 160), (308, 160), (320, 238), (80, 238)]
+
+
+def draw_makie_grass(s, x, y, scale=1.0):
+    """Autumn grasses and a crescent moon in gold, the box's decoration."""
+    for k in range(5):
+        s.path(f"M{x + k * 14 * scale},{y} C{x + k * 14 * scale - 4},{y - 30 * scale} "
+               f"{x + k * 14 * scale + 10},{y - 50 * scale} {x + k * 14 * scale + 22 * scale},{y - 60 * scale}",
+               stroke=MAKIE, width=2.5 * scale)
+    s.path(f"M{x + 120 * scale},{y - 70 * scale} a{18 * scale},{18 * scale} 0 1,0 {14 * scale},{30 * scale} "
+           f"a{13 * scale},{13 * scale} 0 1,1 {-14 * scale},{-30 * scale} Z", MAKIE)
+
+
+def draw_handkerchief(s, x, y, w, h, corner=True):
+    """Folded white silk; in its corner a small stitched flower in red and
+    a line of red stitches beside it (the name the talk reads out)."""
+    s.poly([(x, y + 6), (x + w, y), (x + w + 4, y + h), (x + 4, y + h + 4)], SILK, stroke="#c8c0b4", width=2)
+    s.path(f"M{x + 10},{y + h * 0.45} C{x + w * 0.4},{y + h * 0.38} {x + w * 0.6},{y + h * 0.52} {x + w - 6},{y + h * 0.44}",
+           stroke="#d8d2c8", width=3)
+    s.path(f"M{x + w * 0.2},{y + 4} C{x + w * 0.24},{y + h * 0.4} {x + w * 0.16},{y + h * 0.7} {x + w * 0.22},{y + h}",
+           stroke="#dcd6cc", width=2)
+    if corner:
+        fx, fy = x + w - 34, y + h - 26
+        for k in range(5):
+            a = k * 2 * 3.14159 / 5
+            s.circle(fx + 7 * math.cos(a), fy + 7 * math.sin(a), 4.5, "#c8322a")
+        s.circle(fx, fy, 3, "#e0a020")
+        s.path(f"M{fx - 70},{fy + 2} l6,-6 l6,8 l6,-8 l6,8 l8,-4 l6,6 l6,-8 l6,6", stroke="#c8322a", width=2)
+        s.path(f"M{x + 4},{y + h - 6} L{x + w},{y + h - 10}", stroke="#e4ddd0", width=1.5)
+
+
+def draw_item13_box(s, with_lid):
+    """The lacquered box: black with a red inner lip, its sides gold-edged;
+    inside, on a red lining, Fumie's handkerchief folded small."""
+    s.soft_shadow(200, 314, 170, 24, 0.5)
+    s.poly([(62, 246), (338, 246), (338, 300), (62, 300)],
+           s.linear(0, 246, 0, 300, [(0, "#2a1e1a"), (1, LACQUER)]))
+    s.line(62, 298, 338, 298, MAKIE, 2)
+    draw_makie_grass(s, 90, 292, 0.5)
+    s.poly(BOX13_TOP, LACQUER, stroke=MAKIE, width=2.5)
+    s.poly(BOX13_WELL, LACQUER_RED)
+    s.poly([(92, 160), (308, 160), (310, 172), (91, 172)], shade(LACQUER_RED, -0.4))
+    draw_handkerchief(s, 120, 176, 160, 54)
+    if with_lid:
+        draw_item13_lid(s)
+    s.line(62, 246, 338, 246, "#5a4a40", 2)
+
+
+def draw_item13_lid(s):
+    """The lid: black lacquer with grasses and the moon in gold, a bright
+    line along its right edge where the finger pushes it."""
+    s.poly(BOX13_TOP, s.linear(78, 150, 338, 246, [(0, "#2a2222"), (0.6, LACQUER), (1, "#0a0808")]),
+           stroke=MAKIE, width=3)
+    draw_makie_grass(s, 110, 236, 1.0)
+    s.path("M96,162 C150,156 220,158 300,160", stroke="#ffffff", width=4, stroke_opacity=0.18)
+    s.line(322, 152, 336, 244, "#f0d890", 3, 0.8)
+
+
+def draw_item13(s):
+    """The lacquered box with its lid shut (the icon)."""
+    draw_item13_box(s, with_lid=True)
+
+
+def draw_item14(s):
+    """Fumie's handkerchief, unfolded once: white silk, the stitched
+    flower and the red stitches of Sayo's name in the corner, a smudge of
+    soot where it wiped the door."""
+    s.soft_shadow(200, 300, 160, 20, 0.45)
+    draw_handkerchief(s, 70, 110, 260, 180)
+    s.path("M92,126 C104,120 120,124 128,132", stroke="#c8c0b4", width=2)
+    s.ellipse(150, 170, 40, 20, "#2a2220", 0.18)
+
+
+def draw_item16(s):
+    """The paper lantern, number seven, folded half shut on its handle:
+    white paper on bamboo ribs, black caps, a red seven."""
+    s.soft_shadow(200, 334, 110, 18, 0.5)
+    s.line(200, 54, 200, 96, "#8a6a40", 6)
+    s.path("M160,54 C180,40 220,40 240,54", stroke="#8a6a40", width=6)
+    s.ellipse(200, 210, 110, 120, "#f4eedc", stroke="#b8a888", width=3)
+    for k in range(1, 8):
+        yy = 90 + k * 30
+        half = 110 * math.sqrt(max(0, 1 - ((yy - 210) / 120) ** 2))
+        s.line(200 - half, yy, 200 + half, yy, "#b8a888", 2)
+    s.rect(150, 88, 100, 18, "#1a1410")
+    s.rect(150, 316, 100, 18, "#1a1410")
+    s.path("M170,160 L230,160 L190,270", stroke="#b8322a", width=16, cap="round")
+    s.glow(200, 210, 150, "#fff0c8", 0.12)
+
+
+def draw_item17(s):
+    """Seiji's diary: an indigo cloth-bound notebook, its corners rubbed
+    pale, a paper label with lines of brushwork, a red ribbon marker and
+    the page edges gone brown."""
+    s.soft_shadow(206, 320, 150, 20, 0.5)
+    s.poly([(100, 96), (300, 84), (316, 300), (116, 314)], "#2a3450", stroke="#141a2a", width=4)
+    s.poly([(116, 314), (316, 300), (318, 312), (118, 326)], "#d8ccb0")
+    s.poly([(300, 84), (316, 300), (322, 298), (306, 84)], "#d0c4a8")
+    for cx, cy in ((104, 100), (296, 88), (312, 296), (120, 310)):
+        s.circle(cx, cy, 10, "#5a6480", 0.7)
+    s.poly([(150, 120), (250, 114), (256, 190), (156, 196)], "#ece6d6", stroke="#a89c84", width=2)
+    # Two columns of brushwork, written top to bottom.
+    for k, strokes in enumerate(((132, 146, 160, 176), (136, 154, 170))):
+        for n, y in enumerate(strokes):
+            s.line(224 - k * 36 - n % 2 * 6, y, 224 - k * 36 + 12 + n % 2 * 4, y + 6, "#2a2420", 4)
+    s.path("M260,300 C262,330 254,350 262,372", stroke="#9a2a2a", width=8)
+    s.path("M140,230 C200,224 260,222 300,220", stroke="#3a4466", width=3)
+
+
 ITEMS = {
     "item01": draw_item01,
     "item02": draw_item02,
@@ -322,7 +439,15 @@ ITEMS = {
     "item09": draw_item09,
     "item12": draw_item12,
     "item15": draw_item15,
+    "item13": draw_item13,
+    "item14": draw_item14,
+    "item16": draw_item16,
+    "item17": draw_item17,
 }
+
+# Close-ups drawn in parts: the open box as the close-up's own picture and
+# its lid as a child picture above it.
+LIDDED = ("item04", "item13")
 
 
 def picture(draw, tile):
@@ -357,25 +482,40 @@ def icon_template(item):
     }
 
 
-def box_closeup_template():
-    """The box's close-up: the open box under its lid "item04_futa", which a
-    tap sends to the stage script and whose tweens slide it off to the right
-    and fade it; "itemMainMask" lights the lid's edge on the first look."""
-    template = closeup_template("item04")
-    template["components"][0]["sprite"] = "itemZm/item04_open"
-    tap = {"type": "BtnMng", "BtnTarget": "FindObject", "stFindPath": "SceneManager", "strFuncName": "bgTap",
-           "DataType": "SceneObject", "goFuncTartget": "."}
-    template["children"] = [
-        {"name": "item04_futa", "rect": {"stretch": True},
-         "components": [{"type": "Image", "sprite": "itemZm/item04_futa"}, tap,
-                        {"type": "TweenAnimation", "id": "item04_futa", "tween": "anchorPos", "to": [230, 0],
-                         "relative": True, "duration": 0.9, "ease": "InOutCubic", "autoplay": False},
-                        {"type": "TweenAnimation", "id": "item04_futa_color", "tween": "fade", "to": 0,
-                         "duration": 0.9, "delay": 0.1, "ease": "InQuad", "autoplay": False}]},
-        {"name": "itemMainMask", "active": False, "rect": {"stretch": True},
-         "components": [{"type": "Image", "sprite": "itemZm/item04_seam", "raycastTarget": False}]},
-    ]
+def tap_button():
+    """Sends a tap on the object to the stage script (bgTap on "SceneManager")."""
+    return {"type": "BtnMng", "BtnTarget": "FindObject", "stFindPath": "SceneManager", "strFuncName": "bgTap",
+            "DataType": "SceneObject", "goFuncTartget": "."}
+
+
+def lidded_closeup_template(item, lid_components=(), more_children=()):
+    """A box's close-up drawn in two parts: the open box "itemZm/<id>_open"
+    as the close-up's own picture and, above it, its lid "<id>_futa", which
+    takes taps for the stage script."""
+    template = closeup_template(item)
+    template["components"][0]["sprite"] = f"itemZm/{item}_open"
+    lid = {"name": f"{item}_futa", "rect": {"stretch": True},
+           "components": [{"type": "Image", "sprite": f"itemZm/{item}_futa"}, tap_button()] + list(lid_components)}
+    template["children"] = [lid] + list(more_children)
     return template
+
+
+def box_closeup_template():
+    """The wooden box: its lid's tweens slide it off to the right and fade
+    it; "itemMainMask" lights the lid's edge on the first look."""
+    return lidded_closeup_template("item04", [
+        {"type": "TweenAnimation", "id": "item04_futa", "tween": "anchorPos", "to": [230, 0],
+         "relative": True, "duration": 0.9, "ease": "InOutCubic", "autoplay": False},
+        {"type": "TweenAnimation", "id": "item04_futa_color", "tween": "fade", "to": 0,
+         "duration": 0.9, "delay": 0.1, "ease": "InQuad", "autoplay": False}], [
+        {"name": "itemMainMask", "active": False, "rect": {"stretch": True},
+         "components": [{"type": "Image", "sprite": "itemZm/item04_seam", "raycastTarget": False}]}])
+
+
+def lacquered_box_closeup_template():
+    """The lacquered box: the stage slides its lid left (a swipe, then a
+    tap) until it is clear of the box and the handkerchief inside shows."""
+    return lidded_closeup_template("item13")
 
 
 def closeup_template(item):
@@ -393,16 +533,23 @@ def main():
     (ROOT / "icon" / "icon_select.svg").write_text(select_mark())
     for item, draw in ITEMS.items():
         (ROOT / "icon" / f"icon_{item}.svg").write_text(picture(draw, tile=True))
-        if item != "item04":  # the box's close-up is drawn in parts below
+        if item not in LIDDED:  # drawn in parts below
             (ROOT / "itemZm" / f"{item}.svg").write_text(picture(draw, tile=False))
         (ROOT / "icon" / f"icon_{item}.json").write_text(json.dumps(icon_template(item), indent=1) + "\n")
-        template = box_closeup_template() if item == "item04" else closeup_template(item)
+        template = {"item04": box_closeup_template, "item13": lacquered_box_closeup_template}.get(
+            item, lambda: closeup_template(item))()
         (ROOT / "itemZm" / f"{item}.json").write_text(json.dumps(template, indent=1) + "\n")
     open_box = Svg(SIZE, SIZE)
     draw_item04_box(open_box, with_lid=False)
     (ROOT / "itemZm" / "item04_open.svg").write_text(open_box.text())
     (ROOT / "itemZm" / "item04_futa.svg").write_text(lid_picture())
     (ROOT / "itemZm" / "item04_seam.svg").write_text(lid_seam_picture())
+    open_box = Svg(SIZE, SIZE)
+    draw_item13_box(open_box, with_lid=False)
+    (ROOT / "itemZm" / "item13_open.svg").write_text(open_box.text())
+    lid = Svg(SIZE, SIZE)
+    draw_item13_lid(lid)
+    (ROOT / "itemZm" / "item13_futa.svg").write_text(lid.text())
     print(f"wrote {len(ITEMS)} items into {ROOT / 'icon'} and {ROOT / 'itemZm'}")
 
 

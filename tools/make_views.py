@@ -2896,6 +2896,757 @@ def write_zooms():
                              ("bg15_Zoom_item07", (520, 260, 240, 100), draw_organ_key_item)):
         (folder / f"{name}.svg").write_text(part_picture(rect, draw))
 
+# --- Sayo's room (bg19, bg20): pastel pink and sky blue, soot black ----------
+PINK = "#d4a2ae"        # Sayo's wallpaper
+SKY = "#9cbcd8"         # its stripes and clouds, the curtains
+SOOT = "#100c0b"        # the room's accent: the fire's soot
+DOOR_WHITE = "#e6e0d4"  # Sayo's door, painted white
+
+
+def sayo_shell(s, r):
+    """Sayo's room: pink paper with sky-blue stripes and small clouds, a
+    white skirting, and the soot of the fire rolled along the ceiling and
+    down the top of every wall."""
+    r.shell(s, PINK, "#8a6a4e", "#3a3034", side=shade(PINK, -0.15), boards="#5a4230")
+    r.wallpaper(s, SKY, 46, 0.35)
+    for k in range(9):
+        cx = lerp(r.x0 + 50, r.x1 - 50, k / 8)
+        cy = lerp(r.y0, r.y1, 0.48 + 0.14 * (k % 3))
+        for dx, dy, rad in ((-10, 2, 9), (0, -4, 12), (11, 1, 9)):
+            s.circle(cx + dx, cy + dy, rad, "#f4f2ee", 0.55)
+    r.skirting(s, "#e4ddd0")
+    # Soot: black at the ceiling, thinning down the walls in tongues.
+    s.rect(0, 0, W, r.y0 + 10, SOOT, 0.75)
+    s.rect(r.x0, r.y0, r.x1 - r.x0, (r.y1 - r.y0) * 0.45,
+           s.linear(0, r.y0, 0, r.y0 + (r.y1 - r.y0) * 0.45, [(0, SOOT, 0.95), (0.55, SOOT, 0.55), (1, SOOT, 0)]))
+    for side in (r.left, r.right):
+        s.poly([side(0, 0), side(1, 0), side(1, 0.42), side(0, 0.3)],
+               s.linear(0, 0, 0, r.y0 + 200, [(0, SOOT, 0.95), (1, SOOT, 0)]))
+    for k in range(14):
+        x = random.uniform(r.x0 + 20, r.x1 - 20)
+        top = r.y0 + (r.y1 - r.y0) * 0.3
+        length = random.uniform(40, 120)
+        s.path(f"M{x - 14},{top} C{x - 8},{top + length * 0.6} {x + 6},{top + length * 0.6} {x + 12},{top} Z",
+               SOOT, 0.35)
+
+
+def crayon_drawing(s, x, y, w, h, tilt=0):
+    """A child's crayon drawing pinned to the wall: a house, the sun, and
+    two small girls holding hands (blue and indigo dresses)."""
+    p = quad((x, y + tilt), (x + w, y), (x + w, y + h), (x, y + h + tilt))
+    s.poly([p(0, 0), p(1, 0), p(1, 1), p(0, 1)], "#efe8d8")
+    s.circle(p(0.5, 0.02)[0], p(0.5, 0.02)[1], 4, "#c23a2a")
+    hx, hy = p(0.12, 0.3)
+    s.poly([(hx, hy + h * 0.18), (hx + w * 0.14, hy), (hx + w * 0.28, hy + h * 0.18)], "none",
+           stroke="#c23a2a", width=3)
+    s.rect(hx + w * 0.03, hy + h * 0.18, w * 0.22, h * 0.3, "none", stroke="#7a5030", width=3)
+    sx, sy = p(0.82, 0.18)
+    s.circle(sx, sy, h * 0.1, "none", stroke="#e0a020", width=3)
+    for k, colour in enumerate(("#3a6ac8", "#2a2a6a")):
+        gx, gy = p(0.55 + k * 0.18, 0.55)
+        s.circle(gx, gy, h * 0.06, "none", stroke="#3a2a20", width=2.5)
+        s.poly([(gx, gy + h * 0.06), (gx - w * 0.06, gy + h * 0.3), (gx + w * 0.06, gy + h * 0.3)], colour, 0.85)
+    a, b = p(0.6, 0.7), p(0.67, 0.7)
+    s.line(a[0], a[1], b[0], b[1], "#3a2a20", 2.5)
+    s.line(p(0, 0.95)[0], p(0, 0.95)[1], p(1, 0.95)[0], p(1, 0.95)[1], "#4a9a3a", 3)
+
+
+def quilt(s, x, y, w, h, scorch):
+    """A patchwork quilt of pink and blue squares; `scorch` (cx, cy, r)
+    is where it burned through to black."""
+    n, m = 7, 3
+    for i in range(n):
+        for j in range(m):
+            colour = (PINK, SKY, "#f0e6dc")[(i + j) % 3]
+            s.rect(x + i * w / n, y + j * h / m, w / n + 1, h / m + 1, shade(colour, -0.05 * j))
+    for i in range(1, n):
+        s.line(x + i * w / n, y, x + i * w / n, y + h, "#8a7060", 1.5, 0.5)
+    cx, cy, rad = scorch
+    s.ellipse(cx, cy, rad * 1.3, rad * 0.8, "#3a2418", 0.7)
+    s.ellipse(cx, cy, rad, rad * 0.6, SOOT, 0.9)
+    s.path(f"M{cx - rad * 0.7},{cy} C{cx - rad * 0.3},{cy - rad * 0.5} {cx + rad * 0.4},{cy - rad * 0.4} {cx + rad * 0.8},{cy + 4}",
+           stroke="#6a3a20", width=3, stroke_opacity=0.7)
+
+
+def wooden_toys(s):
+    # A round rag rug, and on it the wooden toys: a train of three
+    # painted cars, a stack of blocks, a spinning top on its side.
+    s.ellipse(640, 622, 150, 40, "#b8a0a8")
+    s.ellipse(640, 622, 120, 30, "none", stroke=SKY, width=6)
+    for k, colour in enumerate(("#c23a2a", "#3a6ac8", "#e0a020")):
+        x = 540 + k * 62
+        s.rect(x, 588, 54, 30, colour, rx=4, stroke="#3a2a1a", width=2)
+        for wx in (x + 12, x + 42):
+            s.circle(wx, 620, 9, "#3a2a1a")
+            s.circle(wx, 620, 4, "#c8a878")
+        if k:
+            s.line(x - 8, 606, x, 606, "#3a2a1a", 3)
+    s.rect(552, 568, 22, 22, "#c23a2a", stroke="#3a2a1a", width=2)
+    for k, colour in enumerate(("#4a9a3a", "#e0a020", SKY)):
+        s.rect(712, 610 - k * 22, 26, 22, colour, stroke="#3a2a1a", width=2)
+    s.poly([(670, 650), (702, 636), (706, 662)], "#c23a2a", stroke="#3a2a1a", width=2)
+    s.line(702, 648, 716, 644, "#3a2a1a", 3)
+
+
+def broken_doll(s):
+    # A porcelain-faced doll in a red kimono lying on the boards, her head
+    # cracked across, one arm come away beside her.
+    s.soft_shadow(292, 668, 96, 12, 0.5)
+    s.path("M220,650 C250,630 320,626 360,640 C372,660 350,678 300,680 C260,682 226,676 220,650 Z", "#a8322a",
+           stroke="#5a1a14", width=2)
+    s.path("M236,652 C270,642 320,642 350,650", stroke=GOLD, width=3, stroke_opacity=0.8)
+    s.circle(200, 648, 26, "#f0e8e0", stroke="#8a7a70", width=2)
+    s.path("M178,636 C186,616 214,614 224,632 C214,626 192,626 178,636 Z", SOOT)
+    s.path("M186,640 L200,652 L194,662 L210,672", stroke="#4a3a30", width=2)
+    s.circle(196, 650, 2.5, "#2a1a14")
+    s.circle(208, 646, 2.5, "#2a1a14")
+    s.path("M196,660 q6,3 12,0", stroke="#b84a4a", width=2)
+    s.line(384, 662, 418, 676, "#f0e8e0", 7)
+    s.circle(420, 677, 5, "#f0e8e0")
+
+
+def draw_bg19(s):
+    r = Room((250, 110, 1030, 560))
+    sayo_shell(s, r)
+    # The window over the bed, its sky-blue curtains drawn back.
+    window_moon(s, 560, 160, 170, 180, frame="#e4ddd0", panes=(2, 2))
+    for cx, sgn in ((530, 1), (760, -1)):
+        s.path(f"M{cx},{150} L{cx + 40 * sgn},{150} C{cx + 20 * sgn},{260} {cx + 44 * sgn},{320} {cx + 30 * sgn},{360} "
+               f"L{cx - 4 * sgn},{360} C{cx + 6 * sgn},{300} {cx - 6 * sgn},{220} {cx},{150} Z", SKY)
+    crayon_drawing(s, 820, 200, 110, 84, tilt=6)
+    # The bed against the left wall, its quilt burned black in the middle.
+    s.soft_shadow(410, 574, 170, 14, 0.6)
+    s.rect(262, 410, 20, 160, "#e4ddd0")
+    s.rect(262, 478, 300, 78, "#f0ebe4")
+    quilt(s, 300, 470, 262, 80, (430, 500, 46))
+    s.rect(270, 452, 90, 30, "#f4f0ea", rx=10)
+    s.rect(544, 462, 18, 110, "#e4ddd0")
+    # The low shelf of picture books on the right, some spines charred.
+    s.soft_shadow(880, 574, 130, 10, 0.5)
+    s.rect(760, 380, 240, 190, "#e4ddd0", stroke="#a89c8c", width=3)
+    for row, y in enumerate((396, 480)):
+        s.rect(772, y, 216, 76, "#4a3a36")
+        x = 776
+        while x < 980:
+            w = random.uniform(12, 22)
+            top = y + random.uniform(4, 18)
+            colour = random.choice((PINK, SKY, "#e0a020", "#c23a2a", "#f0e6dc", "#4a9a3a"))
+            s.rect(x, top, w, y + 76 - top, colour, stroke="#3a2a24", width=1)
+            if (row == 0 and x > 900) or random.random() < 0.12:
+                s.rect(x, top, w, (y + 76 - top) * 0.5, SOOT, 0.7)
+            x += w + 2
+    wooden_toys(s)
+    broken_doll(s)
+    # Small handprints of soot on the inside of the room too, at a child's
+    # height by the bed.
+    for hx, hy in ((300, 380), (330, 396)):
+        child_hand(s, hx, hy, 0.8, 0.5)
+    motes(s, 300, 150, 680, 420, 24, "#e8dce0")
+
+
+def child_hand(s, x, y, scale=1.0, opacity=0.85, turn=0.0):
+    """The print of a small hand in soot: a palm and five short fingers."""
+    def at(dx, dy):
+        c, sn = math.cos(turn), math.sin(turn)
+        return x + (dx * c - dy * sn) * scale, y + (dx * sn + dy * c) * scale
+    px, py = at(0, 0)
+    s.ellipse(px, py, 15 * scale, 17 * scale, SOOT, opacity)
+    for dx, dy, length in ((-13, -14, 10), (-6, -20, 14), (2, -22, 15), (10, -19, 13)):
+        a, b = at(dx, dy), at(dx * 1.1, dy - length)
+        s.line(a[0], a[1], b[0], b[1], SOOT, 7 * scale, opacity)
+    a, b = at(15, -2), at(26, -10)
+    s.line(a[0], a[1], b[0], b[1], SOOT, 7 * scale, opacity)
+
+
+DOOR = (330, 40, 620, 680)   # Sayo's door, within the corridor wall
+SOOT_PATCHES = [(430, 268, 170, 92), (578, 286, 156, 94), (470, 354, 220, 124)]
+
+
+def draw_bg19_close_door(s):
+    # The upstairs corridor at the door of Sayo's room: walnut panelling,
+    # the door painted white, and the fire's soot pushed out round its
+    # edges and under it.
+    s.rect(0, 0, W, H, s.linear(0, 0, W, 0, [(0, "#2a1c14"), (0.5, WALNUT), (1, "#2a1c14")]))
+    for k in range(10):
+        s.rect(k * 140 + 20, 380, 100, 300, shade(WALNUT, -0.15), stroke=shade(WALNUT, 0.1), width=2)
+    s.rect(0, 360, W, 12, WALNUT_D)
+    s.rect(0, 680, W, 40, "#3a2a1e")
+    x, y, w, h = DOOR
+    s.rect(x - 24, y - 24, w + 48, h + 24, "#cfc8ba")
+    s.rect(x, y, w, h, s.linear(x, 0, x + w, 0, [(0, shade(DOOR_WHITE, -0.12)), (0.5, DOOR_WHITE),
+                                               (1, shade(DOOR_WHITE, -0.18))]))
+    for px, py, pw, ph in ((x + 40, y + 40, w - 80, 200), (x + 40, y + 290, w - 80, 330)):
+        s.rect(px, py, pw, ph, shade(DOOR_WHITE, -0.08), stroke=shade(DOOR_WHITE, 0.1), width=3)
+    # A little painted rabbit on the top panel, Sayo's sign on her door.
+    s.ellipse(x + w / 2, y + 140, 34, 28, "#f4c8d0")
+    for dx in (-14, 10):
+        s.ellipse(x + w / 2 + dx, y + 96, 8, 24, "#f4c8d0")
+    s.circle(x + w / 2 - 10, y + 136, 3, "#3a2a2a")
+    s.circle(x + w / 2 + 10, y + 136, 3, "#3a2a2a")
+    # The knob, and higher up on door and frame the filled holes of a
+    # bolt that was screwed on the outside and taken off again.
+    s.circle(x + w - 50, y + 380, 14, BRASS, stroke=shade(BRASS, -0.4), width=3)
+    for bx, by in ((x + w - 30, y + 200), (x + w - 30, y + 236), (x + w + 10, y + 200), (x + w + 10, y + 236)):
+        s.circle(bx, by, 5, "#9a9080")
+        s.circle(bx, by, 2.5, "#4a4238")
+    s.rect(x + w - 44, y + 190, 28, 56, "#f4f0e8", 0.5)
+    # Scorch and soot: out of the gap under the door, up its edges.
+    s.rect(x, y + h - 120, w, 120, s.linear(0, y + h - 120, 0, y + h, [(0, SOOT, 0), (1, SOOT, 0.95)]))
+    for edge in (x, x + w - 60):
+        s.rect(edge, y, 60, h, s.linear(edge, 0, edge + 60, 0, [(0, SOOT, 0.8 if edge == x else 0), (1, SOOT, 0 if edge == x else 0.8)]))
+    s.rect(x, y, w, 50, s.linear(0, y, 0, y + 50, [(0, SOOT, 0.85), (1, SOOT, 0)]))
+    s.rect(x - 24, y + h - 8, w + 48, 14, SOOT)
+    # What is under the soot: marks scratched into the paint at a child's
+    # height, four scrawled groups of lines (the talk reads them out).
+    scratch = "#b8a890"
+    for k, (sx, sy, count) in enumerate(((470, 300, 4), (600, 318, 4), (560, 384, 4), (500, 430, 5))):
+        for n in range(count):
+            x0 = sx + n * 22 + random.uniform(-3, 3)
+            y0 = sy + random.uniform(-4, 4)
+            s.polyline([(x0, y0), (x0 + random.uniform(4, 12), y0 + random.uniform(16, 26)),
+                        (x0 + random.uniform(10, 18), y0 + random.uniform(2, 8)),
+                        (x0 + random.uniform(14, 22), y0 + random.uniform(18, 28))], scratch, 2.5, 0.9)
+    # Small hands in soot, pressed flat and dragged down the lower panel.
+    for hx, hy, turn in ((430, 520, -0.2), (520, 560, 0.1), (610, 500, 0.25), (700, 580, -0.1), (780, 540, 0.3),
+                         (470, 620, 0.05), (660, 640, -0.3)):
+        child_hand(s, hx, hy, 1.0, 0.8, turn)
+        s.line(hx, hy + 10, hx + random.uniform(-4, 4), hy + 34, SOOT, 16, 0.2)
+    draw_bg19_trakter(s)
+    s.vignette(VIGNETTE)
+
+
+def soot_patch(rect):
+    """A smear of soot thick enough to hide what is scratched under it:
+    soft overlapping blots, solid at the middle, smoky at the rim, wiped
+    sideways as if by a palm."""
+    def draw(s):
+        x, y, w, h = rect
+        cx, cy = x + w / 2, y + h / 2
+
+        def blot(bx, by, r, strength):
+            s.circle(bx, by, r, s.radial(bx, by, r, [(0, SOOT, strength), (0.55, SOOT, strength * 0.8), (1, SOOT, 0)]))
+        blot(cx, cy, min(w, h) * 0.5, 0.95)
+        # Every blot fades out inside the rectangle, so no edge shows.
+        for k in range(7):
+            r = h * random.uniform(0.36, 0.46)
+            bx = lerp(x + r, x + w - r, k / 6)
+            by = cy + random.uniform(-1, 1) * (h / 2 - r)
+            blot(bx, by, r, 0.9)
+        for k in range(3):
+            by = cy + (k - 1) * h * 0.22
+            s.line(x + w * 0.12, by, x + w * 0.88, by + random.uniform(-6, 6), SOOT, h * 0.12, 0.35)
+    return draw
+
+
+def draw_bg19_trakter(s):
+    # A red tin toy tractor left on the boards in front of the door.
+    s.soft_shadow(372, 670, 70, 8, 0.6)
+    s.rect(322, 618, 88, 34, "#b8322a", rx=4, stroke="#4a1410", width=2)
+    s.rect(370, 592, 36, 30, "#b8322a", stroke="#4a1410", width=2)
+    s.rect(376, 598, 24, 16, "#9cbcd8", 0.8)
+    s.rect(330, 604, 8, 16, "#3a3a3a")
+    s.circle(392, 652, 22, "#2a2a2a")
+    s.circle(392, 652, 9, "#c8a040")
+    s.circle(336, 660, 13, "#2a2a2a")
+    s.circle(336, 660, 5, "#c8a040")
+
+
+def draw_bg20(s):
+    r = Room((200, 100, 1080, 580))
+    sayo_shell(s, r)
+    # The hatch to the attic in the ceiling on the right, its frame dark.
+    s.poly([(900, 18), (1080, 18), (1060, 86), (916, 86)], "#1a1210", stroke="#5a4230", width=6)
+    s.line(930, 52, 1046, 52, "#5a4230", 3)
+    s.circle(990, 76, 6, STEEL)
+    # The tall shelf on the left wall: a music box, a tin of crayons, a
+    # row of picture cards, a folded paper crane.
+    case = quad(r.left(0.45, 0.2), r.left(0.85, 0.22), r.left(0.85, 1), r.left(0.45, 1))
+    s.poly([case(0, 0), case(1, 0), case(1, 1), case(0, 1)], "#e4ddd0")
+    for j in range(4):
+        v = 0.08 + j * 0.23
+        s.poly([case(0.08, v), case(0.92, v), case(0.92, v + 0.18), case(0.08, v + 0.18)], "#5a4a46")
+    a = case(0.3, 0.22)
+    s.rect(a[0] - 16, a[1] - 24, 40, 24, "#c8a878", stroke="#6a4a2a", width=2)
+    b = case(0.3, 0.45)
+    for k, colour in enumerate(("#c23a2a", "#e0a020", "#3a6ac8", "#4a9a3a")):
+        s.rect(b[0] - 16 + k * 9, b[1] - 26, 7, 26, colour)
+    c = case(0.4, 0.68)
+    s.poly([(c[0] - 20, c[1]), (c[0], c[1] - 22), (c[0] + 24, c[1] - 4), (c[0] + 4, c[1] - 10)], "#f4c8d0")
+    # The long doll shelf on the back wall.
+    s.rect(420, 318, 460, 14, "#e4ddd0")
+    s.rect(420, 332, 460, 6, "#8a7a6a")
+    # The left doll: a kimono doll in red, face to the room, hands folded.
+    s.path("M472,316 L490,250 L520,250 L538,316 Z", "#b8322a", stroke="#5a1a14", width=2)
+    s.rect(484, 270, 42, 10, GOLD)
+    s.circle(505, 236, 18, "#f4ece4", stroke="#8a7a70", width=1.5)
+    s.path("M486,232 C488,210 522,210 524,232 C516,222 494,222 486,232 Z", SOOT)
+    s.circle(499, 238, 2, "#2a1a14")
+    s.circle(511, 238, 2, "#2a1a14")
+    # The centre doll: a Western doll in a sky-blue bonnet and dress, the
+    # only thing in the room turned to face the wall.
+    s.path("M620,316 C612,276 630,256 650,256 C670,256 688,276 680,316 Z", SKY, stroke="#4a6a8a", width=2)
+    s.path("M630,300 C646,292 656,292 672,300", stroke="#f4f0ea", width=3)
+    s.circle(650, 236, 20, "#c8a060")
+    s.path("M628,236 C628,206 672,206 672,236 C664,226 636,226 628,236 Z", SKY)
+    s.path("M634,246 C640,262 660,262 666,246", stroke="#a8823a", width=4)
+    # Small dolls at the shelf's right end, all grey with soot.
+    for k in range(4):
+        x = 740 + k * 34
+        s.rect(x, 278, 22, 38, "#6a6060", rx=8)
+        s.circle(x + 11, 270, 10, "#8a8080")
+        s.path(f"M{x - 4},{262} C{x + 4},{250} {x + 18},{250} {x + 26},{262}", stroke=SOOT, width=6, stroke_opacity=0.7)
+    # The wallpaper: the pattern runs up into the black; at the top edge
+    # the paper has blistered and curled away.
+    for k in range(6):
+        x = 320 + k * 110
+        s.path(f"M{x},{104} C{x + 14},{140} {x + 40},{150} {x + 56},{126} C{x + 40},{126} {x + 26},{116} {x + 30},{104} Z",
+               "#2a2220")
+        s.path(f"M{x + 30},{104} C{x + 26},{116} {x + 40},{126} {x + 56},{126}", stroke=shade(PINK, -0.4), width=2,
+               stroke_opacity=0.8)
+    # The bed under the shelf, low and small, its quilt scorched at one end.
+    s.soft_shadow(650, 604, 200, 14, 0.6)
+    s.rect(470, 420, 22, 170, "#e4ddd0")
+    s.rect(470, 500, 380, 80, "#f0ebe4")
+    quilt(s, 500, 486, 350, 84, (800, 520, 40))
+    s.rect(492, 466, 100, 32, "#f4f0ea", rx=10)
+    s.path("M510,468 C540,480 570,480 590,470", stroke="#c8c0b4", width=2)
+    s.rect(832, 480, 22, 110, "#e4ddd0")
+    crayon_drawing(s, 260, 380, 70, 56, tilt=-5)
+    motes(s, 320, 150, 620, 420, 24, "#e8dce0")
+
+
+def draw_bg20_ladder(s):
+    # The folding ladder let down from the hatch: two rails, rungs, the
+    # hinge plates at the top, its feet on the boards.
+    rails = ((924, 84, 900, 660), (1052, 84, 1076, 660))
+    for x0, y0, x1, y1 in rails:
+        s.line(x0, y0, x1, y1, "#5a4230", 16)
+        s.line(x0 - 3, y0, x1 - 3, y1, "#8a6a4a", 5, 0.7)
+    for k in range(9):
+        t = (k + 0.6) / 9.5
+        ya = lerp(84, 660, t)
+        xa, xb = lerp(924, 900, t), lerp(1052, 1076, t)
+        s.line(xa, ya, xb, ya, "#6a5038", 10)
+        s.line(xa, ya - 3, xb, ya - 3, "#9a7a58", 2, 0.7)
+    for x in (916, 1044):
+        s.rect(x, 80, 18, 26, STEEL)
+    s.soft_shadow(988, 664, 110, 10, 0.5)
+
+
+view("bg19", "Sayo's room seen from its door: the bed with its scorched quilt, a shelf of picture books, wooden "
+     "toys and a broken doll on the floor; until the door is opened the view is filled by the door.", [
+        Obj("tab_bg19_childbed", (256, 400, 320, 180), note="the bed, its quilt burned black"),
+        Obj("tab_bg19_tana", (756, 376, 250, 196), note="the shelf of picture books"),
+        Obj("tab_bg19_woodomotya", (500, 560, 260, 100), note="the wooden toys on the rug"),
+        Obj("tab_bg19_breakdool", (166, 610, 270, 90), note="the broken doll on the floor"),
+        Obj("bg19_close_door", (0, 0, W, H), draw_bg19_close_door,
+            note="the door of Sayo's room, shut: white paint scorched, small hands in soot",
+            components=[doorshake()]),
+        Obj("bg19_Zoom_door_susu_1", SOOT_PATCHES[0], soot_patch(SOOT_PATCHES[0]), tappable=False,
+            note="a patch of soot over the scratches; taps go to the door beneath"),
+        Obj("bg19_Zoom_door_susu_2", SOOT_PATCHES[1], soot_patch(SOOT_PATCHES[1]), tappable=False,
+            note="a patch of soot over the scratches"),
+        Obj("bg19_Zoom_door_susu_3", SOOT_PATCHES[2], soot_patch(SOOT_PATCHES[2]), tappable=False,
+            note="a patch of soot over the scratches"),
+        Obj("tap_bg19_trakter", (310, 580, 120, 100), active=False, note="the toy tractor in front of the door"),
+    ])(draw_bg19)
+
+view("bg20", "Sayo's room: the small bed, the shelf of dolls, a tall shelf of treasures, the wallpaper "
+     "blackened at the top, the hatch to the attic in the ceiling.", [
+        Obj("tap_bg20_lefttana", (84, 160, 100, 470), note="the tall shelf of treasures on the left wall"),
+        Obj("tap_bg20_leftdool", (466, 210, 80, 110), note="the kimono doll"),
+        Obj("tap_bg20_centerdool", (610, 210, 84, 110), note="the Western doll facing the wall"),
+        Obj("tap_bg20_kabegami", (300, 100, 560, 90), note="the wallpaper, blackened and curling at the top"),
+        Obj("tap_bg20_childbed", (470, 450, 390, 140), note="the small bed, its quilt scorched"),
+        Obj("bg20_ladder", (880, 70, 210, 610), draw_bg20_ladder, note="the attic ladder let down from the hatch"),
+    ])(draw_bg20)
+
+
+# --- the attic (bg25) and the back of the attic (bg26, bg27): raw beams ------
+BEAM = "#6a5238"        # the roof's raw timber
+BEAM_D = "#2e2218"
+SILVER = "#c8ccd4"      # attic accent: the mirror
+PAPER = "#ece6d6"       # back-of-attic accent: lanterns, the diary's pages
+
+
+def attic_shell(s, r, ridge_x=None):
+    """Under the roof: boarded floor, a gable wall at the back, the two
+    slopes of the roof coming down to the floor at the sides, rafters and
+    a ridge beam running back to the gable."""
+    r.shell(s, "#4a3a2c", "#5a4632", "#1e1812", side="#3a2c20", boards="#2e2218", board_count=12)
+    x0, y0, x1, y1 = r.x0, r.y0, r.x1, r.y1
+    rx = ridge_x if ridge_x is not None else (x0 + x1) / 2
+    # The roof slopes, dark, close over the head.
+    s.poly([(0, 0), (rx, 0), (rx, y0 - 120), (x0, y0 + 40), (0, 260)], "#1a130e")
+    s.poly([(W, 0), (rx, 0), (rx, y0 - 120), (x1, y0 + 40), (W, 260)], "#1a130e")
+    s.poly([(x0, y0 + 40), (rx, y0 - 120), (x1, y0 + 40), (x1, y0), (x0, y0)], "#1a130e")
+    # Rafters down both slopes, converging on the gable.
+    for k in range(6):
+        t = k / 5
+        s.line(lerp(0, x0, t), lerp(260, y0 + 40, t), lerp(rx - 40, rx, t), lerp(0, y0 - 120, t), BEAM_D, 16 - k * 2)
+        s.line(lerp(W, x1, t), lerp(260, y0 + 40, t), lerp(rx + 40, rx, t), lerp(0, y0 - 120, t), BEAM_D, 16 - k * 2)
+        s.line(lerp(0, x0, t), lerp(260, y0 + 40, t) - 3, lerp(rx - 40, rx, t), lerp(0, y0 - 120, t) - 3, BEAM,
+               4, 0.5)
+    s.line(rx, 0, rx, y0 - 120, BEAM, 26)
+    # The gable's tie beam and its two posts.
+    s.rect(x0 - 40, y0 + 30, x1 - x0 + 80, 22, BEAM)
+    s.rect(x0 - 40, y0 + 30, x1 - x0 + 80, 5, shade(BEAM, 0.3), 0.6)
+    for px in (x0 + 20, x1 - 40):
+        s.rect(px, y0 + 52, 20, y1 - y0 - 52, BEAM)
+    r.cobweb(s, "left", 110, 0.45)
+    r.cobweb(s, "right", 90, 0.45)
+
+
+def cheval_mirror(s, cx, top, bottom, glass):
+    """A tall standing mirror in a wooden frame on two feet."""
+    w = 150
+    s.soft_shadow(cx, bottom + 6, 110, 12, 0.6)
+    s.line(cx - 90, bottom, cx + 90, bottom, BEAM_D, 12)
+    for px in (cx - w / 2 - 14, cx + w / 2 + 14):
+        s.line(px, top + 80, px, bottom, "#3a2a1c", 12)
+    s.ellipse(cx, (top + bottom - 40) / 2, w / 2 + 12, (bottom - top - 40) / 2 + 12, "#4a3424")
+    s.ellipse(cx, (top + bottom - 40) / 2, w / 2, (bottom - top - 40) / 2, glass)
+
+
+def mirror_glass(s, cx, cy, rx, ry):
+    return s.linear(cx - rx, cy - ry, cx + rx, cy + ry, [(0, "#6a7078"), (0.35, SILVER), (0.5, "#e8ecf2"),
+                                                         (0.7, "#8a9098"), (1, "#3a4048")])
+
+
+MIRROR_CX, MIRROR_TOP, MIRROR_BOTTOM = 460, 170, 620
+
+
+def draw_bg25(s):
+    r = Room((300, 230, 980, 560))
+    attic_shell(s, r)
+    # The trap where the ladder comes up, front left, and the top of the
+    # ladder standing in it.
+    s.poly([(60, 650), (300, 630), (330, 720), (40, 720)], "#080605")
+    for x0, x1 in ((120, 110), (260, 280)):
+        s.line(x0, 640, x1, 720, "#6a5038", 14)
+    s.line(116, 676, 266, 670, "#6a5038", 9)
+    # The tall mirror, its glass catching what light there is.
+    cy = (MIRROR_TOP + MIRROR_BOTTOM - 40) / 2
+    cheval_mirror(s, MIRROR_CX, MIRROR_TOP, MIRROR_BOTTOM,
+                  mirror_glass(s, MIRROR_CX, cy, 75, (MIRROR_BOTTOM - MIRROR_TOP - 40) / 2))
+    s.path(f"M{MIRROR_CX - 40},{cy - 120} C{MIRROR_CX - 20},{cy - 60} {MIRROR_CX - 30},{cy} {MIRROR_CX - 50},{cy + 60}",
+           stroke="#ffffff", width=6, stroke_opacity=0.3)
+    s.glow(MIRROR_CX, cy, 160, "#dce4f0", 0.16)
+    # The camp bed along the right: canvas on a folding frame, an army
+    # blanket thrown back, the pillow still dented.
+    s.soft_shadow(860, 590, 170, 14, 0.6)
+    for x in (712, 1000):
+        s.line(x, 520, x + 10, 586, "#3a3a30", 6)
+        s.line(x + 10, 520, x, 586, "#3a3a30", 6)
+    s.poly([(700, 500), (1020, 500), (1012, 530), (708, 530)], "#7a7a5a")
+    s.path("M820,498 C860,470 940,476 1016,490 L1012,530 C940,540 860,536 812,528 Z", "#4a5a3a")
+    s.path("M830,500 C870,490 930,492 1000,500", stroke="#2a3a22", width=3)
+    s.ellipse(740, 490, 40, 14, "#c8c0a8")
+    s.ellipse(744, 488, 20, 6, "#a09880")
+    # Tins stacked by the bed, a few opened and emptied; a spoon.
+    for k, (x, y) in enumerate(((1040, 560), (1080, 560), (1060, 522), (1030, 600), (1100, 596))):
+        s.rect(x - 18, y - 24, 36, 40, SILVER, stroke="#5a5e64", width=2)
+        s.rect(x - 18, y - 12, 36, 14, "#b8322a" if k % 2 else "#3a6ac8", 0.8)
+        s.ellipse(x, y - 24, 18, 5, "#9aa0a8")
+    s.line(1000, 610, 1040, 620, SILVER, 3)
+    # A hook screwed into the beam over the bed: the cured meat hangs
+    # from it once it is shown.
+    s.path("M660,52 C660,70 676,72 676,62", stroke=STEEL, width=4)
+    light_shaft(s, ((620, 0), (700, 0)), ((500, 720), (820, 720)), "#c8d0e0", 0.07)
+    motes(s, 340, 220, 600, 380, 34, "#d8d0c0")
+
+
+def draw_bg25_mirror_clash(s):
+    # The glass cracked from a point low on the right, a star of breaks
+    # running out to the frame, one shard fallen out.
+    cx, cy = MIRROR_CX + 20, 400
+    for angle in range(0, 360, 36):
+        a = math.radians(angle + 8)
+        pts = [(cx, cy)]
+        for k in range(1, 4):
+            d = k * 60
+            pts.append((cx + d * math.cos(a) * 0.5 + random.uniform(-6, 6), cy + d * math.sin(a) + random.uniform(-6, 6)))
+        s.polyline(pts, "#f4f6fa", 2.5, 0.85)
+        s.polyline([(x + 2, y + 2) for x, y in pts], "#1a1c20", 2, 0.6)
+    s.poly([(cx, cy), (cx + 30, cy + 40), (cx + 6, cy + 70)], "#1a1410")
+    s.circle(cx, cy, 8, "#f4f6fa", 0.8)
+
+
+def draw_bg25_beef(s):
+    # A side of cured meat in its net, hanging by a cord from the hook.
+    s.line(668, 62, 668, 120, "#a89070", 3)
+    s.path("M640,120 C610,170 612,260 640,300 C660,326 690,322 700,296 C722,250 716,160 696,120 Z", "#7a3a2a",
+           stroke="#3a1a10", width=3)
+    s.path("M650,140 C640,190 646,250 662,290", stroke="#d8b898", width=8, stroke_opacity=0.6)
+    for k in range(6):
+        s.line(622, 140 + k * 30, 712, 160 + k * 30, "#c8b898", 2, 0.6)
+        s.line(622 + k * 16, 120, 640 + k * 12, 310, "#c8b898", 2, 0.5)
+
+
+def paper_lantern(s, cx, cy, rx, ry, lit=False, number=None):
+    """A round paper festival lantern: ribs, black caps, and, lit, a warm
+    glow; `number` paints a festival number on it as a single digit."""
+    if lit:
+        s.glow(cx, cy, rx * 3.2, "#ffd89a", 0.45)
+    s.ellipse(cx, cy, rx, ry, "#f6d8a0" if lit else PAPER)
+    for k in range(1, 6):
+        yy = cy - ry + k * 2 * ry / 6
+        half = rx * math.sqrt(max(0, 1 - ((yy - cy) / ry) ** 2))
+        s.line(cx - half, yy, cx + half, yy, "#b8a888" if not lit else "#d89850", 1.5, 0.7)
+    s.rect(cx - rx * 0.45, cy - ry - 8, rx * 0.9, 12, "#1a1410")
+    s.rect(cx - rx * 0.45, cy + ry - 4, rx * 0.9, 12, "#1a1410")
+    if number is not None:
+        h = ry * 0.8
+        s.path(f"M{cx - h * 0.25},{cy - h / 2} L{cx + h * 0.25},{cy - h / 2} L{cx - h * 0.05},{cy + h / 2}",
+               stroke="#b8322a", width=max(3, h * 0.14), cap="round")
+
+
+def draw_bg25_item16(s):
+    # The paper lantern lit and set on the boards: its light, low across
+    # the dust, shows a trail of small bare footprints going past it
+    # towards the back of the attic.
+    s.glow(640, 600, 180, "#ffd89a", 0.3)
+    for k in range(5):
+        fx, fy = 560 + k * 48, 672 - k * 14
+        side = 9 if k % 2 else -9
+        s.ellipse(fx, fy + side, 11, 6, "#1e140c", 0.6)
+        for toe in range(4):
+            s.circle(fx + 12 + toe * 0.6, fy + side - 5 + toe * 3.4, 2.2, "#1e140c", 0.55)
+    paper_lantern(s, 640, 576, 40, 50, lit=True, number=7)
+    s.line(640, 518, 640, 524, "#1a1410", 3)
+
+
+def draw_bg26(s):
+    r = Room((280, 230, 1000, 560))
+    attic_shell(s, r, ridge_x=620)
+    # A string of festival lanterns hung along the tie beam, unlit.
+    s.path("M300,180 C420,230 520,236 620,214 C720,192 780,190 880,210", stroke="#8a7a60", width=2)
+    for k, (cx, cy) in enumerate(((360, 232), (450, 252), (540, 250), (630, 236), (720, 222), (810, 222))):
+        s.line(cx, cy - 52, cx, cy - 38, "#8a7a60", 2)
+        paper_lantern(s, cx, cy, 32, 40)
+    # The low table and the writing box on it, lid shut, a brush rest.
+    s.soft_shadow(830, 560, 150, 12, 0.6)
+    s.rect(700, 480, 260, 20, "#3a2a1c")
+    for x in (712, 940):
+        s.rect(x, 500, 12, 60, "#2a1c12")
+    s.rect(740, 430, 180, 50, "#1e1614", stroke="#6a5a4a", width=3, rx=4)
+    s.rect(748, 438, 164, 10, "#3a2e28")
+    s.path("M770,462 C800,450 840,470 880,456", stroke=GOLD, width=2, stroke_opacity=0.8)
+    s.line(930, 476, 960, 470, "#2a1c12", 4)
+    # One board by the table is shorter than the rest, its nail heads
+    # bright; on it a small rabbit drawn in chalk, the one on Sayo's door.
+    s.poly([(420, 628), (690, 624), (700, 650), (414, 654)], "#6e5840")
+    s.line(414, 654, 700, 650, "#2a1c12", 2.5)
+    s.line(420, 628, 690, 624, "#2a1c12", 2.5)
+    for nx in (430, 684):
+        s.circle(nx, 640, 3, "#b8b0a0")
+    s.ellipse(470, 642, 12, 8, "none", stroke="#e8e4dc", width=2)
+    for dx in (-5, 4):
+        s.ellipse(470 + dx, 628, 3, 8, "none", stroke="#e8e4dc", width=2)
+    # A folding paper screen against the back wall, its panels white,
+    # one torn; behind it the space a child could crouch in.
+    for k in range(4):
+        x0 = 420 + k * 56
+        s.poly([(x0, 330 + (k % 2) * 8), (x0 + 56, 330 + ((k + 1) % 2) * 8), (x0 + 56, 556 + ((k + 1) % 2) * 4),
+                (x0, 556 + (k % 2) * 4)], PAPER if k % 2 == 0 else shade(PAPER, -0.15), stroke="#5a4632", width=4)
+    s.path("M540,380 L556,420 L544,452", stroke="#3a2c20", width=2)
+    # Bundles of old paper and a folded festival banner against the post.
+    s.rect(290, 470, 110, 90, "#d8d0bc", stroke="#8a8070", width=2)
+    for k in range(5):
+        s.line(294, 486 + k * 14, 396, 484 + k * 14, "#8a8070", 1.5, 0.7)
+    s.line(290, 520, 400, 520, "#8a3a2a", 4)
+    motes(s, 320, 220, 600, 380, 34, "#e8e0d0")
+
+
+def draw_bg26_item17(s):
+    # The short board lifted at its far end and, in the gap under it,
+    # Seiji's diary: a cloth-bound notebook, indigo, its corners worn pale,
+    # a paper label on the cover, a red ribbon marker.
+    s.poly([(524, 626), (690, 624), (700, 650), (530, 652)], "#0a0706")
+    s.poly([(540, 628), (652, 626), (660, 646), (546, 648)], "#2a3450", stroke="#141a2a", width=2)
+    s.poly([(546, 648), (660, 646), (661, 650), (547, 652)], PAPER)
+    s.poly([(578, 630), (616, 629), (619, 640), (581, 641)], PAPER)
+    s.line(584, 634, 612, 633, "#5a5040", 1.5)
+    s.line(648, 627, 656, 652, "#8a2a2a", 3)
+    s.poly([(520, 624), (694, 600), (704, 616), (526, 640)], "#7a6448", stroke="#2a1c12", width=2.5)
+
+
+def draw_bg27(s):
+    r = Room((240, 200, 1040, 580))
+    attic_shell(s, r)
+    # The gable window: the lake at night, the town's lights along the far
+    # shore, the moon on the water.
+    x, y, w, h = 500, 250, 280, 220
+    s.rect(x - 14, y - 14, w + 28, h + 28, BEAM_D)
+    s.rect(x, y, w, h, s.linear(0, y, 0, y + h, [(0, "#141c34"), (0.5, "#2c3c64"), (0.56, "#1a2a44"), (1, "#0c1424")]))
+    s.circle(x + w * 0.3, y + h * 0.22, 14, "#e8ecf4", 0.95)
+    s.glow(x + w * 0.3, y + h * 0.22, 60, MOON, 0.35)
+    s.poly([(x, y + h * 0.52), (x + w * 0.3, y + h * 0.44), (x + w * 0.6, y + h * 0.5), (x + w, y + h * 0.42),
+            (x + w, y + h * 0.56), (x, y + h * 0.56)], "#0c1020")
+    for k in range(9):
+        s.circle(x + 20 + k * 30, y + h * 0.53, 2, "#f0c878", 0.9)
+    for k in range(5):
+        s.line(x + w * 0.3 - 20 + k * 6, y + h * (0.62 + k * 0.07), x + w * 0.3 + 20 - k * 4, y + h * (0.62 + k * 0.07),
+               "#c8d4ec", 2, 0.6)
+    for i in (1,):
+        s.rect(x + w * i / 2 - 3, y, 6, h, BEAM_D)
+    s.rect(x, y + h / 2 - 3, w, 6, BEAM_D)
+    light_shaft(s, ((x, y + h), (x + w, y + h)), ((380, 720), (900, 720)), MOON, 0.12)
+    # On the sill, a child's things: a paper crane and a sweet tin.
+    s.rect(x - 20, y + h + 6, w + 40, 12, BEAM)
+    s.poly([(x + 40, y + h + 6), (x + 60, y + h - 18), (x + 70, y + h - 2), (x + 96, y + h - 26), (x + 84, y + h + 6)],
+           PAPER)
+    s.rect(x + 200, y + h - 20, 40, 26, "#b8322a", stroke="#4a1410", width=2, rx=3)
+    s.circle(x + 220, y + h - 8, 6, GOLD, 0.8)
+    # Old festival boxes stacked against the left post, a lantern frame
+    # without its paper on top.
+    for k, (bx, by, bw, bh) in enumerate(((150, 520, 200, 110), (170, 430, 170, 90), (200, 360, 120, 70))):
+        s.rect(bx, by, bw, bh, "#8a6a44", stroke="#3a2a1a", width=3)
+        s.rect(bx + 10, by + 16, bw - 20, 6, "#3a2a1a", 0.5)
+    s.ellipse(260, 330, 30, 36, "none", stroke="#8a7a60", width=3)
+    for k in range(3):
+        s.line(232, 310 + k * 18, 288, 310 + k * 18, "#8a7a60", 2)
+    motes(s, 460, 250, 380, 420, 30, "#dce4f4")
+
+
+view("bg25", "Attic: a tall standing mirror, a camp bed, tins, a hook in the beam; the ladder comes up through the "
+     "trap at the front.", [
+        Obj("tap_bg25_kagami", (376, 160, 170, 440), note="the tall standing mirror"),
+        Obj("tap_bg25_bed", (696, 460, 330, 120), note="the camp bed, slept in"),
+        Obj("tap_bg25_kanzume", (1006, 490, 120, 90), note="the tins by the bed"),
+        Obj("tap_bg25_yuka", (540, 600, 260, 90), note="the floorboards"),
+        Obj("bg25_mirror_clash", (388, 200, 150, 340), draw_bg25_mirror_clash, tappable=False,
+            note="the mirror's glass cracked; taps go to the mirror beneath"),
+        Obj("bg25_beef", (600, 50, 130, 280), draw_bg25_beef, note="a side of cured meat hanging from the beam"),
+        Obj("bg25_item16", (440, 410, 400, 310), draw_bg25_item16, glows=True, tappable=False,
+            note="the paper lantern (item16) lit on the floor, its low light showing small footprints in the dust; "
+                 "taps go to the floor"),
+    ])(draw_bg25)
+
+view("bg26", "Back of the attic: a string of paper lanterns on the tie beam, a writing box on a low table, a "
+     "folding paper screen, a short board marked with a chalk rabbit.", [
+        Obj("tap_bg26_tyoutin", (320, 170, 530, 120), note="the festival lanterns on their string"),
+        Obj("tap_bg26_bunko", (700, 420, 270, 90), note="the writing box on the low table"),
+        Obj("tap_bg26_yuka", (404, 612, 160, 48), note="the short board with the chalk rabbit"),
+        Obj("bg26_item17", (516, 596, 192, 60), draw_bg26_item17,
+            note="the board lifted and Seiji's diary in the gap under it (item17)"),
+    ])(draw_bg26)
+
+view("bg27", "Back of the attic, the gable window: the lake at night and the town's lights on the far shore.", [
+        Obj("tap_bg27_mado", (486, 236, 308, 248), note="the gable window over the lake"),
+        Obj("tap_bg27_hako", (150, 300, 200, 330), note="the old festival boxes"),
+    ])(draw_bg27)
+
+
+# --- the painting's zoom (ZoomBg/bg03_Zoom) -----------------------------------
+PAINTING = (250, 96, 780, 500)      # the framed painting, close
+NICHE = (500, 262, 280, 176)        # the hole in the wall behind it
+NICHE_BOX = (540, 300, 200, 110)    # the lacquered box standing in it
+
+
+def draw_bg03_zoom(s):
+    # The living-room wall seen close: the green paper, and where the
+    # painting hangs a square of it unfaded, around a niche cut in the
+    # plaster and lined with wood; its dark inside.
+    s.rect(0, 0, W, H, s.linear(0, 0, 0, H, [(0, shade(GREEN, -0.3)), (0.5, GREEN), (1, shade(GREEN, -0.4))]))
+    for k in range(32):
+        s.rect(20 + k * 40, 0, 13, H, shade(GREEN, 0.25), 0.12)
+    x, y, w, h = PAINTING
+    s.rect(x, y, w, h, shade(GREEN, 0.1))
+    s.rect(x, y, w, h, "none", stroke=shade(GREEN, -0.3), width=6, )
+    s.rect(x + 6, y + 6, w - 12, 10, "#3a3a2a", 0.25)
+    nx, ny, nw, nh = NICHE
+    s.rect(nx - 16, ny - 16, nw + 32, nh + 32, WALNUT_D)
+    s.rect(nx, ny, nw, nh, s.linear(0, ny, 0, ny + nh, [(0, "#0a0706"), (1, "#1e1410")]))
+    s.rect(nx, ny + nh - 20, nw, 20, "#2a1c14")
+    # The groove the panel slides in, running on into the wall on the left.
+    s.rect(nx - 230, ny - 8, 230, 6, "#1a120c", 0.8)
+    s.rect(nx - 230, ny + nh + 2, 230, 6, "#1a120c", 0.8)
+    s.rect(0, 600, W, 120, WALNUT)
+    s.rect(0, 596, W, 8, WALNUT_L)
+    s.vignette(VIGNETTE)
+
+
+def draw_bg03_zoom_item13(s):
+    # The lacquered box in the niche: black, gold grasses, a red lip.
+    x, y, w, h = NICHE_BOX
+    s.soft_shadow(x + w / 2, y + h, w * 0.55, 8, 0.6)
+    s.rect(x, y + 20, w, h - 20, s.linear(0, y + 20, 0, y + h, [(0, "#2a1e1a"), (1, "#0a0606")]), rx=4)
+    s.poly([(x + 10, y), (x + w - 10, y), (x + w, y + 22), (x, y + 22)], "#1e1614", stroke=GOLD, width=2)
+    s.line(x, y + h - 4, x + w, y + h - 4, GOLD, 2)
+    for k in range(5):
+        s.path(f"M{x + 30 + k * 12},{y + h - 10} C{x + 26 + k * 12},{y + h - 40} {x + 40 + k * 12},{y + h - 60} "
+               f"{x + 52 + k * 12},{y + h - 70}", stroke=GOLD, width=2)
+    s.path(f"M{x + 150},{y + 40} a14,14 0 1,0 10,24 a10,10 0 1,1 -10,-24 Z", GOLD)
+    s.glow(x + w / 2, y + h / 2, 140, "#f0d890", 0.12)
+
+
+def draw_bg03_zoom_futa(s):
+    # The panel that closes the niche: a board of the same walnut as the
+    # dado, flush with the wall, a finger groove at its right edge.
+    x, y, w, h = NICHE
+    s.rect(x - 4, y - 4, w + 8, h + 8, s.linear(x, 0, x + w, 0, [(0, WALNUT_L), (0.5, WALNUT), (1, WALNUT_L)]))
+    for k in range(6):
+        gy = y + 18 + k * 28
+        s.path(f"M{x + 6},{gy} C{x + 90},{gy + 6} {x + 180},{gy - 6} {x + w - 6},{gy + 3}",
+               stroke=WALNUT_D, width=2, stroke_opacity=0.7)
+    s.rect(x + w - 30, y + h / 2 - 34, 12, 68, WALNUT_D, rx=6)
+    s.line(x + w - 2, y, x + w - 2, y + h, "#e8c890", 2, 0.5)
+
+
+def draw_bg03_zoom_gaku(s):
+    # The oil painting of the lake in its gilt frame, seen close; the
+    # frame stands a finger's width off the wall.
+    x, y, w, h = PAINTING
+    s.soft_shadow(x + w / 2 + 10, y + h + 10, w * 0.5, 16, 0.55)
+    s.rect(x + 8, y + 10, w, h, "#000000", 0.35)
+    s.rect(x, y, w, h, shade(GOLD, -0.35))
+    s.rect(x + 10, y + 10, w - 20, h - 20, GOLD)
+    s.rect(x + 24, y + 24, w - 48, h - 48, shade(GOLD, -0.5))
+    for k in range(14):
+        s.circle(x + 40 + k * (w - 80) / 13, y + 17, 4, shade(GOLD, 0.3), 0.7)
+        s.circle(x + 40 + k * (w - 80) / 13, y + h - 17, 4, shade(GOLD, 0.3), 0.7)
+    oil_lake(s)(x + 30, y + 30, w - 60, h - 60)
+    # The brushwork close up: streaks of light on the water.
+    for k in range(12):
+        s.line(x + 60 + k * 52, y + h * 0.7 + (k % 4) * 12, x + 90 + k * 52, y + h * 0.7 + (k % 4) * 12,
+               "#d8d0b0", 3, 0.4)
+
+
+def painting_zoom_part(name, rect, draw, components=()):
+    return {"name": name, "rect": {"pos": anchored(rect)[0], "size": anchored(rect)[1]},
+            "components": [{"type": "Image", "sprite": f"ZoomBg/{name}"}, tap_button()] + list(components)}
+
+
+def write_painting_zoom():
+    """The living-room painting, close: the frame over the panel over the
+    box, all shown and stacked so that each hides the next until the stage
+    moves or hides it; each takes taps. The frame's tween lifts it off the
+    wall and the panel's slides it left into the wall."""
+    folder = ROOT / "ZoomBg"
+    folder.mkdir(parents=True, exist_ok=True)
+    s = Svg()
+    draw_bg03_zoom(s)
+    (folder / "bg03_Zoom.svg").write_text(s.text())
+    parts = [("bg03_Zoom_item13", NICHE_BOX, draw_bg03_zoom_item13, []),
+             ("bg03_Zoom_futa", NICHE, draw_bg03_zoom_futa,
+              [{"type": "TweenAnimation", "id": "bg03_Zoom_futa", "tween": "anchorPos", "to": [-NICHE[2] - 8, 0],
+                "relative": True, "duration": 0.9, "ease": "InOutCubic", "autoplay": False}]),
+             ("bg03_Zoom_gaku", PAINTING, draw_bg03_zoom_gaku,
+              [{"type": "TweenAnimation", "id": "bg03_Zoom_gaku", "tween": "anchorPos", "to": [0, 620],
+                "relative": True, "duration": 1.0, "ease": "InOutCubic", "autoplay": False}])]
+    for name, rect, draw, _ in parts:
+        (folder / f"{name}.svg").write_text(part_picture(rect, draw))
+    template = {"_note": "The living-room painting, close: the framed painting hangs over a panel in the wall, "
+                         "and behind the panel stands the lacquered box.",
+                "name": "bg03_Zoom", "rect": {"stretch": True},
+                "components": [{"type": "Image", "sprite": "ZoomBg/bg03_Zoom"}],
+                "children": [painting_zoom_part(name, rect, draw, tweens) for name, rect, draw, tweens in parts] + [
+                    {"name": "gray", "rect": {"stretch": True},
+                     "components": [{"type": "Image", "color": "#00000080", "raycastTarget": False}],
+                     "active": False}]}
+    (folder / "bg03_Zoom.json").write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n")
+
 
 # --- preview -----------------------------------------------------------------
 def write_preview(folder):
@@ -2930,6 +3681,7 @@ def main(argv):
     for v in VIEWS:
         v.write()
     write_zooms()
+    write_painting_zoom()
     if len(argv) > 2 and argv[1] == "--preview":
         write_preview(argv[2])
     print(f"wrote {len(VIEWS)} views into {ROOT / 'bg'}")

@@ -50,6 +50,11 @@ INSTANTIATE_TEST_SUITE_P(SideStoryLakeInSummer, StoryWalk,
 INSTANTIATE_TEST_SUITE_P(SideStoryOneYearLater, StoryWalk,
                          ::testing::Combine(::testing::Values("a_1"), ::testing::Values(1, 2)), caseName);
 
+// Sayo's door on the floor above before chapter 5: reached by the map, shut
+// and greyed, its door and the toy tractor each answering a tap.
+INSTANTIATE_TEST_SUITE_P(SayosDoorBeforeItOpens, StoryWalk,
+                         ::testing::Combine(::testing::Values("3_3_sayo_door"), ::testing::Values(1, 2)), caseName);
+
 // The text of a walkthrough of tests/walkthroughs without its "start stage"
 // line, so that it goes on from wherever the run before it left the game.
 std::string continuing(const std::string& name) {

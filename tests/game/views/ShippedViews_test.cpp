@@ -1,8 +1,8 @@
-// The house's views in the shipped pack: every view of the first chapters
-// builds from its template with no template fault and no missing picture,
+// The house's views in the shipped pack: every view drawn so far builds
+// from its template with no template fault and no missing picture,
 // holds every hotspot and overwrite object the stages touch, wires each
 // tappable one to the hotspot route and leaves every hotspot a stage shows
-// tappable; the items of those chapters have their icons and close-ups, and
+// tappable; the items drawn so far have their icons and close-ups, and
 // every name that an activation table or a shipped stage script relies on
 // is found in a view.
 #include <gtest/gtest.h>
@@ -80,6 +80,20 @@ const ViewCase kViews[] = {
     {"bg21", {"tap_bg21_tana", "tap_bg21_fukuro"}, {}},
     {"bg22", {"tap_bg22_taru", "tap_bg22_kaidan", "bg22_item15"}, {}},
     {"bg24", {"tap_bg24_dougu", "tap_bg24_tana", "tap_bg24_lamp", "bg24_junk", "bg24_zuduze", "bg24_bone"}, {}},
+    {"bg19",
+     {"bg19_close_door", "bg19_Zoom_door_susu_1", "bg19_Zoom_door_susu_2", "bg19_Zoom_door_susu_3",
+      "tap_bg19_trakter", "tab_bg19_woodomotya", "tab_bg19_childbed", "tab_bg19_tana", "tab_bg19_breakdool"},
+     {"bg19_close_door"}},
+    {"bg20",
+     {"tap_bg20_lefttana", "tap_bg20_leftdool", "tap_bg20_centerdool", "tap_bg20_childbed", "tap_bg20_kabegami",
+      "bg20_ladder"},
+     {}},
+    {"bg25",
+     {"tap_bg25_kagami", "bg25_mirror_clash", "tap_bg25_yuka", "bg25_item16", "bg25_beef", "tap_bg25_bed",
+      "tap_bg25_kanzume"},
+     {}},
+    {"bg26", {"bg26_item17", "tap_bg26_tyoutin", "tap_bg26_bunko", "tap_bg26_yuka"}, {}},
+    {"bg27", {"tap_bg27_mado", "tap_bg27_hako"}, {}},
 };
 
 // Log lines that mean a template or one of its pictures is wrong.
@@ -163,7 +177,8 @@ TEST_F(ShippedViews, TapAreasSendBgTapAndOnlyPermanentOnesStartShown) {
   const std::set<std::string> laterTapAreas{"tap_bg02_item01", "tap_bg04_tansu", "tap_bg04_hikidashi_lock",
                                             "tap_bg04_hikidasioku_open", "tap_bg07_tana", "tap_bg09_gareki",
                                             "tap_bg11_kibako", "tap_bg11_mado", "tap_bg11_kakefuda",
-                                            "tap_bg11_yuka", "tap_bg11_tana", "tap_bg18_madohikari"};
+                                            "tap_bg11_yuka", "tap_bg11_tana", "tap_bg18_madohikari",
+                                            "tap_bg19_trakter"};
   for (const ViewCase& c : kViews) {
     engine::GameObject* view = build(c.view);
     ASSERT_NE(view, nullptr) << c.view;
@@ -189,7 +204,7 @@ TEST_F(ShippedViews, TapAreasSendBgTapAndOnlyPermanentOnesStartShown) {
 // close-up, both with their pictures.
 TEST_F(ShippedViews, ItemsHaveAnIconAndACloseUp) {
   for (const char* item : {"item01", "item02", "item03", "item04", "item05", "item06", "item07", "item08", "item09",
-                           "item12", "item15"}) {
+                           "item12", "item13", "item14", "item15", "item16", "item17"}) {
     SCOPED_TRACE(item);
     engine::Log::clearHistory();
     engine::GameObject* box = engine_->createObject("header_itembox");
@@ -208,9 +223,34 @@ TEST_F(ShippedViews, ItemsHaveAnIconAndACloseUp) {
   }
 }
 
-// The zoom views the stages open over a view build with their pictures.
+// The lacquered box's close-up: its lid is a child of its own that takes
+// taps for the stage script, over the picture of the open box.
+TEST_F(ShippedViews, TheLacqueredBoxHasItsLidAsATappableChild) {
+  engine::GameObject* box = engine_->createObject("ItemDetail");
+  engine::GameObject* closeUp = engine::instantiate(*engine_, "itemZm/item13", box);
+  ASSERT_NE(closeUp, nullptr);
+  engine::GameObject* lid = closeUp->findChild("item13_futa");
+  ASSERT_NE(lid, nullptr);
+  EXPECT_TRUE(lid->activeSelf());
+  EXPECT_NE(lid->getComponent<engine::Image>()->sprite(), nullptr);
+  auto* button = lid->getComponent<BtnMng>();
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->strFuncName, "bgTap");
+  EXPECT_EQ(button->goFuncTartget.get(), lid);
+  EXPECT_EQ(contentFaults(), std::vector<std::string>{});
+}
+
+// The zoom views the stages open over a view build with their pictures,
+// each with the named parts the stages show, hide and tap.
 TEST_F(ShippedViews, ZoomViewsBuildWithTheirPictures) {
-  for (const char* zoom : {"bg15_Zoom"}) {
+  const struct {
+    const char* zoom;
+    std::vector<std::string> tappableParts;
+  } zooms[] = {
+      {"bg15_Zoom", {"bg15_Zoom_push1", "bg15_Zoom_item07"}},
+      {"bg03_Zoom", {"bg03_Zoom_gaku", "bg03_Zoom_futa", "bg03_Zoom_item13"}},
+  };
+  for (const auto& [zoom, parts] : zooms) {
     SCOPED_TRACE(zoom);
     engine::Log::clearHistory();
     engine::GameObject* panel = engine_->createObject("Panel_GameUIlMiddle");
@@ -218,6 +258,13 @@ TEST_F(ShippedViews, ZoomViewsBuildWithTheirPictures) {
     ASSERT_NE(built, nullptr);
     EXPECT_NE(built->getComponent<engine::Image>()->sprite(), nullptr);
     ASSERT_NE(built->findChild("gray"), nullptr);
+    for (const std::string& name : parts) {
+      engine::GameObject* part = built->findChild(name);
+      ASSERT_NE(part, nullptr) << name;
+      EXPECT_NE(part->getComponent<engine::Image>()->sprite(), nullptr) << name;
+      ASSERT_NE(part->getComponent<BtnMng>(), nullptr) << name;
+      EXPECT_EQ(part->getComponent<BtnMng>()->strFuncName, "bgTap") << name;
+    }
     EXPECT_EQ(contentFaults(), std::vector<std::string>{});
   }
 }
