@@ -33,6 +33,8 @@ on them):
 - Views below ground have no window light: they pass `light=Torch(...)`,
   the pool of the friends' torch, which darkens the view outside it and is
   baked into the view's overwrite pictures as the ambient darkening is.
+- A new view passes `own_random=True`: it draws from a random sequence of
+  its own, so adding or changing a view does not redraw the others.
 """
 import json
 import math
@@ -129,7 +131,7 @@ class Obj:
 
 
 class View:
-    def __init__(self, name, note, draw, objects, components=(), light=None):
+    def __init__(self, name, note, draw, objects, components=(), light=None, own_random=False):
         self.name = name
         self.note = note
         self.draw = draw
@@ -138,6 +140,11 @@ class View:
         # A view with no daylight (the cellar, the workshop) is lit by a
         # torch: a Torch darkens everything outside its pool of light.
         self.light = light
+        # A view with its own random sequence (seeded by its name) draws the
+        # same whatever the views before it drew, and leaves the sequence
+        # of the views after it as it found it: views drawn by different
+        # hands do not redraw each other.
+        self.own_random = own_random
 
     def darkness(self, x, y):
         """How much the view's darkening dims the point (x, y)."""
@@ -170,6 +177,17 @@ class View:
             self.light.draw(s)
 
     def write(self):
+        if not self.own_random:
+            self.write_files()
+            return
+        state = random.getstate()
+        random.seed(self.name)
+        try:
+            self.write_files()
+        finally:
+            random.setstate(state)
+
+    def write_files(self):
         folder = ROOT / "bg" / self.name
         folder.mkdir(parents=True, exist_ok=True)
         s = Svg()
@@ -772,9 +790,9 @@ def view_named(name):
     return next(v for v in VIEWS if v.name == name)
 
 
-def view(name, note, objects, components=(), light=None):
+def view(name, note, objects, components=(), light=None, own_random=False):
     def wrap(draw):
-        VIEWS.append(View(name, note, draw, objects, components, light))
+        VIEWS.append(View(name, note, draw, objects, components, light, own_random))
         return draw
     return wrap
 
@@ -2494,18 +2512,20 @@ def draw_bg22(s):
     # handle hangs there while nobody needs it.
     s.rect(930, 150, 36, 420, s.linear(930, 0, 966, 0, [(0, shade(TIMBER, -0.4)), (0.5, TIMBER), (1, shade(TIMBER, -0.5))]))
     rusty_hook(s, 948, 226, 1.3)
-    # Rope coiled on the floor, a rusted bucket, old planks leaning on the
-    # right wall.
+    # Firewood stacked against the right wall, log ends towards us; a coil
+    # of rope on the floor by the arch.
+    s.soft_shadow(1150, 600, 110, 12, 0.6)
+    for row, count in enumerate((5, 4, 3, 2)):
+        for k in range(count):
+            cx = 1060 + row * 22 + k * 44 + random.uniform(-3, 3)
+            cy = 578 - row * 38
+            rr = random.uniform(19, 23)
+            s.circle(cx, cy, rr, shade("#6a4a30", -0.3), stroke="#2a1c12", width=2)
+            s.circle(cx, cy, rr * 0.7, "#9a7450")
+            s.circle(cx, cy, rr * 0.4, "none", stroke="#7a5a3a", width=1.5)
+            s.line(cx, cy, cx + rr * 0.5, cy - rr * 0.3, "#5a4028", 1.5, 0.7)
     for k in range(4):
-        s.ellipse(1070, 640 - k * 7, 60 - k * 4, 16 - k, "none", stroke="#8a7450", width=6)
-    for k, (foot, top) in enumerate(((1090, 0.28), (1130, 0.22), (1176, 0.3))):
-        a, b = r.right(top, 0.18 + k * 0.04), r.right(top + 0.08, 0.2 + k * 0.04)
-        s.poly([a, b, (foot + 44, 590 + k * 10), (foot, 590 + k * 10)], shade(TIMBER, -0.15 + k * 0.08),
-               stroke=shade(TIMBER, -0.5), width=2)
-    s.soft_shadow(1200, 652, 56, 8, 0.6)
-    s.path("M1150,560 L1170,650 L1230,650 L1250,560 Z", shade(RUST, -0.3))
-    s.ellipse(1200, 560, 50, 10, shade(RUST, -0.6))
-    s.path("M1160,560 C1170,520 1230,520 1240,560", stroke=shade(RUST, -0.2), width=3)
+        s.ellipse(230, 650 - k * 7, 60 - k * 4, 16 - k, "none", stroke="#8a7450", width=6)
     r.cobweb(s, "left", 110, 0.4)
     motes(s, 500, 220, 500, 320, 20, "#f2dcb8")
 
@@ -2698,13 +2718,13 @@ view("bg21", "Cellar, at the foot of the kitchen steps: shelves of jars, sacks s
      "up is the passage button on the move bar.", [
          Obj("tap_bg21_tana", (436, 160, 428, 400), note="the shelves of jars"),
          Obj("tap_bg21_fukuro", (836, 480, 250, 96), note="the sacks of rice and charcoal"),
-     ], light=Torch(660, 400, 720, 0.5))(draw_bg21)
+     ], light=Torch(660, 400, 720, 0.5), own_random=True)(draw_bg21)
 
 view("bg22", "Cellar, the far end: barrels on a rack, a crank handle on a hook, a low arch with steps going down.", [
     Obj("tap_bg22_taru", (524, 330, 376, 280), note="the barrels"),
     Obj("tap_bg22_kaidan", (340, 260, 140, 300), note="the low arch and the steps down to the workshop door"),
     Obj("bg22_item15", (920, 176, 114, 290), draw_bg22_item15, note="the crank handle on its hook (item15)"),
-], light=Torch(720, 400, 720, 0.5))(draw_bg22)
+], light=Torch(720, 400, 720, 0.5), own_random=True)(draw_bg22)
 
 view("bg24", "Workshop, the back: a tool board, a shelf of oil cans, a lamp with green glass, and a heap of junk "
      "over the middle of the floor.", [
@@ -2714,7 +2734,7 @@ view("bg24", "Workshop, the back: a tool board, a shelf of oil cans, a lamp with
          Obj("bg24_zuduze", (470, 540, 340, 126), draw_bg24_zuduze, note="the scorched shape of a small child on the floor"),
          Obj("bg24_bone", (652, 592, 120, 62), draw_bg24_bone, note="small bones among scraps of pale blue cloth"),
          Obj("bg24_junk", (320, 370, 640, 300), draw_bg24_junk, note="the heap of junk over the floor"),
-     ], light=Torch(640, 440, 740, 0.5))(draw_bg24)
+     ], light=Torch(640, 440, 740, 0.5), own_random=True)(draw_bg24)
 
 
 # --- zoom views (assets/ZoomBg) ----------------------------------------------
