@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/SurfaceFormat.h"
 #include "engine/render/SvgRaster.h"
 
 namespace engine {
@@ -27,14 +28,6 @@ SDL_Surface* decodeSurface(std::span<const uint8_t> bytes) {
   SDL_Surface* surface = IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   return surface;
-}
-
-SDL_Surface* toRgba(SDL_Surface* decoded) {
-  if (!decoded) return nullptr;
-  if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(decoded);
-  return rgba;
 }
 
 std::shared_ptr<PictureData> decode(std::string_view name, std::span<const uint8_t> bytes,

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/render/SurfaceFormat.h"
+
 namespace engine {
 
 namespace {
@@ -21,14 +23,6 @@ namespace {
 // Pictures of fewer pixels than this are rasterised in one piece.
 constexpr long kBandedFrom = 512L * 512L;
 constexpr unsigned kMostBands = 4;
-
-SDL_Surface* toRgba(SDL_Surface* decoded) {
-  if (!decoded) return nullptr;
-  if (decoded->format->format == SDL_PIXELFORMAT_RGBA32) return decoded;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(decoded);
-  return rgba;
-}
 
 SDL_Surface* load(std::span<const uint8_t> svg, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));

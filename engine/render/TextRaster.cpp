@@ -7,16 +7,11 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/SurfaceFormat.h"
+
 namespace engine {
 
 namespace {
-
-SDL_Surface* toRgba(SDL_Surface* surface) {
-  if (!surface) return nullptr;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(surface);
-  return rgba;
-}
 
 // Premultiplied colour, 0..1.
 struct Premultiplied {
