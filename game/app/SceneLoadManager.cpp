@@ -26,6 +26,16 @@ void SceneLoadManager::start() {
   });
 }
 
+void SceneLoadManager::SubscribeUncover() {
+  if (SceneInitFlg) return;
+  SceneInitFlg = true;
+  engine::Ref<SceneLoadManager> self(this);
+  loadedHandlerId_ = engine().addSceneLoadedHandler([self](engine::Scene& scene, engine::SceneLoadMode) {
+    if (SceneLoadManager* loader = self.get()) loader->OnSceneLoaded(scene);
+  });
+  SceneLoadFlg = false;
+}
+
 void SceneLoadManager::_OnDestroy() {
   if (maskHandlerId_) engine().removeSceneLoadedHandler(maskHandlerId_);
   if (loadedHandlerId_) engine().removeSceneLoadedHandler(loadedHandlerId_);
@@ -65,14 +75,7 @@ bool SceneLoadManager::RefuseMissingScene(std::string_view name) {
 void SceneLoadManager::LoadScene(const std::string& name, bool async) { LoadScene(name, DEFAULT_MOVE_WAIT, async); }
 
 void SceneLoadManager::LoadScene(const std::string& name, float waitTime, bool /*async*/) {
-  if (!SceneInitFlg) {
-    SceneInitFlg = true;
-    engine::Ref<SceneLoadManager> self(this);
-    loadedHandlerId_ = engine().addSceneLoadedHandler([self](engine::Scene& scene, engine::SceneLoadMode) {
-      if (SceneLoadManager* loader = self.get()) loader->OnSceneLoaded(scene);
-    });
-    SceneLoadFlg = false;
-  }
+  SubscribeUncover();
   if (SceneLoadFlg) return;
   if (RefuseMissingScene(name)) return;
   SceneLoadFlg = true;
@@ -155,6 +158,10 @@ void SceneLoadManager::LoadScene_NextScene(float waitTime) {
     LoadDirect(target);
     return;
   }
+  // A covered direct load needs the uncover too, also when no standard
+  // change has come before it to set that up (a stage entered straight
+  // from the start-up ending at its chapter's result screen).
+  SubscribeUncover();
   SelectPlainBlackMask();
   fade->SetfadeRange(0);
   engine::Ref<SceneLoadManager> self(this);

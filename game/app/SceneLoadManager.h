@@ -90,6 +90,9 @@ class SceneLoadManager : public SingletonMB<SceneLoadManager> {
 
  private:
   FadeMng* Fader();
+  // Once, at the first standard change or covered direct load: the
+  // scene-loaded handler that uncovers every scene but "Load".
+  void SubscribeUncover();
   void SelectPlainBlackMask();
   void LoadIntermediateScene();
   void LoadDirect(const std::string& name);
@@ -98,7 +101,7 @@ class SceneLoadManager : public SingletonMB<SceneLoadManager> {
   bool RefuseMissingScene(std::string_view name);
   static void DestroySceneSounds();
 
-  int loadedHandlerId_ = 0;  // the uncover after every load (0: none yet)
+  int loadedHandlerId_ = 0;  // the uncover after every load
   int maskHandlerId_ = 0;    // the plain black mask after every load
   bool fadeMissingReported_ = false;
 };

@@ -193,6 +193,21 @@ TEST_F(SceneLoading, ChapterEndLoadsTheResultDirectlyAndUncoversOverTheTitleStar
   EXPECT_FLOAT_EQ(loader().LoadSceneWaitTime, 0.8f);
 }
 
+// A direct load before any standard change (the start-up reaches the title
+// without one) still uncovers its target, at once as no wait time is set.
+TEST_F(SceneLoading, DirectLoadBeforeAnyStandardChangeUncoversItsTarget) {
+  loader().SetNextSceneName("Result");
+  markCall();
+  loader().LoadScene_NextScene(2);
+  const std::vector<Sample> samples = record(2.5);
+  const std::optional<Sample> result = first(samples, "Result");
+  ASSERT_TRUE(result);
+  EXPECT_NEAR(result->t, 2.0, kTimeTolerance);
+  EXPECT_EQ(result->range, 0);
+  EXPECT_TRUE(result->taps);
+  EXPECT_EQ(samples.back().range, 0);
+}
+
 TEST_F(SceneLoading, DirectLoadWithoutTargetOrWithNegativeWaitLoadsAtOnce) {
   changeTo("Game", 0.8f);
   loader().SetNextSceneName("");
