@@ -426,7 +426,7 @@ def placed(clips):
 
 def taiko():
     """The drum that starts the lantern walk: don, don, do-don."""
-    hits = [(0.0, 0.75), (0.55, 0.75), (1.1, 0.6), (1.32, 0.85)]
+    hits = [(0.0, 0.55), (0.55, 0.55), (1.1, 0.42), (1.32, 0.6)]
     return snd.concat(placed([(at, drum_hit(vol, seed=i)) for i, (at, vol) in enumerate(hits)]), snd.silence(0.2))
 
 
@@ -448,10 +448,10 @@ def lantern_on_water():
     """A paper lantern set on the water: the wooden base touching the
     surface, a small lap of water, drops."""
     rng = random.Random(702)
-    touch = snd.noise(0.08, volume=0.3, attack=0.002, release=0.07, smooth=0.7, rng=rng)
-    lap = snd.noise(0.9, volume=0.22, attack=0.1, release=0.7, smooth=0.93, rng=rng)
-    drops = snd.concat(snd.silence(0.3), snd.tone([1200], 0.05, volume=0.08, release=0.04, glide=0.4),
-                       snd.silence(0.2), snd.tone([1500], 0.04, volume=0.06, release=0.03, glide=0.4))
+    touch = snd.noise(0.08, volume=0.5, attack=0.002, release=0.07, smooth=0.7, rng=rng)
+    lap = snd.noise(0.9, volume=0.4, attack=0.1, release=0.7, smooth=0.93, rng=rng)
+    drops = snd.concat(snd.silence(0.3), snd.tone([1200], 0.05, volume=0.14, release=0.04, glide=0.4),
+                       snd.silence(0.2), snd.tone([1500], 0.04, volume=0.11, release=0.03, glide=0.4))
     return snd.mix(snd.concat(touch, lap), drops)
 
 
