@@ -79,16 +79,17 @@ def paper_lantern(x, y, rx, ry, lit=1.0, number=False, colour=LANTERN):
     return out
 
 
-def floating_lantern(x, y, size, number=False, reflect=1.0):
-    """A lantern set afloat: a small square paper box on a wooden base, lit,
-    with its light broken in the water below it."""
+def floating_lantern(x, y, size, number=False, reflect=1.0, afloat=True):
+    """A lantern for the water: a small square paper box on a wooden base,
+    lit; `afloat`, with its light broken in the water below it."""
     s = size / 40.0
     out = []
     # the reflection first, long and broken
-    for i in range(6):
+    for i in range(6 if afloat else 0):
         out.append(ellipse(x + (i % 2 * 2 - 1) * s, y + (8 + i * 9) * s, (14 - i * 1.5) * s, 2.2 * s,
                            fill=LANTERN_LIT, fill_opacity=(0.45 - i * 0.06) * reflect))
-    out.append(ellipse(x, y + 3 * s, 30 * s, 7 * s, fill=GLOW, fill_opacity=0.18))
+    if afloat:
+        out.append(ellipse(x, y + 3 * s, 30 * s, 7 * s, fill=GLOW, fill_opacity=0.18))
     out.append(polygon([(x - 16 * s, y), (x + 16 * s, y), (x + 13 * s, y + 5 * s), (x - 13 * s, y + 5 * s)],
                        fill="#4A3424"))
     out.append(rect(x - 12 * s, y - 26 * s, 24 * s, 26 * s, fill="#F0C888"))
@@ -97,17 +98,6 @@ def floating_lantern(x, y, size, number=False, reflect=1.0):
     out.append(circle(x, y - 12 * s, 20 * s, fill=GLOW, fill_opacity=0.12))
     if number:
         out += seven(x + 1 * s, y - 13 * s, 16 * s, colour="#3A2420", width=2.4 * s)
-    return out
-
-
-def pole_lantern(x, y, size, number=False, lit=1.0):
-    """A festival lantern carried on a bamboo pole: the pole, the hook and
-    the round lantern hanging from it."""
-    s = size / 100.0
-    out = [path(f"M{x - 60 * s:.1f},{y - 70 * s:.1f} Q{x - 20 * s:.1f},{y - 92 * s:.1f} {x + 4 * s:.1f},{y - 88 * s:.1f}",
-                fill="none", stroke="#B89A5A", stroke_width=5 * s, stroke_linecap="round"),
-           path(f"M{x:.1f},{y - 88 * s:.1f} L{x:.1f},{y - 62 * s:.1f}", stroke=INK, stroke_width=1.6 * s)]
-    out += paper_lantern(x, y, 34 * s, 46 * s, lit=lit, number=number)
     return out
 
 
@@ -317,8 +307,9 @@ VIEWS = {
 # --- the still and the last picture -----------------------------------------------------
 
 def event_a1_lantern():
-    """The lantern with Sayo's number, held out on its pole by Fumie's hands
-    in a grey sleeve; the festival's lights soft and out of focus behind."""
+    """The lantern with Sayo's number, a paper box for the water on its
+    wooden base, held out in Fumie's two hands, her grey sleeves coming up
+    from below; the festival's lights soft and out of focus behind."""
     defs = [linear("dusk", 0, 0, 0, H, [(0, "#2A2440"), (0.6, "#5A3E52"), (1, "#3A2A36")]), st.vignette("vig")]
     b = [rect(0, 0, W, H, fill="url(#dusk)")]
     rnd = random.Random(501)
@@ -326,17 +317,25 @@ def event_a1_lantern():
         x, y, r = rnd.uniform(0, W), rnd.uniform(0, 500), rnd.uniform(18, 60)
         colour = rnd.choice((GLOW, "#F2C890", "#D86A50", "#E8D8B0"))
         b.append(circle(x, y, r, fill=colour, fill_opacity=rnd.uniform(0.06, 0.2)))
-    # the pole comes in from the lower left, held in two hands
-    b.append(path("M150,520 Q420,250 640,150", fill="none", stroke="#B89A5A", stroke_width=14, stroke_linecap="round"))
-    b.append(path("M150,520 Q420,250 640,150", fill="none", stroke="#D8BC7A", stroke_width=4, stroke_opacity=0.6))
-    for cx, cy, angle in ((290, 400, -30), (410, 290, -44)):
-        hand = [ellipse(0, 0, 34, 22, fill=sp.FUMIE["skin"]), ellipse(-8, -6, 14, 9, fill="#F0D4BC", fill_opacity=0.6)]
-        # the sleeves run off the lower left of the frame
-        sleeve = [rect(-460, -34, 440, 68, fill=sp.FUMIE["coat"]), rect(-460, -34, 440, 20, fill=sp.FUMIE["coat_light"]),
-                  rect(-40, -36, 22, 72, fill=sp.FUMIE["coat_light"])]
-        b.append(group(sleeve + hand, f"translate({cx} {cy}) rotate({angle})"))
-    b.append(path("M640,150 L640,190", stroke=INK, stroke_width=3))
-    b += paper_lantern(640, 310, 110, 130, number=True)
+    cx, base, s = 640, 410, 9.0
+    b.append(circle(cx, base - 120, 300, fill=GLOW, fill_opacity=0.08))
+    b += floating_lantern(cx, base, 40 * s, number=True, afloat=False)
+    # the corner posts of its frame
+    for dx in (-12.5, 11):
+        b.append(rect(cx + dx * s, base - 27 * s, 1.5 * s, 27 * s, fill="#4A3424"))
+    # the two hands under the base's corners, the sleeves running off the
+    # bottom of the frame
+    for side in (-1, 1):
+        hx = cx + side * 130
+        sleeve = [polygon([(hx - 46, 720), (hx + 46, 720), (hx + 40 - side * 6, base + 40), (hx - 40 - side * 6, base + 40)],
+                          fill=sp.FUMIE["coat"]),
+                  polygon([(hx - 40 - side * 6, base + 40), (hx + 40 - side * 6, base + 40), (hx + 42 - side * 6, base + 58),
+                           (hx - 42 - side * 6, base + 58)], fill=sp.FUMIE["coat_light"])]
+        b += sleeve
+        b.append(ellipse(hx, base + 26, 44, 24, fill=sp.FUMIE["skin"]))
+        for k in range(4):
+            b.append(ellipse(hx - side * (26 - k * 13), base + 6, 8, 12, fill=sp.FUMIE["skin"]))
+        b.append(ellipse(hx - side * 10, base + 20, 20, 9, fill="#F0D4BC", fill_opacity=0.5))
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return svg(W, H, b, defs)
 
