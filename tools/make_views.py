@@ -2942,12 +2942,15 @@ def sayo_shell(s, r):
     for side in (r.left, r.right):
         s.poly([side(0, 0), side(1, 0), side(1, 0.42), side(0, 0.3)],
                s.linear(0, 0, 0, r.y0 + 200, [(0, SOOT, 0.95), (1, SOOT, 0)]))
+    # Where the smoke stood against the paper it left soft streaks, each
+    # fading out downwards.
     for k in range(14):
         x = random.uniform(r.x0 + 20, r.x1 - 20)
-        top = r.y0 + (r.y1 - r.y0) * 0.3
-        length = random.uniform(40, 120)
-        s.path(f"M{x - 14},{top} C{x - 8},{top + length * 0.6} {x + 6},{top + length * 0.6} {x + 12},{top} Z",
-               SOOT, 0.35)
+        top = r.y0 + (r.y1 - r.y0) * random.uniform(0.22, 0.32)
+        length = random.uniform(40, 130)
+        half = random.uniform(8, 22)
+        s.path(f"M{x - half},{top} C{x - half * 0.6},{top + length * 0.7} {x + half * 0.4},{top + length} "
+               f"{x + half},{top} Z", s.linear(0, top, 0, top + length, [(0, SOOT, 0.5), (1, SOOT, 0)]))
 
 
 def crayon_drawing(s, x, y, w, h, tilt=0):
@@ -2981,11 +2984,20 @@ def quilt(s, x, y, w, h, scorch):
             s.rect(x + i * w / n, y + j * h / m, w / n + 1, h / m + 1, shade(colour, -0.05 * j))
     for i in range(1, n):
         s.line(x + i * w / n, y, x + i * w / n, y + h, "#8a7060", 1.5, 0.5)
+    # The burn: a ragged hole with a brown singed rim, charred threads
+    # curling at its edge.
     cx, cy, rad = scorch
-    s.ellipse(cx, cy, rad * 1.3, rad * 0.8, "#3a2418", 0.7)
-    s.ellipse(cx, cy, rad, rad * 0.6, SOOT, 0.9)
-    s.path(f"M{cx - rad * 0.7},{cy} C{cx - rad * 0.3},{cy - rad * 0.5} {cx + rad * 0.4},{cy - rad * 0.4} {cx + rad * 0.8},{cy + 4}",
-           stroke="#6a3a20", width=3, stroke_opacity=0.7)
+    for scale, colour, opacity in ((1.45, "#6a4a30", 0.45), (1.15, "#3a2418", 0.8), (0.8, SOOT, 0.95)):
+        pts = []
+        for k in range(14):
+            a = k * 2 * math.pi / 14
+            r = rad * scale * random.uniform(0.75, 1.1)
+            pts.append((cx + r * math.cos(a), cy + r * 0.55 * math.sin(a)))
+        s.poly(pts, colour, opacity)
+    for k in range(5):
+        a = random.uniform(0, 2 * math.pi)
+        x0, y0 = cx + rad * 0.8 * math.cos(a), cy + rad * 0.45 * math.sin(a)
+        s.line(x0, y0, x0 + random.uniform(-10, 10), y0 + random.uniform(-8, 8), "#2a1a10", 2, 0.8)
 
 
 def wooden_toys(s):
