@@ -3281,7 +3281,7 @@ view("bg19", "Sayo's room seen from its door: the bed with its scorched quilt, a
         Obj("bg19_Zoom_door_susu_3", SOOT_PATCHES[2], soot_patch(SOOT_PATCHES[2]), tappable=False,
             note="a patch of soot over the scratches"),
         Obj("tap_bg19_trakter", (310, 580, 120, 100), active=False, note="the toy tractor in front of the door"),
-    ])(draw_bg19)
+    ], own_random=True)(draw_bg19)
 
 view("bg20", "Sayo's room: the small bed, the shelf of dolls, a tall shelf of treasures, the wallpaper "
      "blackened at the top, the hatch to the attic in the ceiling.", [
@@ -3291,7 +3291,7 @@ view("bg20", "Sayo's room: the small bed, the shelf of dolls, a tall shelf of tr
         Obj("tap_bg20_kabegami", (300, 100, 560, 90), note="the wallpaper, blackened and curling at the top"),
         Obj("tap_bg20_childbed", (470, 450, 390, 140), note="the small bed, its quilt scorched"),
         Obj("bg20_ladder", (880, 70, 210, 610), draw_bg20_ladder, note="the attic ladder let down from the hatch"),
-    ])(draw_bg20)
+    ], own_random=True)(draw_bg20)
 
 
 # --- the attic (bg25) and the back of the attic (bg26, bg27): raw beams ------
@@ -3553,7 +3553,7 @@ view("bg25", "Attic: a tall standing mirror, a camp bed, tins, a hook in the bea
         Obj("bg25_item16", (440, 410, 400, 310), draw_bg25_item16, glows=True, tappable=False,
             note="the paper lantern (item16) lit on the floor, its low light showing small footprints in the dust; "
                  "taps go to the floor"),
-    ])(draw_bg25)
+    ], own_random=True)(draw_bg25)
 
 view("bg26", "Back of the attic: a string of paper lanterns on the tie beam, a writing box on a low table, a "
      "folding paper screen, a short board marked with a chalk rabbit.", [
@@ -3562,12 +3562,12 @@ view("bg26", "Back of the attic: a string of paper lanterns on the tie beam, a w
         Obj("tap_bg26_yuka", (404, 612, 160, 48), note="the short board with the chalk rabbit"),
         Obj("bg26_item17", (516, 596, 192, 60), draw_bg26_item17,
             note="the board lifted and Seiji's diary in the gap under it (item17)"),
-    ])(draw_bg26)
+    ], own_random=True)(draw_bg26)
 
 view("bg27", "Back of the attic, the gable window: the lake at night and the town's lights on the far shore.", [
         Obj("tap_bg27_mado", (486, 236, 308, 248), note="the gable window over the lake"),
         Obj("tap_bg27_hako", (150, 300, 200, 330), note="the old festival boxes"),
-    ])(draw_bg27)
+    ], own_random=True)(draw_bg27)
 
 
 # --- the painting's zoom (ZoomBg/bg03_Zoom) -----------------------------------
