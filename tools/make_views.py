@@ -2582,9 +2582,19 @@ def workshop_shell(s, r):
         s.line(a[0], a[1], b[0], b[1], INK, 3, 0.5)
 
 
+def shifted(s, mark, dx, dy):
+    """Moves what was drawn on s since `mark` (a length of its body) by
+    (dx, dy), gradients included; returns the new mark."""
+    s.body[mark:] = [f'<g transform="translate({dx},{dy})">' + "".join(s.body[mark:]) + "</g>"]
+    return len(s.body)
+
+
 def draw_bg24(s):
-    r = Room((280, 110, 1000, 560))
+    # Seen from higher up than the other rooms, so that the floor where the
+    # heap lies shows above the talk window.
+    r = Room((300, 60, 980, 380))
     workshop_shell(s, r)
+    mark = len(s.body)
     # A board of tools on the left of the back wall: Seiji painted round
     # each tool in white, and the shapes of the missing ones are empty.
     s.rect(320, 190, 230, 200, "#3a3428", stroke="#1e1a14", width=4)
@@ -2599,6 +2609,7 @@ def draw_bg24(s):
     s.rect(428, 310, 9, 64, handle)
     s.path("M476,300 L476,370 L530,370", stroke=paint, width=3)
     s.path("M482,304 L482,364 L526,364", stroke=steel, width=8)
+    mark = shifted(s, mark, 0, -90)
     # The shelf of oil cans and tins on the right.
     for y in (236, 336, 436):
         s.rect(840, y, 130, 12, shade(TIMBER, -0.2))
@@ -2608,6 +2619,7 @@ def draw_bg24(s):
         s.rect(x, y - h, w, h, s.linear(x, 0, x + w, 0, [(0, shade(c, -0.4)), (0.5, c), (1, shade(c, -0.5))]), rx=3)
         s.rect(x + w * 0.3, y - h - 8, w * 0.3, 8, shade(c, -0.3))
     s.path("M868,448 C870,480 866,500 870,540", stroke=OIL, width=6, stroke_opacity=0.8)
+    mark = shifted(s, mark, 0, -110)
     # An oil drum in the left corner, a chain heaped beside it.
     s.soft_shadow(200, 650, 90, 12, 0.7)
     s.rect(120, 470, 160, 180, s.linear(120, 0, 280, 0, [(0, "#1e2a1e"), (0.45, "#4a5a44"), (1, "#1a221a")]))
@@ -2619,21 +2631,19 @@ def draw_bg24(s):
     for k in range(9):
         s.ellipse(310 + k * 12, 664 - (k % 3) * 5, 9, 5, "none", stroke="#5a5a5e", width=3)
     # The old oil lamp hanging from a joist, its glass gone green.
-    s.line(640, 96, 640, 160, "#2a2a2a", 3)
+    mark = len(s.body)
+    s.line(640, 0, 640, 160, "#2a2a2a", 3)
     s.path("M612,160 L668,160 L660,176 L620,176 Z", IRON_D)
     s.path("M620,176 C600,196 600,236 620,252 L660,252 C680,236 680,196 660,176 Z",
            s.radial(634, 206, 50, [(0, shade(LAMP_GREEN, 0.3)), (0.6, LAMP_GREEN), (1, shade(LAMP_GREEN, -0.5))]), 0.85)
     s.path("M628,186 C618,204 618,226 626,240", stroke="#f0f8d8", width=4, stroke_opacity=0.5)
     s.rect(612, 252, 56, 14, IRON_D)
     s.glow(640, 214, 120, LAMP_GREEN, 0.18)
-    # A plank across two trestles against the back wall, tins of nails on it.
-    s.rect(600, 440, 200, 14, TIMBER)
-    for x in (620, 770):
-        s.path(f"M{x - 10},{560} L{x},{454} L{x + 10},{560}", stroke=shade(TIMBER, -0.3), width=6)
+    shifted(s, mark, 0, -90)
     # Stains of oil on the floor, and where the floor shows under the
     # heap, the concrete is lighter where nothing has stood for years.
-    s.ellipse(640, 610, 260, 60, "#5a5850", 0.35)
-    motes(s, 420, 160, 440, 380, 22, "#e0e8c8")
+    s.ellipse(620, 440, 280, 70, "#5a5850", 0.35)
+    motes(s, 420, 100, 440, 400, 22, "#e0e8c8")
 
 
 def junk_heap(s):
@@ -2675,7 +2685,9 @@ def junk_heap(s):
 
 
 def draw_bg24_junk(s):
+    mark = len(s.body)
     junk_heap(s)
+    shifted(s, mark, 0, -90)
 
 
 def draw_bg24_zuduze(s):
@@ -2686,6 +2698,7 @@ def draw_bg24_zuduze(s):
     child = ("M562,574 C592,564 640,564 668,574 C700,568 732,572 744,590 C754,606 742,622 722,622 "
              "C704,626 694,620 686,628 C660,636 620,634 592,630 C572,628 558,614 556,600 Z")
     arm = "M596,626 C606,642 620,652 640,654 C652,655 660,650 656,644"
+    mark = len(s.body)
     for grow, alpha in ((1.14, 0.1), (1.07, 0.16), (1.0, 0.3), (0.92, 0.4)):
         g = f'<g transform="translate({650 * (1 - grow):.1f},{600 * (1 - grow):.1f}) scale({grow})">'
         s.add(g + f'<path d="{child}" fill="#0a0806" fill-opacity="{alpha}"/>'
@@ -2695,12 +2708,14 @@ def draw_bg24_zuduze(s):
     # Soot smudged outward at the fingertips, as hands make it.
     for x, y in ((662, 650), (670, 640)):
         s.ellipse(x, y, 12, 6, "#0a0806", 0.25)
+    shifted(s, mark, -80, -180)
 
 
 def draw_bg24_bone(s):
     # Small bones among scraps of pale blue cloth with a thread of red: the
     # yukata and obi she wore for the festival.
     cloth = "#8aa6c0"
+    mark = len(s.body)
     s.path("M656,612 C676,598 714,598 736,606 C756,614 768,632 750,642 C726,652 690,650 668,640 Z", cloth, 0.75)
     s.path("M664,616 C690,606 720,606 744,616", stroke="#b8322a", width=4, stroke_opacity=0.75)
     bone = "#d8d0bc"
@@ -2712,6 +2727,7 @@ def draw_bg24_bone(s):
     for k in range(4):
         s.path(f"M{686 + k * 9},{606} q6,-9 10,0", stroke=bone, width=3)
     s.glow(710, 626, 60, "#f2e6c8", 0.12)
+    shifted(s, mark, -70, -190)
 
 
 view("bg21", "Cellar, at the foot of the kitchen steps: shelves of jars, sacks slumped on the floor; the way back "
@@ -2728,13 +2744,13 @@ view("bg22", "Cellar, the far end: barrels on a rack, a crank handle on a hook, 
 
 view("bg24", "Workshop, the back: a tool board, a shelf of oil cans, a lamp with green glass, and a heap of junk "
      "over the middle of the floor.", [
-         Obj("tap_bg24_dougu", (310, 180, 250, 220), note="the tool board, the missing tools' outlines"),
-         Obj("tap_bg24_tana", (836, 166, 140, 290), note="the shelf of oil cans and tins"),
-         Obj("tap_bg24_lamp", (590, 110, 100, 160), note="the old oil lamp with green glass"),
-         Obj("bg24_zuduze", (470, 540, 340, 126), draw_bg24_zuduze, note="the scorched shape of a small child on the floor"),
-         Obj("bg24_bone", (652, 592, 120, 62), draw_bg24_bone, note="small bones among scraps of pale blue cloth"),
-         Obj("bg24_junk", (320, 370, 640, 300), draw_bg24_junk, note="the heap of junk over the floor"),
-     ], light=Torch(640, 440, 740, 0.5), own_random=True)(draw_bg24)
+         Obj("tap_bg24_dougu", (310, 90, 250, 220), note="the tool board, the missing tools' outlines"),
+         Obj("tap_bg24_tana", (836, 56, 140, 290), note="the shelf of oil cans and tins"),
+         Obj("tap_bg24_lamp", (590, 60, 100, 130), note="the old oil lamp with green glass"),
+         Obj("bg24_zuduze", (390, 360, 340, 126), draw_bg24_zuduze, note="the scorched shape of a small child on the floor"),
+         Obj("bg24_bone", (582, 402, 120, 62), draw_bg24_bone, note="small bones among scraps of pale blue cloth"),
+         Obj("bg24_junk", (320, 240, 640, 350), draw_bg24_junk, note="the heap of junk over the floor"),
+     ], light=Torch(620, 380, 760, 0.5), own_random=True)(draw_bg24)
 
 
 # --- zoom views (assets/ZoomBg) ----------------------------------------------
