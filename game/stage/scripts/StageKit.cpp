@@ -91,6 +91,38 @@ void setOnlyAction(engine::GameObject* object, std::function<void()> action) {
   button->onClick.add(std::move(action));
 }
 
+namespace {
+
+// A passage between floors: its button, the view it is shown on, where it leads.
+struct Passage {
+  int number;
+  const char* view;
+  const char* target;
+};
+constexpr Passage kPassages[] = {{3, "bg06", "bg14"}, {6, "bg14", "bg06"}, {5, "bg08", "bg21"}, {2, "bg21", "bg08"},
+                                 {7, "bg25", "bg20"}, {7, "bg26", "bg20"}, {4, "bg20", "bg25"}};
+
+}  // namespace
+
+void showPassages(StageBase& stage, const std::vector<int>& open) {
+  for (int number = 2; number <= 7; ++number) setShown(moveBarChild(stage, "button_inside" + std::to_string(number)), false);
+  const std::string view = stage.currentViewName();
+  for (const Passage& passage : kPassages) {
+    if (view != passage.view || std::find(open.begin(), open.end(), passage.number) == open.end()) continue;
+    const std::string name = "button_inside" + std::to_string(passage.number);
+    engine::GameObject* button = moveBarChild(stage, name);
+    if (!button) return;
+    engine::Ref<engine::GameObject> buttonRef(button);
+    const std::string target = passage.target;
+    setOnlyAction(button, [&stage, buttonRef, target, name] {
+      setShown(buttonRef.get(), false);
+      if (TalkManager* t = stage.talk()) t->execMove(target, name);
+    });
+    button->setActive(true);
+    return;
+  }
+}
+
 void lockedDoor(StageBase& stage, const std::string& object, const std::string& sound, const std::string& talkTag) {
   playSE(sound);
   showRayBlock(stage, true);

@@ -38,6 +38,11 @@ engine::GameObject* moveBarChild(StageBase& stage, const std::string& name);
 // Replaces every action of the button on `object` by `action`.
 void setOnlyAction(engine::GameObject* object, std::function<void()> action);
 
+// The passage buttons of the move bar between floors ("button_inside2" ..
+// "button_inside7"): hides them all, then shows the one of the current view
+// when its number is in `open`, its only action the move through it.
+void showPassages(StageBase& stage, const std::vector<int>& open);
+
 // A locked door or drawer: its sound, the ray block, the "doorshake" tween,
 // and 0.6 s later the talk `talkTag`.
 void lockedDoor(StageBase& stage, const std::string& object, const std::string& sound, const std::string& talkTag);

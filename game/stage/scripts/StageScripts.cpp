@@ -16,6 +16,9 @@
 #include "game/stage/scripts/PianoManager.h"
 #include "game/stage/scripts/still_event_30.h"
 #include "game/stage/scripts/Stg_3_3.h"
+#include "game/stage/scripts/Stg_4_2.h"
+#include "game/stage/scripts/bg23_Zoom.h"
+#include "game/stage/scripts/mabuta.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
@@ -39,6 +42,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_3_1>("Stg_3_1");
   registry.addShipped<Stg_3_2>("Stg_3_2");
   registry.addShipped<Stg_3_3>("Stg_3_3");
+  registry.addShipped<Stg_4_2>("Stg_4_2");
   registry.addShipped<mizugi_script>("mizugi_script");
   registry.addShipped<gojitudan_script>("gojitudan_script");
 }
@@ -54,6 +58,13 @@ void registerStageScriptComponents(engine::ComponentRegistry& registry) {
   registry.add<PianoManager>("PianoManager");
   registry.add<PianoClick>("PianoClick", [](engine::Fields<PianoClick>& f) { f.field("goTarger1", &PianoClick::goTarger1); });
   registry.add<bg05>("bg05");
+  registry.add<bg23_Zoom>("bg23_Zoom", [](engine::Fields<bg23_Zoom>& f) {
+    f.field("ListNumberSprite", &bg23_Zoom::ListNumberSprite);
+    f.field("ListNumberObject", &bg23_Zoom::ListNumberObject);
+    f.field("mCorrectString", &bg23_Zoom::mCorrectString);
+    f.field("mCurrentString", &bg23_Zoom::mCurrentString);
+  });
+  registry.add<mabuta>("mabuta");
   registry.add<mizugiMenu>("mizugiMenu");
   registry.add<candleMake>("candleMake", [](engine::Fields<candleMake>& f) { f.field("goCnadle", &candleMake::goCnadle); });
 }
