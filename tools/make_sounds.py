@@ -408,10 +408,52 @@ def hanger_sounds():
             "goton": concat(thud, silence(0.05))}
 
 
+def cellar_sounds():
+    """Stage 4-2 in the cellar: the blow in the dark (a dull crack with a
+    ringing after it), a wheel of the workshop dial turning one notch
+    (a small brass click with a detent), and the iron door's bolts
+    sliding back one after another."""
+    crack = mix(tone([note("C2"), note("F#2")], 0.45, 0.6, attack=0.002, release=0.4, shape="triangle", glide=-0.35),
+                noise(0.18, 0.6, attack=0.001, release=0.16, smooth=0.7))
+    ringing = tone([note("A6"), note("A#6")], 1.6, 0.1, attack=0.2, release=1.2, shape="sine")
+    click = concat(mix(noise(0.02, 0.5, attack=0.001, release=0.015, smooth=0.3),
+                       tone([note("E6")], 0.05, 0.22, attack=0.001, release=0.04, shape="triangle")),
+                   silence(0.04),
+                   mix(noise(0.015, 0.3, attack=0.001, release=0.012, smooth=0.5),
+                       tone([note("B5")], 0.04, 0.14, attack=0.001, release=0.03, shape="soft")))
+
+    def bolt(pitch):
+        return mix(noise(0.22, 0.32, attack=0.01, release=0.06, smooth=0.9),
+                   tone([note(pitch)], 0.22, 0.18, attack=0.01, release=0.08, shape="triangle", glide=-0.1),
+                   concat(silence(0.18), noise(0.05, 0.5, attack=0.001, release=0.04, smooth=0.6)))
+
+    return {"naguri": concat(crack, mix(silence(0.1), ringing)), "dial": concat(click, silence(0.03)),
+            "tetu": concat(bolt("D3"), silence(0.08), bolt("C3"), silence(0.08), bolt("A2"), silence(0.1),
+                           mix(tone([note("D2")], 0.5, 0.3, attack=0.004, release=0.45, shape="triangle"),
+                               noise(0.4, 0.12, attack=0.004, release=0.35, smooth=0.97)))}
+
+
+def cellar_music():
+    """Below the house, after the blow: a low, uneasy pulse under a drone
+    that will not settle, and a cold high line, in C minor."""
+    beat = 0.75
+    drone = mix(tone([note("C2"), note("G2")], 16 * beat, 0.22, attack=1.5, release=1.5, shape="soft"),
+                tone([note("C#3")], 16 * beat, 0.06, attack=4.0, release=2.0, shape="sine", glide=0.01))
+    def pulse():
+        return mix(tone([note("C2")], 0.3, 0.32, attack=0.01, release=0.25, shape="triangle"),
+                   noise(0.2, 0.1, release=0.18, smooth=0.97))
+    pulses = concat(*[x for i in range(16) for x in ((pulse(), silence(beat - 0.3)) if i % 4 in (0, 1)
+                                                     else (silence(beat),))])
+    line = ["", "", "G5", "", "", "", "D#5", "D5", "", "", "G5", "", "F#5", "", "", ""]
+    high = concat(*[tone([note(n)], 2 * beat, 0.08, attack=0.4, release=1.0, shape="sine") if n else silence(beat)
+                    for n in line])
+    return mix(drone, pulses, high[:len(drone)])
+
+
 def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
                           **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds(),
-                          **hanger_sounds()}.items():
+                          **hanger_sounds(), **cellar_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())
@@ -419,6 +461,7 @@ def main():
     write(ROOT / "BGM" / "bgm_memory.wav", memory_music())
     write(ROOT / "BGM" / "bgm_house.wav", house_music())
     write(ROOT / "BGM" / "bgm_mikoshi.wav", shrine_music())
+    write(ROOT / "BGM" / "bgm_main.wav", cellar_music())
 
 
 if __name__ == "__main__":

@@ -2752,6 +2752,137 @@ view("bg24", "Workshop, the back: a tool board, a shelf of oil cans, a lamp with
          Obj("bg24_junk", (320, 240, 640, 350), draw_bg24_junk, note="the heap of junk over the floor"),
      ], light=Torch(620, 380, 760, 0.5), own_random=True)(draw_bg24)
 
+# --- the underground workshop, its iron door (bg23): iron and oil, sick green ---
+DOOR_IRON = "#3c4044"
+DOOR_IRON_D = "#1e2124"
+ROCK = "#4a4640"
+WORKSHOP_ARCH = (232, 70, 816, 650)  # the doorway cut in the rock (x, y, w, h)
+DIAL_WHEELS = 4
+DIAL_WINDOW = (560, 356, 160, 44)    # the wheels' window in the door, in the view
+
+
+def arch_path(x, y, w, h):
+    r = w / 2
+    return f"M{x},{y + h} L{x},{y + r * 0.55} Q{x},{y} {x + r},{y} Q{x + w},{y} {x + w},{y + r * 0.55} L{x + w},{y + h} Z"
+
+
+def draw_bg23(s):
+    # Rock all round the doorway; inside, the workshop by torchlight.
+    # A generator of its own, so that the views drawn after it keep theirs.
+    rng = random.Random(23)
+    s.rect(0, 0, W, H, s.linear(0, 0, 0, H, [(0, shade(ROCK, -0.45)), (0.6, ROCK), (1, shade(ROCK, -0.3))]))
+    for k in range(26):
+        x, y = rng.uniform(0, W), rng.uniform(0, H)
+        s.ellipse(x, y, rng.uniform(20, 70), rng.uniform(8, 26), shade(ROCK, rng.uniform(-0.3, 0.15)), 0.5)
+    x, y, w, h = WORKSHOP_ARCH
+    s.path(arch_path(x, y, w, h), shade(LAMP_GREEN, -0.75))
+    # The workshop beyond: a back wall of brick, a floor of flags.
+    s.rect(x, y + 340, w, h - 340, s.linear(0, y + 340, 0, y + h, [(0, "#2a2a24"), (1, "#45443a")]))
+    for k in range(1, 7):
+        s.line(x, y + 340 + k * 40, x + w, y + 340 + k * 40, "#1a1a16", 2, 0.6)
+    for k in range(9):
+        for j in range(6):
+            bx = x + 10 + k * 92 + (46 if j % 2 else 0)
+            s.rect(bx, y + 110 + j * 38, 84, 32, shade("#5a3e30", rng.uniform(-0.4, -0.1)), 0.8)
+    # The low doorway to the back of the workshop.
+    s.path(arch_path(590, 190, 120, 226), "#0a0b09")
+    s.line(590, 416, 710, 416, "#2a2a24", 4)
+    # Seiji's workbench on the left, tools on a board above it.
+    s.rect(262, 300, 250, 120, shade(WALNUT_D, 0.1), 0.9)
+    for k in range(7):
+        s.line(280 + k * 34, 318, 280 + k * 34, 372, STEEL, 4, 0.7)
+    s.rect(250, 410, 300, 26, WALNUT, stroke=WALNUT_D, width=3)
+    s.rect(262, 436, 18, 150, WALNUT_D)
+    s.rect(520, 436, 18, 150, WALNUT_D)
+    for cx, cy, r in ((320, 400, 16), (356, 402, 10), (410, 398, 20)):
+        s.circle(cx, cy, r, BRASS, 0.85, stroke=shade(BRASS, -0.4), width=2)
+        s.circle(cx, cy, r * 0.3, shade(BRASS, -0.5))
+    # The lamp with its green glass, cold.
+    s.rect(452, 356, 28, 52, LAMP_GREEN, 0.75, rx=8)
+    s.rect(448, 402, 36, 10, BRASS)
+    # The vice at the bench's end.
+    s.rect(530, 380, 60, 34, DOOR_IRON, stroke=DOOR_IRON_D, width=3)
+    s.rect(544, 352, 16, 30, DOOR_IRON)
+    s.line(520, 392, 604, 392, STEEL, 5)
+    # The stone sink on the right, a tap over it.
+    s.rect(820, 420, 200, 70, "#6e6a60", stroke="#3a3832", width=3)
+    s.rect(836, 430, 168, 30, "#2e2c28")
+    s.rect(850, 490, 20, 100, "#4e4a42")
+    s.rect(970, 490, 20, 100, "#4e4a42")
+    s.path("M920,420 L920,370 Q920,356 936,356 L956,356", stroke=STEEL, width=8)
+    # Torchlight on the floor from the door.
+    s.glow(640, 620, 300, "#d8d0a0", 0.16)
+    s.glow(470, 380, 60, LAMP_GREEN, 0.2)
+
+
+def draw_bg23_close(s):
+    # The workshop still unseen: the open doorway is dark.
+    x, y, w, h = WORKSHOP_ARCH
+    s.path(arch_path(x, y, w, h), "#070807")
+    s.glow(640, 560, 240, shade(LAMP_GREEN, -0.5), 0.18)
+
+
+def dial_wheel_rects():
+    x, y, w, h = DIAL_WINDOW
+    step = w / DIAL_WHEELS
+    return [(x + k * step + 4, y + 4, step - 8, h - 8) for k in range(DIAL_WHEELS)]
+
+
+def draw_bg23_close_door(s):
+    # The iron door filling the doorway: studded plates, hinges, and the
+    # dial of four brass wheels under a brass plate of two bearers.
+    x, y, w, h = WORKSHOP_ARCH
+    s.path(arch_path(x + 8, y + 8, w - 16, h - 8),
+           s.linear(x, 0, x + w, 0, [(0, DOOR_IRON_D), (0.45, DOOR_IRON), (0.55, shade(DOOR_IRON, 0.1)), (1, DOOR_IRON_D)]))
+    for k in range(1, 4):
+        s.line(x + 10, y + 130 + k * 130, x + w - 10, y + 130 + k * 130, DOOR_IRON_D, 6)
+    for k in range(4):
+        for j in range(9):
+            s.circle(x + 60 + j * 87, y + 150 + k * 130, 6, shade(DOOR_IRON, 0.25), stroke=DOOR_IRON_D, width=2)
+    for hy in (y + 200, y + 480):
+        s.rect(x + 8, hy, 120, 30, DOOR_IRON_D, rx=6)
+    dx, dy, dw, dh = DIAL_WINDOW
+    s.rect(dx - 16, dy - 14, dw + 32, dh + 28, shade(BRASS, -0.35), rx=8, stroke=shade(BRASS, -0.6), width=3)
+    for wx, wy, ww, wh in dial_wheel_rects():
+        s.rect(wx, wy, ww, wh, s.linear(0, wy, 0, wy + wh, [(0, shade(BRASS, -0.5)), (0.5, BRASS), (1, shade(BRASS, -0.5))]),
+               rx=4)
+        s.line(wx + 6, wy + wh / 2, wx + ww - 6, wy + wh / 2, shade(BRASS, -0.6), 3)
+    # The plate: two bearers shoulder to shoulder under one pole.
+    s.rect(570, 250, 140, 80, BRASS, 0.9, rx=6, stroke=shade(BRASS, -0.5), width=3)
+    s.line(584, 272, 696, 272, shade(BRASS, -0.6), 5)
+    for bx in (612, 668):
+        s.circle(bx, 282, 8, shade(BRASS, -0.55))
+        s.path(f"M{bx - 14},318 L{bx - 10},292 L{bx + 10},292 L{bx + 14},318 Z", shade(BRASS, -0.55))
+    # The sill, with the drag marks ending under it.
+    s.rect(x, y + h - 14, w, 14, DOOR_IRON_D)
+    for k in range(2):
+        s.path(f"M{600 + k * 70},720 C{606 + k * 70},700 {612 + k * 70},680 {620 + k * 70},{y + h - 6}",
+               stroke="#8a8478", width=6, stroke_opacity=0.35)
+
+
+def draw_bg23_item12(s):
+    # Sayo's hairpin on the floor by the bench: a red glass bead, a tiny bell.
+    s.line(572, 628, 640, 616, "#c8b070", 4)
+    s.circle(566, 629, 9, "#c23a32", stroke="#6a1410", width=2)
+    s.circle(563, 626, 3, "#f4b0a0")
+    s.circle(650, 620, 6, "#d8c070", stroke="#6a5a20", width=2)
+    s.line(640, 616, 650, 620, "#d8c070", 2)
+    s.glow(600, 624, 40, "#f0c0a0", 0.35)
+
+
+view("bg23", "Workshop door: the iron door with a four-wheel dial cut into the rock; beyond it the workshop: "
+     "Seiji's bench, a vice, a stone sink and the low doorway to the back.", [
+    Obj("tap_bg23_kougu", (250, 300, 280, 290), note="Seiji's workbench", active=False),
+    Obj("tap_bg23_manriki", (520, 346, 90, 76), note="the vice at the bench's end", active=False),
+    Obj("tap_bg23_nagasi", (816, 356, 210, 234), note="the stone sink", active=False),
+    Obj("tap_bg23_door", (586, 186, 128, 232), note="the low doorway to the back of the workshop", active=False),
+    Obj("bg23_item12", (548, 600, 116, 40), draw_bg23_item12, note="Sayo's hairpin on the floor (item12)"),
+    Obj("bg23_close", WORKSHOP_ARCH, draw_bg23_close, tappable=False, note="the doorway still dark"),
+    Obj("bg23_close_door", WORKSHOP_ARCH, draw_bg23_close_door, note="the iron door with its dial",
+        components=[doorshake()]),
+])(draw_bg23)
+
+
 
 # --- zoom views (assets/ZoomBg) ----------------------------------------------
 ORGAN_KEYS = "1234567890"  # the keys left to right; each key's object is named by its digit
@@ -3696,6 +3827,78 @@ def write_painting_zoom():
     (folder / "bg03_Zoom.json").write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n")
 
 
+# --- the dial of the workshop door (zoom "bg23_Zoom") -------------------------
+DIAL_CODE = "3725"
+DIAL_ZOOM_WHEEL = (220, 130, 250)  # first wheel's x, its width, the gap-less pitch is width + 20
+DIAL_ZOOM_Y, DIAL_ZOOM_H = 300, 190
+
+
+def dial_zoom_wheel_rect(k):
+    x0, w, _ = DIAL_ZOOM_WHEEL
+    return (x0 + k * (w + 86), DIAL_ZOOM_Y, w + 60, DIAL_ZOOM_H)
+
+
+def draw_bg23_zoom(s):
+    # The dial close: the iron of the door, the brass frame of the wheels'
+    # window, the bearers' plate above, and four empty drums for the wheels.
+    s.rect(0, 0, W, H, s.linear(0, 0, W, H, [(0, DOOR_IRON_D), (0.5, DOOR_IRON), (1, DOOR_IRON_D)]))
+    for k in range(7):
+        for j in range(3):
+            s.circle(100 + k * 180, 80 + j * 290, 12, shade(DOOR_IRON, 0.25), stroke=DOOR_IRON_D, width=3)
+    s.rect(150, 260, 980, 270, shade(BRASS, -0.35), rx=18, stroke=shade(BRASS, -0.65), width=6)
+    s.rect(176, 284, 928, 222, "#120e08", rx=10)
+    s.rect(470, 60, 340, 170, BRASS, rx=12, stroke=shade(BRASS, -0.5), width=5)
+    s.line(500, 104, 780, 104, shade(BRASS, -0.6), 10)
+    for bx in (575, 705):
+        s.circle(bx, 126, 18, shade(BRASS, -0.55))
+        s.path(f"M{bx - 34},212 L{bx - 24},150 L{bx + 24},150 L{bx + 34},212 Z", shade(BRASS, -0.55))
+    s.rect(150, 560, 980, 40, "#000000", 0.25, rx=10)
+    s.vignette(VIGNETTE)
+
+
+def draw_dial_digit(s, digit, rect):
+    # One wheel of the dial showing `digit`: a brass drum, its rim, the
+    # digit engraved dark, and the edges of the digits before and after.
+    x, y, w, h = rect
+    s.rect(x, y, w, h, s.linear(0, y, 0, y + h, [(0, shade(BRASS, -0.7)), (0.25, shade(BRASS, -0.15)),
+                                                (0.5, shade(BRASS, 0.2)), (0.75, shade(BRASS, -0.15)),
+                                                (1, shade(BRASS, -0.7))]), rx=10)
+    for ry in (y + 14, y + h - 14):
+        s.line(x + 12, ry, x + w - 12, ry, shade(BRASS, -0.6), 3)
+    draw_digit(s, digit, x + w / 2, y + h / 2, h * 0.5, "#2a1e0c")
+    s.rect(x, y, w, 10, "#000000", 0.35)
+    s.rect(x, y + h - 10, w, 10, "#000000", 0.35)
+
+
+def write_dial_zoom():
+    folder = ROOT / "ZoomBg"
+    folder.mkdir(parents=True, exist_ok=True)
+    s = Svg()
+    draw_bg23_zoom(s)
+    (folder / "bg23_Zoom.svg").write_text(s.text())
+    size = dial_zoom_wheel_rect(0)[2:]
+    for digit in "0123456789":
+        piece = Svg(*size)
+        draw_dial_digit(piece, digit, (0, 0) + size)
+        (folder / f"bg23_Zoom_num{digit}.svg").write_text(piece.text())
+    wheels = []
+    for k in range(len(DIAL_CODE)):
+        pos, wheel_size = anchored(dial_zoom_wheel_rect(k))
+        wheels.append({"name": f"wheel{k + 1}", "rect": {"pos": pos, "size": wheel_size},
+                       "components": [{"type": "Image", "sprite": "ZoomBg/bg23_Zoom_num0"}, {"type": "Button"}]})
+    template = {
+        "_note": "The dial of the workshop's iron door, close: four brass wheels under the bearers' plate. Each "
+                 "wheel turns on by one digit when tapped; the code opens the door (bg23_Zoom).",
+        "name": "bg23_Zoom", "rect": {"stretch": True},
+        "components": [{"type": "Image", "sprite": "ZoomBg/bg23_Zoom"},
+                       {"type": "bg23_Zoom", "mCorrectString": DIAL_CODE,
+                        "ListNumberSprite": [f"ZoomBg/bg23_Zoom_num{d}" for d in "0123456789"],
+                        "ListNumberObject": [w["name"] for w in wheels]}],
+        "children": wheels + [{"name": "gray", "rect": {"stretch": True}, "active": False,
+                               "components": [{"type": "Image", "color": "#00000080", "raycastTarget": False}]}]}
+    (folder / "bg23_Zoom.json").write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n")
+
+
 # --- preview -----------------------------------------------------------------
 def write_preview(folder):
     """A pack in `folder`/assets: the shipped pack and one scene per view
@@ -3730,6 +3933,7 @@ def main(argv):
         v.write()
     write_zooms()
     write_painting_zoom()
+    write_dial_zoom()
     if len(argv) > 2 and argv[1] == "--preview":
         write_preview(argv[2])
     print(f"wrote {len(VIEWS)} views into {ROOT / 'bg'}")

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Draws the full-screen effects of the cellar (stage 4-2) and writes their
+templates into assets/Effect/:
+
+  event36_1   the blow in the dark: the dark of the cellar with a flame
+              coming up behind, and its child "event36_1", the strike
+              itself (a burst of light that shakes and drains to black)
+  mabuta      the eyelids: two lids over the whole screen that open a
+              crack, fall shut, open halfway, blink and open at last, as
+              someone coming round; the end of the animation sends
+              "startTalk" to the template's `mabuta` component
+
+The pictures are SVG read at run time, drawn with the kit of
+tools/svgkit.py like the views. Run from anywhere:
+
+    python3 tools/make_effects.py
+"""
+import json
+import math
+import random
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+from svgkit import Svg, shade  # noqa: E402
+
+ROOT = Path(__file__).resolve().parent.parent / "assets" / "Effect"
+W, H = 1280, 720
+LID_H = 480
+INK = "#07050a"
+SKIN_DARK = "#1a0c0a"  # the inside of a lid against the light: a dark red-brown
+
+random.seed(4242)
+
+
+def write_svg(name, s):
+    (ROOT / f"{name}.svg").write_text(s.text())
+
+
+def write_template(name, template):
+    (ROOT / f"{name}.json").write_text(json.dumps(template, indent=1, ensure_ascii=False) + "\n")
+
+
+# --- the blow in the dark ----------------------------------------------------
+def draw_dark():
+    # The cellar with the torch gone: black, but for a small flame's glow
+    # low behind the viewer's shoulder and the shelves' edges it catches.
+    s = Svg()
+    s.rect(0, 0, W, H, INK)
+    s.glow(1080, 640, 420, "#c87a30", 0.22)
+    s.glow(1120, 660, 120, "#f0b060", 0.35)
+    for k in range(6):
+        y = 170 + k * 90
+        s.line(760 + k * 20, y, 1280, y - 10, "#3a2414", 3, 0.5)
+    for k in range(9):
+        x = 800 + k * 52
+        s.rect(x, 150 + (k % 3) * 90, 26, 44, "#2e1c10", 0.55, rx=6)
+    s.vignette(0.9)
+    return s
+
+
+def draw_blow():
+    # The strike: a burst of white and red from the back of the head (upper
+    # left), jagged rays, and the red it leaves at the edges.
+    s = Svg()
+    cx, cy = 380, 250
+    s.rect(0, 0, W, H, s.radial(cx, cy, 1100, [(0, "#ffffff", 0.95), (0.18, "#ffe8d0", 0.9), (0.45, "#d23a28", 0.75),
+                                               (1, "#2a0606", 0.95)]))
+    for k in range(22):
+        a = k * 2 * math.pi / 22 + random.uniform(-0.08, 0.08)
+        r0, r1 = random.uniform(60, 120), random.uniform(700, 1300)
+        w = random.uniform(0.03, 0.06)
+        pts = [(cx + r0 * math.cos(a - w), cy + r0 * math.sin(a - w)), (cx + r1 * math.cos(a), cy + r1 * math.sin(a)),
+               (cx + r0 * math.cos(a + w), cy + r0 * math.sin(a + w))]
+        s.poly(pts, "#fff4e8", random.uniform(0.35, 0.7))
+    # Cracks running out from the point of the blow.
+    for k in range(7):
+        a = random.uniform(0, 2 * math.pi)
+        x, y = cx, cy
+        d = f"M{x:.0f},{y:.0f}"
+        for _ in range(6):
+            a += random.uniform(-0.5, 0.5)
+            step = random.uniform(50, 110)
+            x, y = x + step * math.cos(a), y + step * math.sin(a)
+            d += f" L{x:.0f},{y:.0f}"
+        s.path(d, stroke="#3a0808", width=random.uniform(3, 6), stroke_opacity=0.7)
+    s.circle(cx, cy, 70, "#ffffff", 0.9)
+    s.vignette(0.6, "#1a0202")
+    return s
+
+
+def blow_templates():
+    write_svg("event36_1_dark", draw_dark())
+    write_svg("event36_1_blow", draw_blow())
+    write_template("event36_1", {
+        "_note": "The blow in the dark (stage 4-2; the side story a-1 may show it again): the cellar's dark with a "
+                 "flame behind, shown as the talk's event object; the custom tag \"event36_1\" shows its child, the "
+                 "strike, which bursts, shakes and drains to black.",
+        "name": "event36_1", "rect": {"stretch": True},
+        "components": [
+            {"type": "Image", "sprite": "Effect/event36_1_dark", "raycastTarget": True},
+            {"type": "TweenAnimation", "id": "darkIn", "tween": "fade", "from": 0, "to": 1, "useFrom": True,
+             "duration": 0.4, "ease": "OutQuad"}],
+        "children": [{
+            "name": "event36_1", "active": False, "rect": {"stretch": True},
+            "components": [
+                {"type": "Image", "sprite": "Effect/event36_1_blow", "raycastTarget": False},
+                {"type": "TweenAnimation", "id": "blowPop", "tween": "scale", "from": 1.25, "to": 1, "useFrom": True,
+                 "duration": 0.25, "ease": "OutQuad"},
+                {"type": "TweenAnimation", "id": "blowShake", "tween": "shakeAnchorPos", "duration": 0.6,
+                 "strength": 40, "vibrato": 20},
+                {"type": "TweenAnimation", "id": "blowOut", "tween": "fade", "from": 1, "to": 0, "useFrom": True,
+                 "delay": 0.5, "duration": 1.4, "ease": "InQuad"}]}],
+    })
+
+
+# --- the eyelids ---------------------------------------------------------------
+def draw_lid(top):
+    # One lid, 1280 x 480: dark flesh, its edge curved as an eye opens (the
+    # upper lid's edge highest in the middle, the lower's lowest), a lighter
+    # rim where the light bleeds through, and the lashes.
+    s = Svg(W, LID_H)
+    side, middle = (LID_H - 30, LID_H - 110) if top else (30, 110)
+    control = 2 * middle - side  # a quadratic curve through `middle` at x = W / 2
+    far = 0 if top else LID_H
+    edge = f"M0,{side} Q{W / 2},{control} {W},{side}"
+    s.path(f"M0,{far} L0,{side} Q{W / 2},{control} {W},{side} L{W},{far} Z", SKIN_DARK)
+    rim = -24 if top else 24
+    s.path(f"{edge} L{W},{side + rim} Q{W / 2},{control + rim} 0,{side + rim} Z", shade(SKIN_DARK, 0.35), 0.8)
+    s.rect(0, 0, W, LID_H, s.linear(0, far, 0, middle, [(0, "#000000", 0.9), (0.85, "#000000", 0.15),
+                                                       (1, "#000000", 0)]))
+    for k in range(44):
+        x = 20 + k * 29
+        u, t = x / W, (x - W / 2) / (W / 2)
+        y = (1 - u) ** 2 * side + 2 * u * (1 - u) * control + u * u * side  # on the edge
+        length = 18 + 10 * (1 - abs(t))
+        s.line(x, y, x + 6 * t, y + (length if top else -length), "#000000", 3, 0.8)
+    return s
+
+
+def lid_moves(lid_y):
+    """The lids' steps as (delay, duration, position), the top lid's anchored
+    y; the bottom lid mirrors it. Shut is the lid's resting place."""
+    shut, crack, half, blink, open_ = lid_y, lid_y + 60, lid_y + 200, lid_y + 30, lid_y + 460
+    return [(0.9, 0.7, crack), (1.7, 0.35, shut), (2.5, 0.9, half), (3.5, 0.25, blink), (3.85, 1.2, open_)]
+
+
+def eyelid_templates():
+    write_svg("mabuta_top", draw_lid(True))
+    write_svg("mabuta_bottom", draw_lid(False))
+    # The top lid's anchored y when shut: the middle of its edge 20 px below the
+    # screen's middle, the lower lid's as far above, so that they overlap.
+    shut = 360 - (380 - (LID_H - 110) + LID_H / 2)
+
+    def lid(name, sign):
+        tweens = []
+        previous = shut
+        for k, (delay, duration, y) in enumerate(lid_moves(shut)):
+            tweens.append({"type": "TweenAnimation", "id": f"{name}{k}", "tween": "anchorPos",
+                           "from": [0, sign * previous], "to": [0, sign * y], "useFrom": k == 0, "delay": delay,
+                           "duration": duration, "ease": "InOutSine"})
+            previous = y
+        return {"name": name, "rect": {"pos": [0, sign * shut], "size": [W, LID_H]},
+                "components": [{"type": "Image", "sprite": f"Effect/{name}", "raycastTarget": False}] + tweens}
+
+    write_template("mabuta", {
+        "_note": "The eyelids (stage 4-2, the endings): two lids over the screen that open a crack, fall shut, open "
+                 "halfway, blink and open; the world behind them swims clear. At the end the time line sends "
+                 "\"startTalk\" to the mabuta component.",
+        "name": "mabuta", "rect": {"stretch": True},
+        "components": [
+            {"type": "Image", "color": "#00000000", "raycastTarget": True},
+            {"type": "mabuta"},
+            {"type": "Timeline", "id": "wake", "duration": 5.4,
+             "events": [{"time": 5.4, "message": "startTalk", "arg": {"string": "s2"}}]}],
+        "children": [
+            {"name": "veil", "rect": {"stretch": True},
+             "components": [{"type": "Image", "color": "#100808E6", "raycastTarget": False},
+                            {"type": "TweenAnimation", "id": "veilClear", "tween": "fade", "from": 0.9, "to": 0,
+                             "useFrom": True, "delay": 0.9, "duration": 4.2, "ease": "InSine"}]},
+            lid("mabuta_top", 1), lid("mabuta_bottom", -1)],
+    })
+
+
+def main():
+    ROOT.mkdir(parents=True, exist_ok=True)
+    blow_templates()
+    eyelid_templates()
+    print(f"wrote the cellar's effects into {ROOT}")
+
+
+if __name__ == "__main__":
+    main()
