@@ -126,7 +126,7 @@ def draw_lid(top):
     edge = f"M0,{side} Q{W / 2},{control} {W},{side}"
     s.path(f"M0,{far} L0,{side} Q{W / 2},{control} {W},{side} L{W},{far} Z", SKIN_DARK)
     rim = -24 if top else 24
-    s.path(f"{edge} L{W},{side + rim} Q{W / 2},{control + rim} 0,{side + rim} Z", shade(SKIN_DARK, 0.35), 0.8)
+    s.path(f"{edge} L{W},{side + rim} Q{W / 2},{control + rim} 0,{side + rim} Z", shade(SKIN_DARK, 0.12), 0.7)
     s.rect(0, 0, W, LID_H, s.linear(0, far, 0, middle, [(0, "#000000", 0.9), (0.85, "#000000", 0.15),
                                                        (1, "#000000", 0)]))
     for k in range(44):

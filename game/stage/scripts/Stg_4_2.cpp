@@ -27,8 +27,8 @@ constexpr const char* kWorkshopThings[] = {"bg23_item12", "tap_bg23_door", "tap_
 
 StageScriptNeeds Stg_4_2::Needs() {
   return {
-      .talkTags = {"s2", "s3-e", "s4", "s7", "s8", "s10-e", "s11-e", "s12", "s13", "s-bg23_item12", "s99"},
-      .hotspots = {"bg23_close_door", "bg23_item12", "tap_bg23_door", "tap_bg16_locker", "bg16_locker_open",
+      .talkTags = {"s2", "s3-e", "s4", "s7", "s8", "s10-e", "s11-e", "s12", "s13", "s-bg23_item12", "s-bg22_item15-e", "s99"},
+      .hotspots = {"bg23_close_door", "bg23_item12", "tap_bg23_door", "bg24_junk", "bg22_item15", "tap_bg16_locker", "bg16_locker_open",
                    "tap_bg08_hikidasi", "bg08_hikidashi_open", "tap_bg04_tansu", "bg04_tansu_open",
                    "bg04_hikidashi_shake", "bg04_hikidashi_open_mae"},
       .answerCommands = {"q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "q9"},
@@ -80,6 +80,10 @@ bool Stg_4_2::vir_bgTap(const std::string& name) {
     // Looked at, not taken: Nagi leaves the hairpin where it fell.
     kit::playSE("button");
     startTalk("s-bg23_item12");
+  } else if (name == "bg22_item15") {
+    // The crank handle waits on its hook for the attic ladder (5-2).
+    kit::playSE("button");
+    startTalk("s-bg22_item15-e");
   } else if (name == "tap_bg23_door") {
     kit::playSE("button");
     moveViewSiten("bg24");
@@ -198,7 +202,7 @@ bool Stg_4_2::vir_EndTalkOption(const std::string& talkTag) {
     return false;
   }
   if (talkTag == "s2") {
-    awake();
+    standUp();
     return false;
   }
   if (talkTag == "s4") {
@@ -219,6 +223,7 @@ void Stg_4_2::wakeInTheCellar() {
   eventObj = nullptr;
   if (TalkManager* t = talk()) t->bMoveBtnLock = true;
   setObjBg("bg21");
+  setMoveBtn("moveset", false);
   kit::showPassages(*this, openPassages());
   SM_Game* scene = GC_GameManager.get();
   engine::GameObject* middle = scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;
@@ -226,7 +231,7 @@ void Stg_4_2::wakeInTheCellar() {
   if (AudioManager* audio = AudioManager::instance()) audio->_StopBGM(kMusicOutSeconds);
 }
 
-void Stg_4_2::awake() {
+void Stg_4_2::standUp() {
   if (engine::GameObject* eyelids = goMabura.get()) eyelids->destroy();
   goMabura = nullptr;
   bAwake = true;

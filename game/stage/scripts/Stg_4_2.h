@@ -57,7 +57,8 @@ class Stg_4_2 : public StageBase {
   void startTalkAsCurrent(const std::string& tag);
   void showBlow();
   void wakeInTheCellar();
-  void awake();
+  // "s2" over: Nagi is on her feet, the way up open and the music back.
+  void standUp();
   void offerWayIn();
   void tapDoor();
   void lightWorkshop();
