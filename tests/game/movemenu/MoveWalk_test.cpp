@@ -49,12 +49,14 @@ class MoveWalk : public ::testing::Test {
     scratch_ = fs::temp_directory_path() / ("ashwood-movewalk-" + std::to_string(::getpid()));
     fs::remove_all(scratch_);
     engine::Log::setQuiet(true);
-    StageScriptRegistry::instance().add<WalkMoveStage>("Stg_4_2");
     player::GameOptions options;
     options.assets = movePack();
     options.prefs = scratch_ / "prefs.sqlite";
     options.startScene = "Init";
     session_ = std::make_unique<player::GameSession>(std::move(options), player::Walkthrough::kFrameSeconds);
+    // After the session, which registers the shipped scripts: the fixture's
+    // stage stands in for the shipped one of the same name.
+    StageScriptRegistry::instance().add<WalkMoveStage>("Stg_4_2");
   }
   void TearDown() override {
     session_.reset();
