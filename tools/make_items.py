@@ -252,36 +252,35 @@ def draw_item09(s):
 
 
 def draw_item12(s):
-    """Sayo's hairpin: a two-pronged pin of tortoiseshell, amber mottled
-    with brown, its head a small curved bar from which a silver bell hangs
-    on a short chain; dust of the workshop floor still on it."""
-    s.soft_shadow(206, 318, 150, 20, 0.5)
+    """Sayo's hairpin: a single tapering pin of tortoiseshell, amber mottled
+    with brown, a red glass bead at its head and, on a short chain beside
+    it, a silver bell no bigger than a pea; dust of the workshop floor
+    still on it."""
+    s.soft_shadow(206, 320, 150, 20, 0.5)
     shell, dark = "#c8873a", "#5a2e14"
-    # The two prongs, tapering to their points at the lower left.
-    for dx, dy in ((0, 0), (18, 14)):
-        s.path(f"M{250 + dx},{118 + dy} L{96 + dx},{306 + dy} L{90 + dx},{300 + dy} L{240 + dx},{108 + dy} Z", shell,
-               stroke=dark, width=2)
-    # The head: a flattened arc joining the prongs, mottled like the shell.
-    s.path("M226,96 C250,78 292,84 304,110 C310,126 298,140 282,136 C270,118 250,112 232,120 Z", shell,
-           stroke=dark, width=3)
-    for x, y, r in ((252, 96, 8), (278, 100, 6), (292, 120, 5), (240, 110, 5), (180, 196, 6), (140, 246, 5),
-                    (206, 170, 4), (124, 276, 4)):
-        s.ellipse(x, y, r * 1.8, r * 1.2, dark, 0.22)
-        s.ellipse(x + 1, y, r * 1.1, r * 0.7, dark, 0.3)
-    s.path("M236,102 C256,88 284,90 296,108", stroke="#f4d8a0", width=3, stroke_opacity=0.6)
-    s.line(232, 128, 110, 286, "#f4d8a0", 2, 0.35)
+    # The pin from the bead at the upper right to its point at the lower left.
+    s.path("M262,132 L276,146 L98,318 L90,314 Z", shell, stroke=dark, width=2.5)
+    for x, y, r in ((240, 162, 7), (206, 196, 6), (170, 232, 7), (134, 270, 5), (112, 296, 4)):
+        s.ellipse(x, y, r * 1.8, r * 1.1, dark, 0.22)
+        s.ellipse(x + 1, y, r * 1.1, r * 0.6, dark, 0.3)
+    s.line(262, 142, 104, 306, "#f4d8a0", 2, 0.4)
+    # The bead: red glass, lit from the upper left, a bright point in it.
+    s.circle(282, 118, 40, s.radial(270, 104, 46, [(0, "#f0604a"), (0.55, "#b8281e"), (1, "#5a0e0a")]),
+             stroke="#4a0c08", width=3)
+    s.ellipse(266, 100, 12, 8, "#ffd8d0", 0.55)
+    s.circle(262, 96, 3.5, "#ffffff", 0.9)
+    s.ellipse(296, 140, 14, 6, "#ff8a70", 0.25)
     # The bell on its chain, silver gone dull, its slit dark.
-    for k in range(4):
-        s.circle(292 + k * 3, 144 + k * 12, 4, "none", stroke="#a8acb4", width=2)
-    s.circle(304, 206, 26, s.radial(296, 196, 30, [(0, "#f0f2f6"), (0.6, "#b0b4bc"), (1, "#6a6e76")]),
+    for k in range(3):
+        s.circle(318 + k * 5, 146 + k * 10, 3.5, "none", stroke="#a8acb4", width=2)
+    s.circle(334, 186, 17, s.radial(328, 180, 20, [(0, "#f0f2f6"), (0.6, "#b0b4bc"), (1, "#6a6e76")]),
              stroke="#5a5e66", width=2)
-    s.line(286, 212, 322, 212, "#3a3c42", 4)
-    s.circle(304, 222, 4, "#2a2c30")
-    s.rect(298, 178, 12, 6, "#8a8e96")
-    # Fine grey dust in the mottling.
-    for x, y in ((160, 226), (198, 180), (120, 270), (286, 130), (318, 196)):
+    s.line(322, 190, 346, 190, "#3a3c42", 3)
+    s.circle(334, 197, 3, "#2a2c30")
+    # Fine grey dust.
+    for x, y in ((160, 240), (214, 188), (124, 282), (300, 118), (340, 180)):
         s.circle(x, y, 3, "#b8b4aa", 0.45)
-    s.glow(230, 160, 170, "#ffe0b0", 0.14)
+    s.glow(240, 170, 170, "#ffe0b0", 0.14)
 
 
 def draw_item15(s):

@@ -2322,6 +2322,24 @@ def earth_floor(s, r, colour=EARTH, stones=True):
         s.circle(x, y, random.uniform(1, 2.6), shade(colour, random.choice((-0.4, 0.25))), 0.6)
 
 
+def drag_marks(s, track):
+    """Two heel furrows through the ash where someone was dragged along
+    `track`, a list of (x, y, half the furrows' spacing): the ash pushed
+    pale to the sides, the furrows dark."""
+    def offset(sign):
+        out = []
+        for i, (x, y, gap) in enumerate(track):
+            (ax, ay, _), (bx, by, _) = track[max(i - 1, 0)], track[min(i + 1, len(track) - 1)]
+            length = math.hypot(bx - ax, by - ay) or 1
+            out.append((x - sign * gap * (by - ay) / length, y + sign * gap * (bx - ax) / length))
+        return out
+    widest = max(gap for _, _, gap in track)
+    s.polyline([(x, y) for x, y, _ in track], "#b8b0a0", widest * 2 + 10, 0.14)
+    for sign in (1, -1):
+        s.polyline(offset(sign), "#14100c", max(2, widest * 0.35), 0.55)
+        s.polyline([(x, y - 2) for x, y in offset(sign)], "#c8c0b0", 1.5, 0.3)
+
+
 def cellar_shell(s, r):
     """The cellar: stone walls, earth floor, the joists of the ground floor
     overhead (the kitchen and the east room above)."""
@@ -2418,7 +2436,7 @@ def draw_bg21(s):
     # The trap in the kitchen floor, open overhead, and the steps down from
     # it along the left wall to the cellar floor in front.
     s.poly([(40, 0), (250, 0), (232, 40), (60, 40)], "#2a2c3a")
-    s.poly([(40, 0), (250, 0), (232, 40), (60, 40)], "#8890b0", 0.18)
+    s.poly([(40, 0), (250, 0), (232, 40), (60, 40)], "#c8b890", 0.3)
     light_shaft(s, ((60, 40), (232, 40)), ((120, 700), (360, 700)), "#9aa4c0", 0.12)
     stringer = "#3a2a1c"
     s.poly([(20, 0), (52, 0), (258, 700), (214, 720)], stringer)
@@ -2433,6 +2451,8 @@ def draw_bg21(s):
         t = random.uniform(0.78, 1)
         s.circle(lerp(60, 380, random.random()) * 0.3 + lerp(36, 236, t) * 0.7 + random.uniform(0, 120),
                  lerp(20, 690, t) + random.uniform(-2, 6), random.uniform(1, 3), "#a8a49a", 0.5)
+    # Drag marks in the ash from the foot of the steps to the far end.
+    drag_marks(s, [(360, 716, 16), (470, 676, 14), (600, 650, 12), (720, 632, 10), (830, 604, 8)])
     # Shelves of jars against the back wall: plum, pickles, miso, and
     # stoneware crocks whose paper lids have gone brown.
     s.soft_shadow(650, 562, 230, 10, 0.7)
@@ -2485,6 +2505,8 @@ def draw_bg22(s):
         a = math.pi + k * math.pi / 8
         s.line(410 + 62 * math.cos(a), 330 + 70 * math.sin(a), 410 + 78 * math.cos(a), 330 + 86 * math.sin(a),
                shade(STONE, -0.5), 3, 0.8)
+    # The drag marks come in from the front and go down under the arch.
+    drag_marks(s, [(300, 720, 16), (330, 660, 13), (370, 610, 10), (400, 566, 7)])
     # Barrels: three casks lying on a rack, two standing in front, their
     # iron hoops rusted through.
     s.soft_shadow(700, 580, 250, 14, 0.7)
@@ -2614,10 +2636,16 @@ def draw_bg24(s):
     for y in (236, 336, 436):
         s.rect(840, y, 130, 12, shade(TIMBER, -0.2))
     for x, y, w, h, c in ((850, 236, 34, 52, "#5a6a4a"), (890, 236, 28, 40, RUST), (924, 236, 40, 60, "#4a4a4e"),
-                          (852, 336, 44, 56, "#6a3a28"), (900, 336, 30, 36, "#5a6a4a"), (934, 336, 32, 48, RUST),
+                          (852, 336, 44, 56, "#6a3a28"), (934, 336, 32, 48, RUST),
                           (848, 436, 60, 70, "#4a4a4e"), (914, 436, 48, 44, "#5a5a3a")):
         s.rect(x, y - h, w, h, s.linear(x, 0, x + w, 0, [(0, shade(c, -0.4)), (0.5, c), (1, shade(c, -0.5))]), rx=3)
         s.rect(x + w * 0.3, y - h - 8, w * 0.3, 8, shade(c, -0.3))
+    # One can among them is new: bright tin, its label not yet faded, lamp
+    # oil bought this week.
+    s.rect(900, 282, 30, 54, s.linear(900, 0, 930, 0, [(0, "#8a9098"), (0.4, "#e4e8ec"), (1, "#7a8088")]), rx=3)
+    s.rect(900, 298, 30, 20, "#d8a030")
+    s.rect(900, 304, 30, 6, "#b8322a")
+    s.rect(908, 274, 10, 8, "#a8acb2")
     s.path("M868,448 C870,480 866,500 870,540", stroke=OIL, width=6, stroke_opacity=0.8)
     mark = shifted(s, mark, 0, -110)
     # An oil drum in the left corner, a chain heaped beside it.
@@ -2643,6 +2671,8 @@ def draw_bg24(s):
     # Stains of oil on the floor, and where the floor shows under the
     # heap, the concrete is lighter where nothing has stood for years.
     s.ellipse(620, 440, 280, 70, "#5a5850", 0.35)
+    # The drag marks in the dust run from the way in straight to the heap.
+    drag_marks(s, [(500, 720, 16), (540, 660, 14), (580, 600, 12), (610, 560, 10), (630, 520, 8)])
     motes(s, 420, 100, 440, 400, 22, "#e0e8c8")
 
 
@@ -2734,6 +2764,7 @@ view("bg21", "Cellar, at the foot of the kitchen steps: shelves of jars, sacks s
      "up is the passage button on the move bar.", [
          Obj("tap_bg21_tana", (436, 160, 428, 400), note="the shelves of jars"),
          Obj("tap_bg21_fukuro", (836, 480, 250, 96), note="the sacks of rice and charcoal"),
+         Obj("tap_bg21_kaidan", (110, 190, 240, 380), note="the steps up to the kitchen"),
      ], light=Torch(660, 400, 720, 0.5), own_random=True)(draw_bg21)
 
 view("bg22", "Cellar, the far end: barrels on a rack, a crank handle on a hook, a low arch with steps going down.", [

@@ -77,7 +77,7 @@ const ViewCase kViews[] = {
      {"bg18_hanger", "tap_bg18_madohikari", "bg18_item08", "bg18_item08/bg18_item09_1", "bg18_item09_2",
       "tap_bg18_mado", "tap_bg18_tansu"},
      {}},
-    {"bg21", {"tap_bg21_tana", "tap_bg21_fukuro"}, {}},
+    {"bg21", {"tap_bg21_tana", "tap_bg21_fukuro", "tap_bg21_kaidan"}, {}},
     {"bg22", {"tap_bg22_taru", "tap_bg22_kaidan", "bg22_item15"}, {}},
     {"bg24", {"tap_bg24_dougu", "tap_bg24_tana", "tap_bg24_lamp", "bg24_junk", "bg24_zuduze", "bg24_bone"}, {}},
     {"bg19",
