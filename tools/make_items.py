@@ -424,6 +424,45 @@ def draw_item17(s):
             s.line(224 - k * 36 - n % 2 * 6, y, 224 - k * 36 + 12 + n % 2 * 4, y + 6, "#2a2420", 4)
     s.path("M260,300 C262,330 254,350 262,372", stroke="#9a2a2a", width=8)
     s.path("M140,230 C200,224 260,222 300,220", stroke="#3a4466", width=3)
+def draw_item10(s):
+    """The broom from the organ room's locker, lying corner to corner: a
+    bamboo handle with its nodes, a binding of red-brown cord, and a head of
+    stiff straw worn down to one side."""
+    s.soft_shadow(200, 330, 170, 18, 0.5)
+    bamboo = "#c8b070"
+    s.line(300, 60, 176, 262, shade(bamboo, -0.45), width=18)
+    s.line(300, 60, 176, 262, bamboo, width=12)
+    for t in (0.22, 0.48, 0.74):
+        x, y = 300 - 124 * t, 60 + 202 * t
+        s.line(x - 8, y - 5, x + 8, y + 5, shade(bamboo, -0.35), width=4)
+    s.line(296, 66, 180, 256, shade(bamboo, 0.35), width=3, opacity=0.7)
+    # The straw head, fanned and worn away on its right.
+    s.path("M170,250 L194,266 C200,300 190,340 160,372 L74,372 C86,330 120,290 150,252 Z", "#b89a58",
+           stroke="#7a6238", width=3)
+    for k in range(10):
+        x = 84 + k * 9
+        s.line(160 + k * 2, 262 + k * 1.2, x, 368 - (k > 6) * (k - 6) * 8, "#8a7040", 2, 0.75)
+    s.path("M150,252 L196,266 L190,282 L144,268 Z", "#8e3a28", stroke="#5a2418", width=2)
+    s.glow(190, 250, 120, "#f0e0b0", 0.12)
+
+
+def draw_item11(s):
+    """The lid-lifter from the kitchen table's drawer: a forged iron bar with
+    a ring at one end to grip and, at the other, a square tang bent down to
+    fit a socket in a heavy lid."""
+    s.soft_shadow(200, 310, 160, 18, 0.5)
+    iron, dark = "#5a5a60", "#26262a"
+    s.circle(104, 300, 34, "none", stroke=dark, width=16)
+    s.circle(104, 300, 34, "none", stroke=iron, width=10)
+    s.line(132, 282, 300, 150, dark, width=18)
+    s.line(132, 282, 300, 150, iron, width=12)
+    s.line(136, 276, 296, 152, "#8a8a92", width=3, opacity=0.7)
+    s.path("M296,150 L326,128 L344,150 L338,196", stroke=dark, width=20, cap="butt")
+    s.path("M296,150 L326,128 L344,150 L338,196", stroke=iron, width=13, cap="butt")
+    s.rect(328, 186, 20, 22, dark)
+    for x, y in ((180, 246), (232, 206), (270, 176)):
+        s.circle(x, y, 3, "#7a4a2a", 0.7)
+    s.glow(230, 200, 130, "#d0d4dc", 0.12)
 
 
 ITEMS = {
@@ -442,6 +481,8 @@ ITEMS = {
     "item14": draw_item14,
     "item16": draw_item16,
     "item17": draw_item17,
+    "item10": draw_item10,
+    "item11": draw_item11,
 }
 
 # Close-ups drawn in parts: the open box as the close-up's own picture and

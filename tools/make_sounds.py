@@ -448,12 +448,39 @@ def cellar_music():
     high = concat(*[tone([note(n)], 2 * beat, 0.08, attack=0.4, release=1.0, shape="sine") if n else silence(beat)
                     for n in line])
     return mix(drone, pulses, high[:len(drone)])
+def kitchen_sounds():
+    """Stage 4-1's kitchen: china set down on a table somewhere out of sight
+    ("sara", two bright rings), the Imari platter cracking across ("pari",
+    a sharp snap and a falling tinkle), the broom's strokes over the ash
+    ("houki", three dry swishes), the rush mat dragged off the floor ("mat",
+    a soft rustling slide) and the trap's heavy lid heaved up on its hinges
+    ("yukafuta", a wooden groan and a thump against its stay)."""
+    def ring(pitch, volume):
+        return mix(tone([note(pitch), note(pitch) * 2.76], 0.7, volume, attack=0.002, release=0.65, shape="sine"),
+                   noise(0.02, volume * 0.6, release=0.015, smooth=0.3))
+
+    clink = concat(ring("E6", 0.3), silence(0.12), ring("C#6", 0.25), silence(0.1))
+    snap = mix(noise(0.06, 0.7, attack=0.001, release=0.05, smooth=0.2),
+               tone([note("A6")], 0.25, 0.25, attack=0.001, release=0.22, shape="triangle"))
+    tinkle = concat(*[tone([note(p)], 0.14, 0.12, attack=0.002, release=0.12, shape="sine")
+                      for p in ("F#6", "C#7", "A6", "E7")])
+    swish = mix(noise(0.28, 0.32, attack=0.1, release=0.14, smooth=0.6),
+                noise(0.28, 0.1, attack=0.12, release=0.1, smooth=0.95))
+    rustle = mix(noise(0.8, 0.22, attack=0.15, release=0.3, smooth=0.8),
+                 noise(0.8, 0.12, attack=0.2, release=0.3, smooth=0.97))
+    groan = mix(tone([note("A#1"), note("F2")], 0.9, 0.3, attack=0.1, release=0.2, shape="triangle", glide=0.12),
+                noise(0.9, 0.12, attack=0.1, release=0.2, smooth=0.97))
+    thump = mix(tone([note("D2")], 0.35, 0.5, attack=0.002, release=0.3, shape="triangle", glide=-0.25),
+                noise(0.15, 0.4, attack=0.002, release=0.12, smooth=0.88))
+    return {"sara": clink, "pari": concat(snap, silence(0.05), tinkle, silence(0.05)),
+            "houki": concat(swish, silence(0.1), swish, silence(0.12), swish, silence(0.05)),
+            "mat": concat(rustle, silence(0.05)), "yukafuta": concat(groan, thump, silence(0.05))}
 
 
 def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
                           **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds(),
-                          **hanger_sounds(), **cellar_sounds()}.items():
+                          **hanger_sounds(), **cellar_sounds(), **kitchen_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

@@ -1461,34 +1461,104 @@ def draw_bg08_item11(s):
 
 
 def draw_bg08_futa(s):
-    s.poly([(640, 620), (880, 620), (900, 700), (620, 700)], "#4a443c", stroke="#1e1c1a", width=4)
-    s.rect(740, 650, 40, 8, "#8a8a8e")
-    for k in range(3):
-        s.line(650 + k * 80, 624, 636 + k * 90, 698, "#2a2620", 3, 0.6)
+    # The trap's lid: oak planks bound with iron, flush with the floor; no
+    # handle, only a square socket in the middle for a lifter.
+    s.poly([(640, 620), (880, 620), (900, 700), (620, 700)], "#5a4c3a", stroke="#1e1c1a", width=4)
+    for k in range(1, 5):
+        t = k / 5
+        s.line(640 + 240 * t - 2, 622, 620 + 280 * t, 698, "#2e2620", 2.5, 0.7)
+    for y, x0, x1 in ((636, 636, 884), (684, 624, 896)):
+        s.line(x0, y, x1, y, "#2a2a2e", 7, cap="butt")
+        for x in range(x0 + 14, x1, 56):
+            s.circle(x, y, 2.5, "#6a6a6e")
+    s.poly([(748, 652), (772, 652), (774, 668), (746, 668)], "#141210", stroke="#6a6a6e", width=2)
+
+
+def draw_bg08_futa_open(s):
+    # The lid swung up against its stay, and under it the cellar steps going
+    # down into the dark: swept clean, then strewn thinly with grey ash.
+    s.poly([(640, 620), (880, 620), (900, 700), (620, 700)], "#060504")
+    for k in range(4):
+        y = 630 + k * 18
+        lx, rx = 650 + k * 6, 872 - k * 6
+        s.rect(lx, y, rx - lx, 8, shade("#5a5044", -0.18 * k))
+        for j in range(7):
+            s.circle(lx + 18 + j * 31 + (k * 7) % 11, y + 3, 1.6, "#b8b4ac", 0.55 - 0.1 * k)
+    s.poly([(640, 620), (880, 620), (868, 544), (652, 544)], "#4a3e30", stroke="#1e1c1a", width=4)
+    for k in range(1, 5):
+        t = k / 5
+        s.line(652 + 216 * t, 546, 640 + 240 * t, 618, "#2e2620", 2.5, 0.7)
+    s.line(650, 560, 870, 560, "#2a2a2e", 7, cap="butt")
+    s.line(644, 604, 876, 604, "#2a2a2e", 7, cap="butt")
+    s.line(880, 620, 904, 560, "#3a3a3e", 4)
+    s.glow(760, 660, 120, "#000000", 0.35)
 
 
 def draw_bg08_dust(s):
-    s.ellipse(760, 660, 170, 48, "#7a766e", 0.9)
-    s.ellipse(730, 650, 120, 30, "#8e8a82", 0.9)
-    s.ellipse(800, 672, 90, 22, "#6a665e", 0.8)
+    # Ash and dust heaped on the mat over the trap, spilling at the edges.
+    s.soft_shadow(760, 676, 190, 20, 0.35)
+    s.path("M604,690 C620,640 680,618 760,616 C850,616 904,640 918,690 C860,704 660,706 604,690 Z", "#6e6a62")
+    s.path("M640,676 C660,642 712,630 764,630 C826,630 870,650 884,676 C830,688 690,690 640,676 Z", "#8a867e")
+    s.path("M690,656 C712,640 752,636 786,640 C810,644 826,652 834,662 C790,668 730,668 690,656 Z", "#a29e96")
+    for x, y, r in ((612, 700, 10), (900, 700, 12), (596, 686, 6), (930, 684, 7), (680, 706, 8), (846, 708, 9)):
+        s.ellipse(x, y, r * 1.8, r * 0.5, "#7a766e", 0.8)
+    for x, y in ((700, 650), (752, 626), (812, 652), (730, 680), (860, 676)):
+        s.circle(x, y, 2.5, "#2a2622", 0.7)
     motes(s, 600, 610, 320, 90, 30, "#c8c4bc")
 
 
 def draw_bg08_mat(s):
-    s.poly([(170, 610), (440, 610), (470, 680), (140, 680)], "#9a8a5a")
-    for k in range(10):
-        s.line(180 + k * 28, 612, 150 + k * 32, 678, "#6a5a38", 2)
+    # A rush mat laid over the trap, its edges bound in indigo cloth.
+    s.soft_shadow(760, 706, 180, 10, 0.4)
+    s.poly([(628, 610), (892, 610), (916, 710), (604, 710)], "#a8985e")
+    for k in range(1, 24):
+        t = k / 24
+        s.line(628 + 264 * t, 612, 604 + 312 * t, 708, "#7a6a3e", 1.5, 0.8)
+    for k in range(1, 5):
+        y = 610 + k * 20
+        s.line(628 - 24 * (k * 20) / 100, y, 892 + 24 * (k * 20) / 100, y, "#8a7a48", 1, 0.6)
+    s.poly([(628, 610), (892, 610), (896, 626), (624, 626)], "#2a3a62")
+    s.poly([(608, 694), (912, 694), (916, 710), (604, 710)], "#2a3a62")
+
+
+def draw_place_setting(s, x, y, flip):
+    # A rice bowl and a pair of chopsticks on a rest, as laid for a meal.
+    s.ellipse(x, y + 4, 15, 4, "#1a1410", 0.4)
+    s.path(f"M{x - 14},{y - 6} C{x - 12},{y + 4} {x + 12},{y + 4} {x + 14},{y - 6} Z", "#eae6dc")
+    s.ellipse(x, y - 6, 14, 3.5, "#d8d2c4", stroke=BLUE, width=1.5)
+    s.line(x - 10, y - 1, x + 10, y - 1, BLUE, 1.5)
+    cx = x + (26 if not flip else -26)
+    s.rect(cx - 4, y + 2, 8, 4, "#3a5a8a")
+    s.line(cx - 2, y - 14, cx - 6, y + 14, "#8e2c2a", 2.5)
+    s.line(cx + 3, y - 14, cx + 1, y + 14, "#8e2c2a", 2.5)
+
+
+def draw_imari_platter(s, cracked):
+    cx, cy = 480, 496
+    s.ellipse(cx, cy + 6, 86, 14, "#1a1410", 0.45)
+    s.ellipse(cx, cy, 84, 17, "#eae6dc", stroke="#b8b0a0", width=2)
+    s.ellipse(cx, cy, 72, 13, "none", stroke=BLUE, width=5)
+    s.ellipse(cx, cy, 60, 10, "none", stroke="#b8402a", width=1.5)
+    for k in range(8):
+        a = k * math.pi / 4
+        s.ellipse(cx + 66 * math.cos(a), cy + 12 * math.sin(a), 5, 1.8, "#b8402a", 0.85)
+    s.ellipse(cx, cy, 34, 6.5, BLUE, 0.9)
+    s.ellipse(cx, cy, 18, 3.4, "#c49a4a", 0.9)
+    if cracked:
+        crack = [(400, 492), (428, 497), (446, 490), (470, 500), (492, 491), (514, 499), (538, 492), (562, 497)]
+        s.polyline(crack, "#1a1a1a", 3)
+        s.polyline([(470, 500), (476, 508)], "#1a1a1a", 2)
+        s.polyline([(514, 499), (520, 486)], "#1a1a1a", 2)
+    for x, flip in ((312, False), (376, False), (590, True), (652, True)):
+        draw_place_setting(s, x, 502, flip)
 
 
 def draw_bg08_imari1(s):
-    s.ellipse(480, 494, 60, 14, "#eae6dc")
-    s.ellipse(480, 494, 48, 10, "none", stroke=BLUE, width=4)
-    s.ellipse(480, 494, 22, 5, BLUE)
+    draw_imari_platter(s, cracked=False)
 
 
 def draw_bg08_imari2(s):
-    draw_bg08_imari1(s)
-    s.polyline([(424, 490), (456, 496), (474, 490), (500, 498), (536, 492)], "#1a1a1a", 2.5)
+    draw_imari_platter(s, cracked=True)
 
 
 # --- the main stair (bg09): walnut, dust white ---------------------------------
@@ -1822,14 +1892,18 @@ view("bg07", "East room, the family altar: the altar shelf, the candlestick on t
 
 view("bg08", "Kitchen: the iron range, shelves of Imari porcelain, the stone sink with wet drops, the table, the cellar trap.", [
     Obj("tap_bg08_nagashi", (790, 340, 290, 200), note="the sink"),
-    Obj("bg08_mat", (140, 606, 334, 78), draw_bg08_mat, note="the rush mat by the range"),
     Obj("bg08_futa", (616, 616, 288, 88), draw_bg08_futa, note="the lid of the cellar trap"),
-    Obj("bg08_dust", (584, 600, 352, 112), draw_bg08_dust, note="dust and ash heaped over the trap"),
+    Obj("bg08_futa_open", (600, 520, 320, 190), draw_bg08_futa_open, tappable=False,
+        note="the trap standing open on the cellar steps"),
+    Obj("bg08_mat", (600, 604, 320, 110), draw_bg08_mat, note="the rush mat laid over the trap"),
+    # Over the whole mat, so that the mat is only reached once swept.
+    Obj("bg08_dust", (592, 598, 336, 118), draw_bg08_dust, note="dust and ash heaped on the mat over the trap"),
     Obj("tap_bg08_hikidasi", (376, 524, 168, 42), note="the table drawer, shut"),
     Obj("bg08_hikidashi_open", (360, 524, 200, 80), draw_bg08_hikidashi_open, note="the table drawer pulled out"),
     Obj("bg08_item11", (384, 526, 150, 32), draw_bg08_item11, note="the lid-lifter in the drawer (item11)"),
-    Obj("bg08_imari1", (416, 476, 128, 36), draw_bg08_imari1, note="a large Imari platter laid on the table"),
-    Obj("bg08_imari2", (416, 476, 128, 36), draw_bg08_imari2, note="the same platter cracked across"),
+    Obj("bg08_imari1", (284, 472, 400, 48), draw_bg08_imari1,
+        note="a large Imari platter and four places laid on the table"),
+    Obj("bg08_imari2", (284, 472, 400, 48), draw_bg08_imari2, note="the same platter cracked across"),
 ])(draw_bg08)
 
 view("bg09", "Main stair, the foot: the wide stair with its carved newel post under the landing window.", [
@@ -2016,10 +2090,22 @@ def draw_bg16(s):
 
 
 def draw_bg16_locker_open(s):
-    s.rect(672, 162, 196, 436, "#14161a")
+    # The locker's door swung out to the left; inside, a shelf with an old
+    # tin and a folded duster, a coat hook with a dustpan.
+    s.rect(672, 162, 196, 436, s.linear(672, 0, 868, 0, [(0, "#0c0d10"), (0.6, "#1a1c20"), (1, "#101114")]))
     s.rect(680, 176, 180, 8, "#3a3e44")
-    s.poly([(672, 162), (600, 140), (600, 620), (672, 598)], "#6a7078")
+    s.rect(676, 232, 188, 6, "#4a4e56")
+    s.rect(690, 200, 34, 32, "#6a5a3a", stroke="#3a3020", width=2)
+    s.rect(690, 206, 34, 5, "#8a7a4a")
+    s.path("M800,232 C800,218 842,216 846,232 Z", "#8a7e6a")
+    s.line(838, 262, 838, 276, "#8a8e96", 3)
+    s.path("M820,278 L856,278 L852,316 L824,316 Z", "#4a5a4a", stroke="#2a322a", width=2)
+    s.line(838, 278, 838, 262, "#2a322a", 3)
+    s.soft_shadow(770, 596, 90, 6, 0.5)
+    s.poly([(672, 162), (600, 140), (600, 620), (672, 598)], s.linear(600, 0, 672, 0, [(0, "#7a8088"), (1, "#5a6068")]))
     s.poly([(672, 162), (600, 140), (600, 620), (672, 598)], "none", stroke="#2a2e34", width=3)
+    for k in range(6):
+        s.poly([(612, 190 + k * 14), (652, 200 + k * 13), (652, 204 + k * 13), (612, 194 + k * 14)], "#2a2e34")
 
 
 def draw_bg16_item10(s):

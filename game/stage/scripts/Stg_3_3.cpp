@@ -164,7 +164,7 @@ bool Stg_3_3::vir_EndTalkOption(const std::string& talkTag) {
   }
   if (talkTag == "s-tap_bg06_kaidan-e") {
     bStairTalked = true;
-    showPassage();
+    kit::showPassages(*this, {3, 6});
     return false;
   }
   return false;
@@ -199,28 +199,8 @@ void Stg_3_3::bringBundleDown() {
 
 // --- views ---
 
-void Stg_3_3::showPassage() {
-  const std::string view = currentViewName();
-  const bool down = view == "bg14";
-  if (view != "bg14" && !(view == "bg06" && bStairTalked)) return;
-  const char* name = down ? "button_inside6" : "button_inside3";
-  engine::GameObject* button = kit::moveBarChild(*this, name);
-  if (!button) return;
-  engine::Ref<engine::GameObject> buttonRef(button);
-  const std::string target = down ? "bg06" : "bg14";
-  const std::string buttonName = name;
-  kit::setOnlyAction(button, [this, buttonRef, target, buttonName] {
-    if (engine::GameObject* b = buttonRef.get()) b->setActive(false);
-    if (TalkManager* t = talk()) t->execMove(target, buttonName);
-  });
-  button->setActive(true);
-}
-
 void Stg_3_3::vir_MoveViewOnBlack() {
-  for (const char* name : {"button_inside3", "button_inside6"}) {
-    if (engine::GameObject* button = kit::moveBarChild(*this, name)) button->setActive(false);
-  }
-  showPassage();
+  kit::showPassages(*this, bStairTalked ? std::vector<int>{3, 6} : std::vector<int>{6});
   if (currentViewName() != "bg18") return;
   // The view is built afresh: put back what was moved in it.
   if (bHangerMoved) moveHanger(0);

@@ -38,7 +38,6 @@ class Stg_3_3 : public StageBase {
   void moveHanger(double seconds);
   void turnMop(double seconds);
   void bringBundleDown();
-  void showPassage();
 };
 
 }  // namespace game

@@ -1,0 +1,214 @@
+#include "game/stage/scripts/Stg_4_1.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "game/items/ItemManager.h"
+#include "game/stage/scripts/StageKit.h"
+#include "game/talk/TalkManager.h"
+
+namespace game {
+
+namespace {
+
+// The platter fades from the table once it has cracked.
+constexpr double kPlatterFadeSeconds = 1.5;
+// The swept ash and the lifted mat fade before their talks.
+constexpr double kClearSeconds = 1.0;
+// The trap lid swings up; the talk waits for it.
+constexpr double kTrapSeconds = 1.0;
+
+}  // namespace
+
+StageScriptNeeds Stg_4_1::Needs() {
+  return {
+      .talkTags = {"s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s-bg18_item09_2_2-e"},
+      .hotspots = {"bg08_dust", "bg08_mat", "bg08_futa", "bg08_futa_open", "bg08_imari1", "bg08_imari2",
+                   "tap_bg08_hikidasi", "bg08_hikidashi_open", "bg08_item11", "tap_bg16_locker", "bg16_locker_open",
+                   "bg16_item10", "bg18_item09_2", "tap_bg18_madohikari"},
+      .items = {"item10", "item11"},
+  };
+}
+
+void Stg_4_1::startTalk(const std::string& tag) {
+  if (TalkManager* t = talk()) t->ctrAdvTalk(tag, -1);
+}
+
+bool Stg_4_1::got(const std::string& itemId) {
+  ItemManager* items = GC_ItemManager.get();
+  return items &&
+         std::find(items->listStrGetItem.begin(), items->listStrGetItem.end(), itemId) != items->listStrGetItem.end();
+}
+
+void Stg_4_1::vir_Start() {
+  movePossibleSiten = listBgGroup["eastroom"];
+  dicSitenLock["bg19(Clone)"] = true;
+}
+
+// --- taps ---
+
+bool Stg_4_1::vir_bgTap(const std::string& name) {
+  if (bTrapOpen) return true;
+  if (name == "bg08_dust") {
+    tapDust();
+  } else if (name == "bg08_mat") {
+    tapMat();
+  } else if (name == "bg08_futa") {
+    tapTrap();
+  } else if (name == "bg08_imari1" || name == "bg08_imari2") {
+    // Only ever shown while a talk or a fade runs.
+  } else if (name == "tap_bg08_hikidasi") {
+    // The standard drawer, the lid-lifter in it until it is taken.
+    kit::standardFurniture(*this, name);
+    if (engine::GameObject* lifter = kit::viewChild(*this, "bg08_item11")) lifter->setActive(!got("item11"));
+  } else if (name == "bg08_item11" || name == "bg16_item10") {
+    // Taken by the default item pickup. The drawer and the locker show
+    // these outside the view's record, so the pickup cannot hide them.
+    if (engine::GameObject* item = kit::viewChild(*this, name)) item->setActive(false);
+    return false;
+  } else if (name == "tap_bg16_locker") {
+    kit::playSE("locker1");
+    if (engine::GameObject* open = kit::viewChild(*this, "bg16_locker_open")) open->setActive(true);
+    if (engine::GameObject* broom = kit::viewChild(*this, "bg16_item10")) broom->setActive(!got("item10"));
+  } else if (name == "bg18_item09_2" || name == "tap_bg18_madohikari") {
+    // The hook lying where it fell, in the moonlight that takes its tap: its
+    // story once, then a look.
+    kit::playSE("button");
+    startTalk(bHookTalk ? "s-bg18_item09_2_2-e" : "s2");
+    bHookTalk = true;
+  } else {
+    return kit::laterFurniture(*this, name);
+  }
+  return true;
+}
+
+void Stg_4_1::tapDust() {
+  if (bDustSwept) return;
+  if (!kit::selected(*this, "icon_item10")) {
+    kit::playSE("button");
+    startTalk("s5");
+    return;
+  }
+  bDustSwept = true;
+  kit::registerAndPlaySE("houki");
+  if (ItemManager* items = GC_ItemManager.get()) items->updateItem("item10");
+  fadeAway("bg08_dust", kClearSeconds, "s6");
+}
+
+void Stg_4_1::tapMat() {
+  if (bMatLifted) return;
+  // The ash lies on the mat: until it is swept the mat is the heap's.
+  if (!bDustSwept) {
+    tapDust();
+    return;
+  }
+  bMatLifted = true;
+  kit::registerAndPlaySE("mat");
+  fadeAway("bg08_mat", kClearSeconds, "s7");
+}
+
+void Stg_4_1::tapTrap() {
+  if (!bMatLifted) {
+    tapMat();
+    return;
+  }
+  if (!kit::selected(*this, "icon_item11")) {
+    kit::playSE("button");
+    startTalk("s8");
+    return;
+  }
+  bTrapOpen = true;
+  if (ItemManager* items = GC_ItemManager.get()) items->updateItem("item11");
+  kit::showRayBlock(*this, true);
+  setMoveBtn("moveset", false);
+  if (TalkManager* t = talk()) t->bMoveBtnLock = true;
+  kit::registerAndPlaySE("yukafuta");
+  makeBgOverWrite("bg08_futa_open", true);
+  makeBgOverWrite("bg08_futa", false);
+  Wait(kTrapSeconds, [this] {
+    kit::showRayBlock(*this, false);
+    startTalk("s9");
+  });
+}
+
+// Fades a picture of the view out behind the ray block, then records it
+// hidden and starts the talk.
+void Stg_4_1::fadeAway(const std::string& object, double seconds, const std::string& talkTag) {
+  engine::GameObject* picture = kit::viewChild(*this, object);
+  kit::showRayBlock(*this, true);
+  auto after = [this, object, talkTag] {
+    makeBgOverWrite(object, false);
+    kit::showRayBlock(*this, false);
+    startTalk(talkTag);
+  };
+  if (!picture) {
+    after();
+    return;
+  }
+  engine().tweens().alpha(*picture, 0.0f, seconds)->setEase(engine::Ease::InSine).onComplete(after);
+}
+
+// --- talks ---
+
+bool Stg_4_1::vir_EndTalkOption(const std::string& talkTag) {
+  if (talkTag == "s1") {
+    bPassageOpen = true;
+    kit::showPassages(*this, {3, 6});
+    return false;
+  }
+  if (talkTag == "s3") {
+    crackPlatter();
+    return false;
+  }
+  if (talkTag == "s9") {
+    StageClear();
+    return true;
+  }
+  return false;
+}
+
+// The platter on the table cracks across and fades away; then the talk
+// of what they saw.
+void Stg_4_1::crackPlatter() {
+  kit::showRayBlock(*this, true);
+  if (TalkManager* t = talk()) t->bMoveBtnLock = true;
+  kit::registerAndPlaySE("pari");
+  makeBgOverWrite("bg08_imari1", false);
+  makeBgOverWrite("bg08_imari2", true);
+  auto after = [this] {
+    makeBgOverWrite("bg08_imari2", false);
+    setMoveBtn("moveset", true);
+    kit::showRayBlock(*this, false);
+    startTalk("s4");
+  };
+  engine::GameObject* cracked = kit::viewChild(*this, "bg08_imari2");
+  if (!cracked) {
+    after();
+    return;
+  }
+  engine().tweens().alpha(*cracked, 0.0f, kPlatterFadeSeconds)->setEase(engine::Ease::InSine).onComplete(after);
+}
+
+// --- views ---
+
+// Once "s1" is over the back stair goes both ways.
+void Stg_4_1::vir_MoveViewOnBlack() {
+  kit::showPassages(*this, bPassageOpen ? std::vector<int>{3, 6} : std::vector<int>{});
+}
+
+void Stg_4_1::vir_MoveViewAfter() {
+  if (currentViewName() != "bg08" || bPlatterTalk) return;
+  bPlatterTalk = true;
+  setMoveBtn("moveset", false);
+  makeBgOverWrite("bg08_imari1", true);
+  startTalk("s3");
+}
+
+void Stg_4_1::StageClear() {
+  if (TalkManager* t = talk()) t->nextScene("4-2");
+}
+
+}  // namespace game
