@@ -901,6 +901,114 @@ def still30_knife():
     return svg(80, 300, b, defs)
 
 
+# --- chapter 4: the kitchen ---------------------------------------------------------
+
+IMARI_BLUE = "#2F4F8E"
+IMARI_RED = "#B8402A"
+IMARI_GOLD = "#C9A24A"
+PORCELAIN = "#EEEAE0"
+
+
+def imari_platter(cx, cy, rx, ry):
+    """The big Imari platter seen at a slant: a white rim of alternating
+    blue and red panels edged in gold, and a blue medallion with a white
+    chrysanthemum in the well."""
+    out = [ellipse(cx, cy + ry * 0.18, rx * 1.02, ry * 1.02, fill="#0C0A08", fill_opacity=0.5),
+           ellipse(cx, cy, rx, ry, fill=PORCELAIN, stroke="#B8B0A0", stroke_width=3)]
+    panels = 12
+    for k in range(panels):
+        a0, a1 = 2 * math.pi * k / panels, 2 * math.pi * (k + 0.78) / panels
+        pts = []
+        for a in (a0, (a0 + a1) / 2, a1):
+            pts.append((cx + rx * 0.92 * math.cos(a), cy + ry * 0.92 * math.sin(a)))
+        for a in (a1, (a0 + a1) / 2, a0):
+            pts.append((cx + rx * 0.66 * math.cos(a), cy + ry * 0.66 * math.sin(a)))
+        out.append(polygon(pts, fill=IMARI_BLUE if k % 2 == 0 else IMARI_RED, fill_opacity=0.92,
+                           stroke=IMARI_GOLD, stroke_width=1.5))
+    out.append(ellipse(cx, cy, rx * 0.6, ry * 0.6, fill=PORCELAIN, stroke=IMARI_GOLD, stroke_width=2))
+    out.append(ellipse(cx, cy, rx * 0.4, ry * 0.4, fill=IMARI_BLUE))
+    for k in range(12):
+        a = 2 * math.pi * k / 12
+        out.append(ellipse(cx + rx * 0.2 * math.cos(a), cy + ry * 0.2 * math.sin(a), rx * 0.09, ry * 0.06,
+                           fill=PORCELAIN))
+    out.append(ellipse(cx, cy, rx * 0.08, ry * 0.08, fill=IMARI_GOLD))
+    return out
+
+
+def place_setting(x, y, scale, chopsticks_right):
+    """One place laid for a meal: a lidded rice bowl, a small soup bowl and
+    a pair of red lacquer chopsticks on a blue rest."""
+    s = scale
+    out = [ellipse(x, y + 14 * s, 70 * s, 12 * s, fill="#0C0A08", fill_opacity=0.35)]
+    for bx, r, lid in ((x - 30 * s, 30 * s, True), (x + 36 * s, 24 * s, False)):
+        out.append(path(f"M{bx - r},{y - 8 * s} C{bx - r * 0.9},{y + 14 * s} {bx + r * 0.9},{y + 14 * s} {bx + r},{y - 8 * s} Z",
+                        fill=PORCELAIN if lid else "#3A1E16"))
+        out.append(ellipse(bx, y - 8 * s, r, r * 0.28, fill="#D8D2C4" if lid else "#5A2A1E",
+                           stroke=IMARI_BLUE if lid else "#2A120C", stroke_width=2 * s))
+        if lid:
+            out.append(path(f"M{bx - r * 0.9},{y - 8 * s} C{bx - r * 0.8},{y - 30 * s} {bx + r * 0.8},{y - 30 * s} {bx + r * 0.9},{y - 8 * s} Z",
+                            fill=PORCELAIN, stroke="#B8B0A0", stroke_width=1.5 * s))
+            out.append(ellipse(bx, y - 26 * s, r * 0.22, r * 0.08, fill=IMARI_BLUE))
+            out.append(path(f"M{bx - r * 0.7},{y + 2 * s} C{bx - r * 0.3},{y - 4 * s} {bx + r * 0.3},{y + 6 * s} {bx + r * 0.7},{y}",
+                            fill="none", stroke=IMARI_BLUE, stroke_width=2 * s))
+    cx = x + (80 if chopsticks_right else -80) * s
+    out.append(rect(cx - 8 * s, y + 2 * s, 16 * s, 7 * s, fill="#3A5A8A", rx=3 * s))
+    for dx in (-4, 4):
+        out.append(path(f"M{cx + dx * s - 4 * s},{y - 40 * s} L{cx + dx * s + 6 * s},{y + 34 * s}", stroke="#8E2C2A",
+                        stroke_width=4 * s, stroke_linecap="round"))
+    return out
+
+
+def event_41_table():
+    """The kitchen table in torchlight, laid for a family dinner: the Imari
+    platter in the middle, empty, and four places set round it. The table
+    top is clean; everything around it is grey with twenty years of dust."""
+    defs = [linear("wall41", 0, 0, 0, H, [(0, "#2A2C2C"), (1, "#161818")]),
+            linear("top41", 0, 210, 0, 500, [(0, "#6E4D34"), (1, "#4B3324")]),
+            radial("torch41", 640, 360, 560, [(0, "#F0E2C0", 0.42), (0.55, "#E8D4A8", 0.12), (1, "#E8D4A8", 0)]),
+            vignette("vig41")]
+    b = [rect(0, 0, W, H, fill="url(#wall41)")]
+    # The tiled wall, the range's black bulk and its pipe, a dusty shelf.
+    for k in range(0, W, 64):
+        b.append(path(f"M{k},0 L{k},250", stroke="#3A3C3A", stroke_width=1.5, stroke_opacity=0.5))
+    for y in range(0, 250, 64):
+        b.append(path(f"M0,{y} L{W},{y}", stroke="#3A3C3A", stroke_width=1.5, stroke_opacity=0.5))
+    b.append(rect(40, 40, 300, 260, fill="#141416"))
+    b.append(rect(150, 0, 40, 60, fill="#1C1C1E"))
+    b.append(rect(70, 90, 100, 80, fill="#0A0A0C", stroke="#3A3A3E", stroke_width=3))
+    b.append(rect(200, 90, 100, 80, fill="#0A0A0C", stroke="#3A3A3E", stroke_width=3))
+    b.append(rect(900, 60, 360, 12, fill="#4B3324"))
+    for k in range(5):
+        b.append(ellipse(940 + k * 66, 40, 28, 22, fill="#8A8A86", fill_opacity=0.6))
+    # Two chair backs at the far side, grey with dust.
+    for cx in (430, 850):
+        b.append(rect(cx - 70, 120, 140, 16, fill="#5A5650"))
+        for k in range(4):
+            b.append(rect(cx - 60 + k * 38, 136, 10, 90, fill="#5A5650"))
+    # The table top in perspective, clean and dark.
+    b.append(polygon([(250, 210), (1030, 210), (1240, 500), (40, 500)], fill="url(#top41)"))
+    b.append(polygon([(40, 500), (1240, 500), (1240, 540), (40, 540)], fill="#2A1C14"))
+    for k in range(1, 6):
+        t = k / 6
+        b.append(path(f"M{250 + 780 * t - 6},{210} L{40 + 1200 * t},{500}", stroke="#3A2818", stroke_width=2,
+                      stroke_opacity=0.5))
+    # Dust lies on everything but the table.
+    b.append(rect(0, 540, W, H - 540, fill="#1A1816"))
+    rnd = random.Random(41)
+    for _ in range(90):
+        x, y = rnd.uniform(0, W), rnd.uniform(0, 200)
+        b.append(circle(x, y, rnd.uniform(1, 2.4), fill="#D8D2C4", fill_opacity=rnd.uniform(0.12, 0.35)))
+    # The four places and the platter between them.
+    b += place_setting(420, 250, 0.75, False)
+    b += place_setting(860, 250, 0.75, True)
+    b += place_setting(250, 410, 1.0, False)
+    b += place_setting(1030, 410, 1.0, True)
+    b += imari_platter(640, 352, 250, 82)
+    b.append(rect(0, 0, W, H, fill="url(#torch41)"))
+    b.append(rect(0, 0, W, H, fill="url(#vig41)"))
+    return svg(W, H, b, defs)
+
+
 STILLS = {
     "Event/event00_workshop": event00_workshop,
     "Event/event00_clockglass": event00_clockglass,
@@ -925,6 +1033,7 @@ STILLS = {
     "Event/still26_syuutyuu": still26_syuutyuu,
     "Event/still30": still30,
     "Event/still30_knife": still30_knife,
+    "Event/event_41_table": event_41_table,
 }
 
 

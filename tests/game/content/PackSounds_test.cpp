@@ -76,6 +76,8 @@ TEST(PackSounds, EverySoundTheEngineAndTheStageScriptsPlayIsAClip) {
     names.insert(fixed);
   // Registered and played by the stage scripts of chapters 0 and 1.
   for (const char* stage : {"tobira", "gigigi", "gimikku", "doki1", "yurei"}) names.insert(stage);
+  // Registered and played by stage 4-1 in the kitchen.
+  for (const char* stage : {"houki", "mat", "pari", "yukafuta"}) names.insert(stage);
 
   engine::ResourceStore store(kShippedAssets);
   for (const std::string& name : names) {
