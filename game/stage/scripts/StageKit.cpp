@@ -228,6 +228,12 @@ const std::string* answerCommand(const std::string& answer, const std::vector<st
   return index < nextCommands->size() ? &(*nextCommands)[index] : nullptr;
 }
 
+bool everTaken(StageBase& stage, const std::string& itemId) {
+  ItemManager* items = stage.GC_ItemManager.get();
+  return items && std::find(items->listStrGetItem.begin(), items->listStrGetItem.end(), itemId) !=
+                      items->listStrGetItem.end();
+}
+
 bool selected(StageBase& stage, const std::string& icon) {
   ItemManager* items = stage.GC_ItemManager.get();
   return items && items->strSelectItem == icon;

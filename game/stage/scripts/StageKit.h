@@ -68,6 +68,8 @@ void unlockWithKey(StageBase& stage, const std::string& keyItem, const std::stri
 // and 1 s later the block goes and `behind` runs (what the door opened on).
 void swingDoorOpen(StageBase& stage, const std::string& door, std::function<void()> behind);
 
+// Whether `itemId` has ever been taken in this stage (held or used up).
+bool everTaken(StageBase& stage, const std::string& itemId);
 // Whether the item whose icon is `icon` is the selected one.
 bool selected(StageBase& stage, const std::string& icon);
 // Uses up `itemId`: ray block, move bar hidden, "gimikku", and after

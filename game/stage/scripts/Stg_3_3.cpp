@@ -1,7 +1,5 @@
 #include "game/stage/scripts/Stg_3_3.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/Path.h"
@@ -41,12 +39,6 @@ void Stg_3_3::startTalk(const std::string& tag) {
   if (TalkManager* t = talk()) t->ctrAdvTalk(tag, -1);
 }
 
-bool Stg_3_3::holding(const std::string& itemId) {
-  ItemManager* items = GC_ItemManager.get();
-  return items && std::find(items->listStrGetItem.begin(), items->listStrGetItem.end(), itemId) !=
-                      items->listStrGetItem.end();
-}
-
 void Stg_3_3::setManualSEOpt() {
   for (const char* name : {"zusa", "mop", "goton", "gimikku", "kaidan1"}) kit::registerSE(name);
 }
@@ -65,7 +57,7 @@ bool Stg_3_3::vir_bgTap(const std::string& name) {
   if (bStageOver) return true;
   if (name == "tap_bg18_madohikari" || name == "bg18_item09_2") {
     // The glint and the hook lying in it are one find.
-    if (holding("item09")) return true;
+    if (kit::everTaken(*this, "item09")) return true;
     kit::playSE("button");
     startTalk("s1");
   } else if (name == "bg18_hanger") {
@@ -82,7 +74,7 @@ bool Stg_3_3::vir_bgTap(const std::string& name) {
 
 void Stg_3_3::tapHanger() {
   if (bMopHung) return;
-  if (!holding("item09")) {
+  if (!kit::everTaken(*this, "item09")) {
     kit::playSE("button");
     startTalk("s-bg18_hanger-e");
     return;

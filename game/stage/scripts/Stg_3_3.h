@@ -32,7 +32,6 @@ class Stg_3_3 : public StageBase {
 
  private:
   void startTalk(const std::string& tag);
-  bool holding(const std::string& itemId);
   void tapHanger();
   void tapMop();
   void moveHanger(double seconds);

@@ -1,6 +1,6 @@
 #include "game/stage/scripts/Stg_4_1.h"
 
-#include <algorithm>
+#include <functional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -37,12 +37,6 @@ void Stg_4_1::startTalk(const std::string& tag) {
   if (TalkManager* t = talk()) t->ctrAdvTalk(tag, -1);
 }
 
-bool Stg_4_1::got(const std::string& itemId) {
-  ItemManager* items = GC_ItemManager.get();
-  return items &&
-         std::find(items->listStrGetItem.begin(), items->listStrGetItem.end(), itemId) != items->listStrGetItem.end();
-}
-
 void Stg_4_1::vir_Start() {
   movePossibleSiten = listBgGroup["eastroom"];
   dicSitenLock["bg19(Clone)"] = true;
@@ -63,7 +57,8 @@ bool Stg_4_1::vir_bgTap(const std::string& name) {
   } else if (name == "tap_bg08_hikidasi") {
     // The standard drawer, the lid-lifter in it until it is taken.
     kit::standardFurniture(*this, name);
-    if (engine::GameObject* lifter = kit::viewChild(*this, "bg08_item11")) lifter->setActive(!got("item11"));
+    if (engine::GameObject* lifter = kit::viewChild(*this, "bg08_item11"))
+      lifter->setActive(!kit::everTaken(*this, "item11"));
   } else if (name == "bg08_item11" || name == "bg16_item10") {
     // Taken by the default item pickup. The drawer and the locker show
     // these outside the view's record, so the pickup cannot hide them.
@@ -72,7 +67,8 @@ bool Stg_4_1::vir_bgTap(const std::string& name) {
   } else if (name == "tap_bg16_locker") {
     kit::playSE("locker1");
     if (engine::GameObject* open = kit::viewChild(*this, "bg16_locker_open")) open->setActive(true);
-    if (engine::GameObject* broom = kit::viewChild(*this, "bg16_item10")) broom->setActive(!got("item10"));
+    if (engine::GameObject* broom = kit::viewChild(*this, "bg16_item10"))
+      broom->setActive(!kit::everTaken(*this, "item10"));
   } else if (name == "bg18_item09_2" || name == "tap_bg18_madohikari") {
     // The hook lying where it fell, in the moonlight that takes its tap: its
     // story once, then a look.
@@ -134,21 +130,26 @@ void Stg_4_1::tapTrap() {
   });
 }
 
-// Fades a picture of the view out behind the ray block, then records it
-// hidden and starts the talk.
-void Stg_4_1::fadeAway(const std::string& object, double seconds, const std::string& talkTag) {
+// Fades a picture of the view out with a sine ease-in, then runs `after`
+// (at once when the view lacks the picture).
+void Stg_4_1::fadeOut(const std::string& object, double seconds, std::function<void()> after) {
   engine::GameObject* picture = kit::viewChild(*this, object);
-  kit::showRayBlock(*this, true);
-  auto after = [this, object, talkTag] {
-    makeBgOverWrite(object, false);
-    kit::showRayBlock(*this, false);
-    startTalk(talkTag);
-  };
   if (!picture) {
     after();
     return;
   }
-  engine().tweens().alpha(*picture, 0.0f, seconds)->setEase(engine::Ease::InSine).onComplete(after);
+  engine().tweens().alpha(*picture, 0.0f, seconds)->setEase(engine::Ease::InSine).onComplete(std::move(after));
+}
+
+// Fades a picture away behind the ray block, records it hidden and starts
+// the talk.
+void Stg_4_1::fadeAway(const std::string& object, double seconds, const std::string& talkTag) {
+  kit::showRayBlock(*this, true);
+  fadeOut(object, seconds, [this, object, talkTag] {
+    makeBgOverWrite(object, false);
+    kit::showRayBlock(*this, false);
+    startTalk(talkTag);
+  });
 }
 
 // --- talks ---
@@ -178,18 +179,12 @@ void Stg_4_1::crackPlatter() {
   kit::registerAndPlaySE("pari");
   makeBgOverWrite("bg08_imari1", false);
   makeBgOverWrite("bg08_imari2", true);
-  auto after = [this] {
+  fadeOut("bg08_imari2", kPlatterFadeSeconds, [this] {
     makeBgOverWrite("bg08_imari2", false);
     setMoveBtn("moveset", true);
     kit::showRayBlock(*this, false);
     startTalk("s4");
-  };
-  engine::GameObject* cracked = kit::viewChild(*this, "bg08_imari2");
-  if (!cracked) {
-    after();
-    return;
-  }
-  engine().tweens().alpha(*cracked, 0.0f, kPlatterFadeSeconds)->setEase(engine::Ease::InSine).onComplete(after);
+  });
 }
 
 // --- views ---

@@ -5,6 +5,7 @@
 // and a rush mat new since they were last here lies the cellar trap: the
 // broom from the organ room's locker, the mat lifted and the lid-lifter
 // from the table drawer open it, and the stage ends on the way down.
+#include <functional>
 #include <string>
 
 #include "game/stage/StageBase.h"
@@ -34,10 +35,10 @@ class Stg_4_1 : public StageBase {
 
  private:
   void startTalk(const std::string& tag);
-  bool got(const std::string& itemId);
   void tapDust();
   void tapMat();
   void tapTrap();
+  void fadeOut(const std::string& object, double seconds, std::function<void()> after);
   void fadeAway(const std::string& object, double seconds, const std::string& talkTag);
   void crackPlatter();
 };
