@@ -1496,6 +1496,9 @@ def draw_bg08_futa_open(s):
 
 def draw_bg08_dust(s):
     # Ash and dust heaped on the mat over the trap, spilling at the edges.
+    # The mat is drawn under the heap, so that the heap alone is shown (and
+    # tapped) until it is swept, and the mat shown under it stays as it was.
+    draw_bg08_mat(s)
     s.soft_shadow(760, 676, 190, 20, 0.35)
     s.path("M604,690 C620,640 680,618 760,616 C850,616 904,640 918,690 C860,704 660,706 604,690 Z", "#6e6a62")
     s.path("M640,676 C660,642 712,630 764,630 C826,630 870,650 884,676 C830,688 690,690 640,676 Z", "#8a867e")
@@ -1896,8 +1899,8 @@ view("bg08", "Kitchen: the iron range, shelves of Imari porcelain, the stone sin
     Obj("bg08_futa_open", (600, 520, 320, 190), draw_bg08_futa_open, tappable=False,
         note="the trap standing open on the cellar steps"),
     Obj("bg08_mat", (600, 604, 320, 110), draw_bg08_mat, note="the rush mat laid over the trap"),
-    # Over the whole mat, so that the mat is only reached once swept.
-    Obj("bg08_dust", (592, 598, 336, 118), draw_bg08_dust, note="dust and ash heaped on the mat over the trap"),
+    Obj("bg08_dust", (592, 598, 336, 118), draw_bg08_dust,
+        note="dust and ash heaped on the mat over the trap; the mat is drawn under the heap"),
     Obj("tap_bg08_hikidasi", (376, 524, 168, 42), note="the table drawer, shut"),
     Obj("bg08_hikidashi_open", (360, 524, 200, 80), draw_bg08_hikidashi_open, note="the table drawer pulled out"),
     Obj("bg08_item11", (384, 526, 150, 32), draw_bg08_item11, note="the lid-lifter in the drawer (item11)"),

@@ -91,26 +91,21 @@ void Stg_4_1::tapDust() {
   bDustSwept = true;
   kit::registerAndPlaySE("houki");
   if (ItemManager* items = GC_ItemManager.get()) items->updateItem("item10");
+  // The heap's picture holds the mat under it: the mat alone stays.
+  makeBgOverWrite("bg08_mat", true);
   fadeAway("bg08_dust", kClearSeconds, "s6");
 }
 
 void Stg_4_1::tapMat() {
   if (bMatLifted) return;
-  // The ash lies on the mat: until it is swept the mat is the heap's.
-  if (!bDustSwept) {
-    tapDust();
-    return;
-  }
   bMatLifted = true;
   kit::registerAndPlaySE("mat");
+  // The lid comes into view under the mat as the mat fades.
+  makeBgOverWrite("bg08_futa", true);
   fadeAway("bg08_mat", kClearSeconds, "s7");
 }
 
 void Stg_4_1::tapTrap() {
-  if (!bMatLifted) {
-    tapMat();
-    return;
-  }
   if (!kit::selected(*this, "icon_item11")) {
     kit::playSE("button");
     startTalk("s8");
