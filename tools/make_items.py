@@ -567,6 +567,18 @@ def closeup_template(item):
     }
 
 
+# Close-ups that a stage reacts to when the player taps them: the tap goes
+# to the stage script as a hotspot named after the close-up ("item12(Clone)").
+TAPPED_CLOSEUPS = {"item12"}
+
+
+def tapped_closeup_template(item):
+    template = closeup_template(item)
+    template["_note"] += " A tap on it goes to the stage script."
+    template["components"] = [{"type": "Image", "sprite": f"itemZm/{item}"}, tap_button()]
+    return template
+
+
 def main():
     (ROOT / "icon").mkdir(parents=True, exist_ok=True)
     (ROOT / "itemZm").mkdir(parents=True, exist_ok=True)
@@ -577,7 +589,7 @@ def main():
             (ROOT / "itemZm" / f"{item}.svg").write_text(picture(draw, tile=False))
         (ROOT / "icon" / f"icon_{item}.json").write_text(json.dumps(icon_template(item), indent=1) + "\n")
         template = {"item04": box_closeup_template, "item13": lacquered_box_closeup_template}.get(
-            item, lambda: closeup_template(item))()
+            item, lambda: (tapped_closeup_template if item in TAPPED_CLOSEUPS else closeup_template)(item))()
         (ROOT / "itemZm" / f"{item}.json").write_text(json.dumps(template, indent=1) + "\n")
     open_box = Svg(SIZE, SIZE)
     draw_item04_box(open_box, with_lid=False)

@@ -219,6 +219,15 @@ TEST_F(ShippedViews, ItemsHaveAnIconAndACloseUp) {
     for (engine::GameObject* object : {icon, icon->findChild("select"), closeUp}) {
       EXPECT_NE(object->getComponent<engine::Image>()->sprite(), nullptr) << object->name();
     }
+    // Sayo's hairpin is looked at in its close-up: a tap on it goes to the
+    // stage script with the close-up itself.
+    if (std::string(item) == "item12") {
+      auto* button = closeUp->getComponent<BtnMng>();
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->strFuncName, "bgTap");
+      EXPECT_EQ(button->goFuncTartget.get(), closeUp);
+      EXPECT_TRUE(closeUp->getComponent<engine::Image>()->raycastTarget());
+    }
     EXPECT_EQ(contentFaults(), std::vector<std::string>{});
   }
 }
