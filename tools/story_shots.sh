@@ -7,6 +7,8 @@
 # after every chapter and every ending (tests/walkthroughs/screens.walk);
 # in 2-1/ every talk row of stage 2-1 with its views, the clock key, the
 # cuckoo and the open drawer (tests/walkthroughs/story_2_1.walk);
+# in 4-1/ every talk row of stage 4-1 with the laid table, the kitchen
+# and the organ room's locker (tests/walkthroughs/story_4_1.walk);
 # and in side-m1/ every talk row of the side story m-1 by each of its three
 # branches with its menu, its two endings and its game over
 # (tests/walkthroughs/story_m_1_*.walk); and in side-a1/ every talk row of
@@ -35,6 +37,8 @@ for lang in eng jp; do
     --script "$root/tests/walkthroughs/screens.walk" --shots "$out/$lang/screens" | tail -1
   "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-2-1.sqlite" \
     --script "$root/tests/walkthroughs/story_2_1.walk" --shot-every-talk --shots "$out/$lang/2-1" | tail -1
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-4-1.sqlite" \
+    --script "$root/tests/walkthroughs/story_4_1.walk" --shot-every-talk --shots "$out/$lang/4-1" | tail -1
   for branch in heron reflection push; do
     "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-m1-$branch.sqlite" \
       --script "$root/tests/walkthroughs/story_m_1_$branch.walk" --shot-every-talk \

@@ -191,7 +191,10 @@ bool standardFurniture(StageBase& stage, const std::string& name) {
 
 bool laterFurniture(StageBase& stage, const std::string& name) {
   auto show = [&stage](const std::string& object, bool shown) { setShown(viewChild(stage, object), shown); };
-  if (name == "tap_bg04_tansu") {
+  if (name == "bg01_door_shake" || name == "bg19_close_door") {
+    // Still locked: the front door, and Sayo's door until chapter 5.
+    lockedDoor(stage, name, "akanai", "s-" + name + "-e");
+  } else if (name == "tap_bg04_tansu") {
     playSE("katya");
     show("tap_bg04_tansu", false);
     show("bg04_tansu_open", true);

@@ -56,9 +56,9 @@ bool standardFurniture(StageBase& stage, const std::string& name);
 // question row; null without the commands or for an answer out of range.
 const std::string* answerCommand(const std::string& answer, const std::vector<std::string>* nextCommands);
 
-// From chapter 3 on: the living room's chest and front drawer (no longer
-// locked) and the organ room's locker, then the standard furniture; true
-// when handled.
+// From chapter 3 on: the front door and Sayo's door (locked), the living
+// room's chest and front drawer (no longer locked) and the organ room's
+// locker, then the standard furniture; true when handled.
 bool laterFurniture(StageBase& stage, const std::string& name);
 
 // A door opened with a key item, in two taps. The first, with the key
