@@ -2875,71 +2875,117 @@ view("bg24", "Workshop, the back: a tool board, a shelf of oil cans, a lamp with
 # --- the underground workshop, its iron door (bg23): iron and oil, sick green ---
 DOOR_IRON = "#3c4044"
 DOOR_IRON_D = "#1e2124"
-ROCK = "#4a4640"
-WORKSHOP_ARCH = (232, 70, 816, 650)  # the doorway cut in the rock (x, y, w, h)
+WORKSHOP_ARCH = (200, 40, 880, 680)  # the doorway cut in the rock (x, y, w, h)
 DIAL_WHEELS = 4
-DIAL_WINDOW = (560, 356, 160, 44)    # the wheels' window in the door, in the view
+DIAL_WINDOW = (560, 318, 160, 44)    # the wheels' window in the door, in the view
+WORKSHOP_BACK = (420, 120, 860, 330)  # the workshop's back wall seen through the doorway
 
 
-def arch_path(x, y, w, h):
+def arch_path(x, y, w, h, reverse=False):
     r = w / 2
-    return f"M{x},{y + h} L{x},{y + r * 0.55} Q{x},{y} {x + r},{y} Q{x + w},{y} {x + w},{y + r * 0.55} L{x + w},{y + h} Z"
+    if reverse:  # drawn the other way round: a hole in a shape drawn before it
+        return (f"M{x + w},{y + h} L{x + w},{y + r * 0.5} Q{x + w},{y} {x + r},{y} Q{x},{y} {x},{y + r * 0.5} "
+                f"L{x},{y + h} Z")
+    return f"M{x},{y + h} L{x},{y + r * 0.5} Q{x},{y} {x + r},{y} Q{x + w},{y} {x + w},{y + r * 0.5} L{x + w},{y + h} Z"
+
+
+def in_arch(px, py):
+    x, y, w, h = WORKSHOP_ARCH
+    if px < x or px > x + w or py > y + h:
+        return False
+    shoulder = y + w / 4  # where the curve of the arch's head meets its sides
+    if py >= shoulder:
+        return True
+    # The head is close to an ellipse through the top and the shoulders.
+    cx, rx, ry = x + w / 2, w / 2, shoulder - y
+    return ((px - cx) / rx) ** 2 + ((py - shoulder) / ry) ** 2 <= 1
+
+
+def draw_workshop_inside(s):
+    # The workshop as seen from its doorway: a brick back wall with the low
+    # doorway to the back, timber overhead, flagstones underfoot; Seiji's
+    # bench and tool board on the left, a stone sink on the right.
+    x0, y0, x1, y1 = WORKSHOP_BACK
+    s.rect(0, 0, W, H, "#14150f")
+    s.poly([(0, 0), (W, 0), (x1, y0), (x0, y0)], "#1c1a14")
+    for k in range(6):
+        bx = x0 + k * (x1 - x0) / 5
+        s.line(bx, y0, lerp(0, W, k / 5), 0, WALNUT_D, 10)
+    s.poly([(0, 0), (x0, y0), (x0, y1), (0, H)], shade(STONE, -0.55))
+    s.poly([(W, 0), (x1, y0), (x1, y1), (W, H)], shade(STONE, -0.6))
+    s.poly([(x0, y1), (x1, y1), (W, H), (0, H)], s.linear(0, y1, 0, H, [(0, "#3a382e"), (1, "#56524a")]))
+    for k in range(1, 8):
+        yy = y1 + (H - y1) * (k / 8) ** 1.6
+        s.line(lerp(x0, 0, (yy - y1) / (H - y1)), yy, lerp(x1, W, (yy - y1) / (H - y1)), yy, "#22211b", 2, 0.7)
+    for k in range(9):
+        xb = lerp(x0, x1, k / 8)
+        s.line(xb, y1, lerp(-200, W + 200, k / 8), H, "#22211b", 2, 0.5)
+    for j in range(6):
+        for k in range(6):
+            bx = x0 + 4 + k * 74 + (37 if j % 2 else 0)
+            if bx + 66 < x1:
+                s.rect(bx, y0 + 8 + j * 34, 66, 28, shade("#5a3e30", random.uniform(-0.45, -0.15)), 0.9)
+    # The low doorway to the back, and the drag marks running to it.
+    s.path(arch_path(590, 176, 110, 154), "#07080a")
+    s.rect(586, 326, 118, 6, "#2a2a24")
+    for k in range(2):
+        s.path(f"M{560 + k * 70},720 C{590 + k * 40},560 {615 + k * 25},420 {628 + k * 22},334",
+               stroke="#8a8478", width=5, stroke_opacity=0.3)
+    # The tool board on the left wall and the bench under it.
+    s.poly([(250, 170), (390, 196), (390, 290), (250, 282)], shade(WALNUT_D, 0.15))
+    for k in range(5):
+        tx = 268 + k * 24
+        s.line(tx, 196 + k * 4, tx, 250 + k * 3, STEEL, 4, 0.75)
+    s.circle(360, 232, 12, "none", stroke=STEEL, width=3)
+    s.poly([(220, 318), (470, 300), (520, 330), (250, 356)], WALNUT, stroke=WALNUT_D, width=3)
+    s.poly([(250, 356), (520, 330), (520, 344), (250, 372)], WALNUT_D)
+    for lx, ly in ((258, 368), (505, 340)):
+        s.rect(lx, ly, 14, 110 - (ly - 340), WALNUT_D)
+    for cx, cy, r in ((300, 328, 14), (334, 325, 9), (388, 320, 18)):
+        s.circle(cx, cy, r, BRASS, 0.85, stroke=shade(BRASS, -0.4), width=2)
+        s.circle(cx, cy, r * 0.3, shade(BRASS, -0.5))
+    # The oil lamp with its green glass, cold, standing on the bench.
+    s.rect(426, 266, 26, 44, LAMP_GREEN, 0.7, rx=8)
+    s.rect(422, 306, 34, 9, BRASS)
+    s.glow(439, 288, 40, LAMP_GREEN, 0.25)
+    # The vice bolted to the bench's end, a bar of iron in its jaws.
+    s.rect(496, 300, 58, 30, DOOR_IRON, stroke=DOOR_IRON_D, width=3)
+    s.rect(510, 282, 16, 20, DOOR_IRON)
+    s.line(486, 312, 566, 312, STEEL, 5)
+    s.rect(540, 306, 40, 8, shade(RUST, -0.2))
+    # The stone sink on the right wall, a tap over it.
+    s.poly([(790, 318), (960, 304), (980, 344), (800, 362)], "#6e6a60", stroke="#3a3832", width=3)
+    s.poly([(808, 324), (948, 313), (962, 338), (814, 352)], "#2e2c28")
+    for lx in (810, 950):
+        s.rect(lx, 356 - (lx - 810) * 0.1, 16, 100, "#4e4a42")
+    s.path("M880,312 L880,268 Q880,254 896,254 L914,254", stroke=STEEL, width=7)
 
 
 def draw_bg23(s):
-    # Rock all round the doorway; inside, the workshop by torchlight.
-    # A generator of its own, so that the views drawn after it keep theirs.
-    rng = random.Random(23)
-    s.rect(0, 0, W, H, s.linear(0, 0, 0, H, [(0, shade(ROCK, -0.45)), (0.6, ROCK), (1, shade(ROCK, -0.3))]))
-    for k in range(26):
-        x, y = rng.uniform(0, W), rng.uniform(0, H)
-        s.ellipse(x, y, rng.uniform(20, 70), rng.uniform(8, 26), shade(ROCK, rng.uniform(-0.3, 0.15)), 0.5)
+    draw_workshop_inside(s)
+    # The rock the doorway is cut in: dressed stone round the opening.
     x, y, w, h = WORKSHOP_ARCH
-    s.path(arch_path(x, y, w, h), shade(LAMP_GREEN, -0.75))
-    # The workshop beyond: a back wall of brick, a floor of flags.
-    s.rect(x, y + 340, w, h - 340, s.linear(0, y + 340, 0, y + h, [(0, "#2a2a24"), (1, "#45443a")]))
-    for k in range(1, 7):
-        s.line(x, y + 340 + k * 40, x + w, y + 340 + k * 40, "#1a1a16", 2, 0.6)
-    for k in range(9):
-        for j in range(6):
-            bx = x + 10 + k * 92 + (46 if j % 2 else 0)
-            s.rect(bx, y + 110 + j * 38, 84, 32, shade("#5a3e30", rng.uniform(-0.4, -0.1)), 0.8)
-    # The low doorway to the back of the workshop.
-    s.path(arch_path(590, 190, 120, 226), "#0a0b09")
-    s.line(590, 416, 710, 416, "#2a2a24", 4)
-    # Seiji's workbench on the left, tools on a board above it.
-    s.rect(262, 300, 250, 120, shade(WALNUT_D, 0.1), 0.9)
-    for k in range(7):
-        s.line(280 + k * 34, 318, 280 + k * 34, 372, STEEL, 4, 0.7)
-    s.rect(250, 410, 300, 26, WALNUT, stroke=WALNUT_D, width=3)
-    s.rect(262, 436, 18, 150, WALNUT_D)
-    s.rect(520, 436, 18, 150, WALNUT_D)
-    for cx, cy, r in ((320, 400, 16), (356, 402, 10), (410, 398, 20)):
-        s.circle(cx, cy, r, BRASS, 0.85, stroke=shade(BRASS, -0.4), width=2)
-        s.circle(cx, cy, r * 0.3, shade(BRASS, -0.5))
-    # The lamp with its green glass, cold.
-    s.rect(452, 356, 28, 52, LAMP_GREEN, 0.75, rx=8)
-    s.rect(448, 402, 36, 10, BRASS)
-    # The vice at the bench's end.
-    s.rect(530, 380, 60, 34, DOOR_IRON, stroke=DOOR_IRON_D, width=3)
-    s.rect(544, 352, 16, 30, DOOR_IRON)
-    s.line(520, 392, 604, 392, STEEL, 5)
-    # The stone sink on the right, a tap over it.
-    s.rect(820, 420, 200, 70, "#6e6a60", stroke="#3a3832", width=3)
-    s.rect(836, 430, 168, 30, "#2e2c28")
-    s.rect(850, 490, 20, 100, "#4e4a42")
-    s.rect(970, 490, 20, 100, "#4e4a42")
-    s.path("M920,420 L920,370 Q920,356 936,356 L956,356", stroke=STEEL, width=8)
-    # Torchlight on the floor from the door.
-    s.glow(640, 620, 300, "#d8d0a0", 0.16)
-    s.glow(470, 380, 60, LAMP_GREEN, 0.2)
+    s.path(f"M0,0 L{W},0 L{W},{H} L0,{H} Z " + arch_path(x, y, w, h, reverse=True), shade(STONE, -0.5))
+    course = 44
+    for row in range(H // course + 1):
+        by = row * course
+        bx = -(row % 2) * course * 0.8
+        while bx < W:
+            bw = random.uniform(course * 1.3, course * 2.3)
+            corners = ((bx, by), (bx + bw, by), (bx, by + course), (bx + bw, by + course), (bx + bw / 2, by + course))
+            if not any(in_arch(cx, cy) for cx, cy in corners):
+                s.rect(bx + 2, by + 2, bw - 4, course - 4, shade(STONE, random.uniform(-0.35, -0.1)), rx=3)
+            bx += bw
+    # The arch's dressed voussoirs and its iron sill.
+    s.path(arch_path(x - 14, y - 14, w + 28, h + 14), "none", stroke=shade(STONE, -0.15), width=16)
+    s.rect(x - 20, y + h - 10, w + 40, 10, DOOR_IRON_D)
 
 
 def draw_bg23_close(s):
     # The workshop still unseen: the open doorway is dark.
     x, y, w, h = WORKSHOP_ARCH
     s.path(arch_path(x, y, w, h), "#070807")
-    s.glow(640, 560, 240, shade(LAMP_GREEN, -0.5), 0.18)
+    s.glow(640, 620, 260, shade(LAMP_GREEN, -0.5), 0.12)
 
 
 def dial_wheel_rects():
@@ -2949,58 +2995,64 @@ def dial_wheel_rects():
 
 
 def draw_bg23_close_door(s):
-    # The iron door filling the doorway: studded plates, hinges, and the
-    # dial of four brass wheels under a brass plate of two bearers.
+    # The iron door filling the doorway: riveted plates, two strap hinges,
+    # and the dial of four brass wheels under a brass plate of two bearers.
     x, y, w, h = WORKSHOP_ARCH
-    s.path(arch_path(x + 8, y + 8, w - 16, h - 8),
-           s.linear(x, 0, x + w, 0, [(0, DOOR_IRON_D), (0.45, DOOR_IRON), (0.55, shade(DOOR_IRON, 0.1)), (1, DOOR_IRON_D)]))
+    s.path(arch_path(x, y, w, h),
+           s.linear(x, 0, x + w, 0, [(0, DOOR_IRON_D), (0.45, DOOR_IRON), (0.55, shade(DOOR_IRON, 0.1)),
+                                     (1, DOOR_IRON_D)]))
     for k in range(1, 4):
-        s.line(x + 10, y + 130 + k * 130, x + w - 10, y + 130 + k * 130, DOOR_IRON_D, 6)
+        s.line(x + 6, y + 150 + k * 140, x + w - 6, y + 150 + k * 140, DOOR_IRON_D, 5)
+    s.line(x + w / 2, y + 6, x + w / 2, y + h, DOOR_IRON_D, 3, 0.6)
     for k in range(4):
-        for j in range(9):
-            s.circle(x + 60 + j * 87, y + 150 + k * 130, 6, shade(DOOR_IRON, 0.25), stroke=DOOR_IRON_D, width=2)
-    for hy in (y + 200, y + 480):
-        s.rect(x + 8, hy, 120, 30, DOOR_IRON_D, rx=6)
+        for j in range(10):
+            rx, ry = x + 44 + j * 88, y + 170 + k * 140
+            if in_arch(rx, ry):
+                s.circle(rx, ry, 6, shade(DOOR_IRON, 0.25), stroke=DOOR_IRON_D, width=2)
+    for hy in (y + 170, y + 520):
+        s.rect(x - 6, hy, 260, 26, shade(DOOR_IRON, 0.18), rx=8, stroke=DOOR_IRON_D, width=3)
+        s.circle(x + 244, hy + 13, 16, shade(DOOR_IRON, 0.18), stroke=DOOR_IRON_D, width=3)
+        for k in range(4):
+            s.circle(x + 40 + k * 56, hy + 13, 5, shade(DOOR_IRON, 0.4))
     dx, dy, dw, dh = DIAL_WINDOW
     s.rect(dx - 16, dy - 14, dw + 32, dh + 28, shade(BRASS, -0.35), rx=8, stroke=shade(BRASS, -0.6), width=3)
     for wx, wy, ww, wh in dial_wheel_rects():
-        s.rect(wx, wy, ww, wh, s.linear(0, wy, 0, wy + wh, [(0, shade(BRASS, -0.5)), (0.5, BRASS), (1, shade(BRASS, -0.5))]),
-               rx=4)
+        s.rect(wx, wy, ww, wh, s.linear(0, wy, 0, wy + wh, [(0, shade(BRASS, -0.5)), (0.5, BRASS),
+                                                            (1, shade(BRASS, -0.5))]), rx=4)
         s.line(wx + 6, wy + wh / 2, wx + ww - 6, wy + wh / 2, shade(BRASS, -0.6), 3)
     # The plate: two bearers shoulder to shoulder under one pole.
-    s.rect(570, 250, 140, 80, BRASS, 0.9, rx=6, stroke=shade(BRASS, -0.5), width=3)
-    s.line(584, 272, 696, 272, shade(BRASS, -0.6), 5)
+    s.rect(570, 210, 140, 80, BRASS, 0.9, rx=6, stroke=shade(BRASS, -0.5), width=3)
+    s.line(584, 232, 696, 232, shade(BRASS, -0.6), 5)
     for bx in (612, 668):
-        s.circle(bx, 282, 8, shade(BRASS, -0.55))
-        s.path(f"M{bx - 14},318 L{bx - 10},292 L{bx + 10},292 L{bx + 14},318 Z", shade(BRASS, -0.55))
-    # The sill, with the drag marks ending under it.
-    s.rect(x, y + h - 14, w, 14, DOOR_IRON_D)
+        s.circle(bx, 242, 8, shade(BRASS, -0.55))
+        s.path(f"M{bx - 14},278 L{bx - 10},252 L{bx + 10},252 L{bx + 14},278 Z", shade(BRASS, -0.55))
+    # The drag marks in the ash, ending under the sill.
     for k in range(2):
-        s.path(f"M{600 + k * 70},720 C{606 + k * 70},700 {612 + k * 70},680 {620 + k * 70},{y + h - 6}",
-               stroke="#8a8478", width=6, stroke_opacity=0.35)
+        s.path(f"M{590 + k * 80},720 C{598 + k * 80},700 {606 + k * 80},690 {612 + k * 80},{y + h - 4}",
+               stroke="#8a8478", width=6, stroke_opacity=0.3)
 
 
 def draw_bg23_item12(s):
     # Sayo's hairpin on the floor by the bench: a red glass bead, a tiny bell.
-    s.line(572, 628, 640, 616, "#c8b070", 4)
-    s.circle(566, 629, 9, "#c23a32", stroke="#6a1410", width=2)
-    s.circle(563, 626, 3, "#f4b0a0")
-    s.circle(650, 620, 6, "#d8c070", stroke="#6a5a20", width=2)
-    s.line(640, 616, 650, 620, "#d8c070", 2)
-    s.glow(600, 624, 40, "#f0c0a0", 0.35)
+    s.line(616, 432, 676, 422, "#c8b070", 4)
+    s.circle(610, 433, 9, "#c23a32", stroke="#6a1410", width=2)
+    s.circle(607, 430, 3, "#f4b0a0")
+    s.circle(686, 425, 6, "#d8c070", stroke="#6a5a20", width=2)
+    s.line(676, 422, 686, 425, "#d8c070", 2)
+    s.glow(646, 428, 44, "#f0c0a0", 0.35)
 
 
 view("bg23", "Workshop door: the iron door with a four-wheel dial cut into the rock; beyond it the workshop: "
-     "Seiji's bench, a vice, a stone sink and the low doorway to the back.", [
-    Obj("tap_bg23_kougu", (250, 300, 280, 290), note="Seiji's workbench", active=False),
-    Obj("tap_bg23_manriki", (520, 346, 90, 76), note="the vice at the bench's end", active=False),
-    Obj("tap_bg23_nagasi", (816, 356, 210, 234), note="the stone sink", active=False),
-    Obj("tap_bg23_door", (586, 186, 128, 232), note="the low doorway to the back of the workshop", active=False),
-    Obj("bg23_item12", (548, 600, 116, 40), draw_bg23_item12, note="Sayo's hairpin on the floor (item12)"),
+     "Seiji's bench and tool board, a vice, a stone sink and the low doorway to the back.", [
+    Obj("tap_bg23_kougu", (216, 166, 280, 300), note="Seiji's workbench and tool board", active=False),
+    Obj("tap_bg23_manriki", (484, 276, 100, 60), note="the vice at the bench's end", active=False),
+    Obj("tap_bg23_nagasi", (784, 248, 200, 212), note="the stone sink", active=False),
+    Obj("tap_bg23_door", (584, 170, 122, 162), note="the low doorway to the back of the workshop", active=False),
+    Obj("bg23_item12", (590, 404, 110, 46), draw_bg23_item12, note="Sayo's hairpin on the floor (item12)"),
     Obj("bg23_close", WORKSHOP_ARCH, draw_bg23_close, tappable=False, note="the doorway still dark"),
     Obj("bg23_close_door", WORKSHOP_ARCH, draw_bg23_close_door, note="the iron door with its dial",
         components=[doorshake()]),
-])(draw_bg23)
+], light=Torch(640, 360, 760, 0.45), own_random=True)(draw_bg23)
 
 
 
