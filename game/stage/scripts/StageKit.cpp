@@ -306,6 +306,13 @@ bool gameOverAfter(StageBase& stage, const std::string& talkTag) {
   return true;
 }
 
+void southRoomAfterTheBundle(StageBase& stage) {
+  if (stage.currentViewName() != "bg18") return;
+  if (engine::GameObject* hanger = viewChild(stage, "bg18_hanger")) hanger->setAnchoredPosition(kHangerAtWardrobe);
+  if (engine::GameObject* mop = viewChild(stage, "bg18_item08")) mop->setLocalRotation({0.0f, 0.0f, kMopTipped});
+  setShown(viewChild(stage, "bg18_item08/bg18_item09_1"), false);
+}
+
 void hideHeader(StageBase& stage) {
   ItemManager* items = stage.GC_ItemManager.get();
   if (items) setShown(items->goHeaderGroup.get(), false);

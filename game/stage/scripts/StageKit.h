@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace engine {
 class GameObject;
 }
@@ -88,6 +90,15 @@ void showStill(StageBase& stage, const std::string& path);
 // The end of the game-over talk "s99": the move bar stays hidden and the
 // game-over screen opens; true when `talkTag` is "s99".
 bool gameOverAfter(StageBase& stage, const std::string& talkTag);
+
+// The south room's hanger dragged against the wardrobe, and the mop hooked
+// on it tipped over the wardrobe's top (about the view axis): where stage
+// 3-3 moves them, and where they stay.
+inline constexpr engine::Vec2 kHangerAtWardrobe{110.0f, -40.0f};
+inline constexpr float kMopTipped = -72.0f;
+// The south room rebuilt after stage 3-3: the hanger at the wardrobe and
+// the mop tipped over it, its hook fallen to the floor.
+void southRoomAfterTheBundle(StageBase& stage);
 
 // Hides the header group (the prologue explores nothing).
 void hideHeader(StageBase& stage);

@@ -13,11 +13,7 @@ namespace game {
 
 namespace {
 
-// Where the hanger stands once dragged against the wardrobe.
-constexpr engine::Vec2 kHangerAtWardrobe{110.0f, -40.0f};
 constexpr double kHangerSeconds = 1.0;
-// The mop leant over the wardrobe's top, turned about the view axis.
-constexpr float kMopTurn = -72.0f;
 constexpr double kMopSeconds = 0.2;
 constexpr double kItemUseSeconds = 0.6;
 // The hook catching the bundle: a short curve up and over, then the thud.
@@ -111,20 +107,20 @@ void Stg_3_3::moveHanger(double seconds) {
   engine::GameObject* hanger = kit::viewChild(*this, "bg18_hanger");
   if (!hanger) return;
   if (seconds <= 0) {
-    hanger->setAnchoredPosition(kHangerAtWardrobe);
+    hanger->setAnchoredPosition(kit::kHangerAtWardrobe);
     return;
   }
-  engine().tweens().anchoredPosition(*hanger, kHangerAtWardrobe, seconds);
+  engine().tweens().anchoredPosition(*hanger, kit::kHangerAtWardrobe, seconds);
 }
 
 void Stg_3_3::turnMop(double seconds) {
   engine::GameObject* mop = kit::viewChild(*this, "bg18_item08");
   if (!mop) return;
   if (seconds <= 0) {
-    mop->setLocalRotation({0.0f, 0.0f, kMopTurn});
+    mop->setLocalRotation({0.0f, 0.0f, kit::kMopTipped});
     return;
   }
-  engine().tweens().rotation(*mop, {0.0f, 0.0f, kMopTurn}, seconds);
+  engine().tweens().rotation(*mop, {0.0f, 0.0f, kit::kMopTipped}, seconds);
 }
 
 void Stg_3_3::vir_getItemAddTalkHub(const std::string& itemId) {

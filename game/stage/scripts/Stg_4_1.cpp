@@ -25,10 +25,10 @@ constexpr double kTrapSeconds = 1.0;
 
 StageScriptNeeds Stg_4_1::Needs() {
   return {
-      .talkTags = {"s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s-bg18_item09_2_2-e"},
+      .talkTags = {"s2", "s3", "s4", "s5", "s6", "s7", "s8", "s9", "s-bg18_item09_2_2-e", "s-bg18_item08-e"},
       .hotspots = {"bg08_dust", "bg08_mat", "bg08_futa", "bg08_futa_open", "bg08_imari1", "bg08_imari2",
                    "tap_bg08_hikidasi", "bg08_hikidashi_open", "bg08_item11", "tap_bg16_locker", "bg16_locker_open",
-                   "bg16_item10", "bg18_item09_2", "tap_bg18_madohikari"},
+                   "bg16_item10", "bg18_item09_2", "tap_bg18_madohikari", "bg18_item08"},
       .items = {"item10", "item11"},
   };
 }
@@ -52,6 +52,10 @@ bool Stg_4_1::vir_bgTap(const std::string& name) {
     tapMat();
   } else if (name == "bg08_futa") {
     tapTrap();
+  } else if (name == "bg18_item08") {
+    // The mop used up in the last stage, left where it fell: looked at.
+    kit::playSE("button");
+    startTalk("s-bg18_item08-e");
   } else if (name == "bg08_imari1" || name == "bg08_imari2") {
     // Only ever shown while a talk or a fade runs.
   } else if (name == "tap_bg08_hikidasi") {
@@ -184,9 +188,11 @@ void Stg_4_1::crackPlatter() {
 
 // --- views ---
 
-// Once "s1" is over the back stair goes both ways.
+// Once "s1" is over the back stair goes both ways; the south room stands as
+// the last stage left it.
 void Stg_4_1::vir_MoveViewOnBlack() {
   kit::showPassages(*this, bPassageOpen ? std::vector<int>{3, 6} : std::vector<int>{});
+  kit::southRoomAfterTheBundle(*this);
 }
 
 void Stg_4_1::vir_MoveViewAfter() {
