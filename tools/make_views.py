@@ -2395,17 +2395,17 @@ def joists(s, r, count=7, colour=TIMBER):
     s.rect(r.x0, r.y0 - 4, r.x1 - r.x0, 14, shade(colour, -0.3))
 
 
-def earth_floor(s, r, colour=EARTH, stones=True):
-    """A floor of trodden earth with a few flagstones sunk in it."""
+def earth_floor(s, r, colour=EARTH):
+    """A floor of trodden earth with a few flagstones sunk in it, smaller
+    the further back they lie."""
     s.poly([(0, H), (r.x0, r.y1), (r.x1, r.y1), (W, H)],
            s.linear(0, r.y1, 0, H, [(0, shade(colour, -0.4)), (1, colour)]))
-    if stones:
-        for k in range(9):
-            xb = lerp(r.x0 - 200, r.x1 + 200, random.random())
-            yb = lerp(r.y1 + 10, H - 20, random.random() ** 0.8)
-            cx, cy = r.floor_at(xb, yb)
-            k_ = (yb - r.vy) / (r.y1 - r.vy)
-            s.ellipse(cx, cy, 34 * k_, 9 * k_, shade(STONE, -0.25), 0.55)
+    for _ in range(9):
+        xb = lerp(r.x0 - 200, r.x1 + 200, random.random())
+        yb = lerp(r.y1 + 10, H - 20, random.random() ** 0.8)
+        cx, cy = r.floor_at(xb, yb)
+        nearness = (yb - r.vy) / (r.y1 - r.vy)
+        s.ellipse(cx, cy, 34 * nearness, 9 * nearness, shade(STONE, -0.25), 0.55)
     for _ in range(40):
         x, y = random.uniform(0, W), random.uniform(r.y1 + 6, H)
         s.circle(x, y, random.uniform(1, 2.6), shade(colour, random.choice((-0.4, 0.25))), 0.6)
@@ -2538,8 +2538,8 @@ def draw_bg21(s):
     # Ash the sweeping left on the lowest treads.
     for _ in range(30):
         t = random.uniform(0.78, 1)
-        s.circle(lerp(60, 380, random.random()) * 0.3 + lerp(36, 236, t) * 0.7 + random.uniform(0, 120),
-                 lerp(20, 690, t) + random.uniform(-2, 6), random.uniform(1, 3), "#a8a49a", 0.5)
+        s.circle(lerp(36, 236, t) + random.uniform(10, 160), lerp(20, 690, t) + random.uniform(-2, 6),
+                 random.uniform(1, 3), "#a8a49a", 0.5)
     # Drag marks in the ash from the foot of the steps to the far end.
     drag_marks(s, [(360, 716, 16), (470, 676, 14), (600, 650, 12), (720, 632, 10), (830, 604, 8)])
     # Shelves of jars against the back wall: plum, pickles, miso, and
