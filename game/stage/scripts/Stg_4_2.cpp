@@ -27,8 +27,9 @@ constexpr const char* kWorkshopThings[] = {"bg23_item12", "tap_bg23_door", "tap_
 
 StageScriptNeeds Stg_4_2::Needs() {
   return {
-      .talkTags = {"s2", "s3-e", "s4", "s7", "s8", "s10-e", "s11-e", "s12", "s13", "s-bg23_item12", "s-bg22_item15-e", "s99"},
-      .hotspots = {"bg23_close_door", "bg23_item12", "tap_bg23_door", "bg24_junk", "bg22_item15", "tap_bg16_locker", "bg16_locker_open",
+      .talkTags = {"s2", "s3-e", "s4", "s7", "s8", "s10-e", "s11-e", "s12", "s13", "s-bg23_item12", "s-bg22_item15-e", "s-bg18_item08-e", "s-bg18_item09_2-e", "s99"},
+      .hotspots = {"bg23_close_door", "bg23_item12", "tap_bg23_door", "bg24_junk", "bg22_item15", "bg18_item08", "bg18_item09_2",
+                   "tap_bg18_madohikari", "tap_bg16_locker", "bg16_locker_open",
                    "tap_bg08_hikidasi", "bg08_hikidashi_open", "tap_bg04_tansu", "bg04_tansu_open",
                    "bg04_hikidashi_shake", "bg04_hikidashi_open_mae"},
       .answerCommands = {"q1", "q2", "q3", "q4", "q5", "q6", "q7", "q8", "q9"},
@@ -84,6 +85,10 @@ bool Stg_4_2::vir_bgTap(const std::string& name) {
     // The crank handle waits on its hook for the attic ladder (5-2).
     kit::playSE("button");
     startTalk("s-bg22_item15-e");
+  } else if (name == "bg18_item08" || name == "bg18_item09_2" || name == "tap_bg18_madohikari") {
+    // The mop and the wire hook, used up in 3-3, lie where they fell.
+    kit::playSE("button");
+    startTalk(name == "bg18_item08" ? "s-bg18_item08-e" : "s-bg18_item09_2-e");
   } else if (name == "tap_bg23_door") {
     kit::playSE("button");
     moveViewSiten("bg24");
