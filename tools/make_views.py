@@ -1440,9 +1440,10 @@ def draw_bg08(s):
     s.rect(446, 542, 28, 6, BRASS)
     for lx in (276, 670):
         s.rect(lx, 570, 16, 90, WALNUT_D)
-    # The trap to the cellar in the floor.
+    # The trap to the cellar in the floor: no handle, a square socket for a
+    # lifter in its middle.
     s.poly([(640, 620), (880, 620), (900, 700), (620, 700)], "#3a3630", stroke="#1e1c1a", width=4)
-    s.rect(740, 650, 40, 8, "#6a6a6e")
+    s.poly([(748, 652), (772, 652), (774, 668), (746, 668)], "#141210", stroke="#5a5a5e", width=2)
     motes(s, 500, 150, 600, 400)
 
 
