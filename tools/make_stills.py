@@ -1009,6 +1009,47 @@ def event_41_table():
     return svg(W, H, b, defs)
 
 
+def event_41_steps():
+    """Looking down through the open trap: stone steps going down into the
+    dark, swept clean to their edges and then strewn, step by step, with an
+    even film of grey ash; the lid raised against its stay, a torch beam on
+    the steps."""
+    defs = [linear("hole41", 0, 60, 0, 480, [(0, "#2A2620"), (1, "#050404")]),
+            radial("beam41", 640, 250, 380, [(0, "#F0E2C0", 0.35), (0.6, "#E8D4A8", 0.1), (1, "#E8D4A8", 0)]),
+            vignette("vig41s")]
+    b = [rect(0, 0, W, H, fill="#1A1816")]
+    # The kitchen floor round the opening, tiles grey with dust.
+    for k in range(0, W, 80):
+        b.append(path(f"M{k},0 L{k + (k - 640) * 0.2},{H}", stroke="#2A2826", stroke_width=2))
+    # The opening and its frame.
+    b.append(polygon([(300, 40), (980, 40), (1040, 520), (240, 520)], fill="url(#hole41)"))
+    b.append(polygon([(300, 40), (980, 40), (1040, 520), (240, 520)], fill="none", stroke="#3A3026",
+                     stroke_width=14))
+    # The steps, the nearest at the bottom, narrowing and darkening as they
+    # go down and away; each swept, then dusted with ash.
+    rnd = random.Random(411)
+    for k in range(7):
+        bottom, top = 500 - k * 62, 500 - (k + 1) * 62
+        inset_b, inset_t = 20 + k * 34, 20 + (k + 1) * 34
+        light = 1.0 - 0.13 * k
+        b.append(polygon([(240 + inset_t, top + 16), (1040 - inset_t, top + 16), (1040 - inset_b, bottom),
+                          (240 + inset_b, bottom)], fill="#6A6054", fill_opacity=max(0.12, light)))
+        b.append(rect(240 + inset_t, top, 800 - 2 * inset_t, 16, fill="#2A2420", fill_opacity=max(0.2, light)))
+        for _ in range(46 - 4 * k):
+            u = rnd.random()
+            x = (240 + inset_b) * (1 - u) + (1040 - inset_b) * u + rnd.uniform(-8, 8)
+            y = rnd.uniform(top + 20, bottom - 4)
+            b.append(circle(x, y, rnd.uniform(0.8, 2.2) * (1 - 0.06 * k), fill="#C8C4BC",
+                            fill_opacity=max(0.06, light * 0.55)))
+    b.append(polygon([(300, 40), (980, 40), (980 - 260, 66), (300 + 260, 66)], fill="#050404"))
+    # The lid raised on its stay at the far edge, planks and iron bands.
+    b.append(polygon([(300, 40), (980, 40), (940, -120), (340, -120)], fill="#4A3E30"))
+    b.append(path("M320,0 L960,0", stroke="#2A2A2E", stroke_width=12))
+    b.append(rect(0, 0, W, H, fill="url(#beam41)"))
+    b.append(rect(0, 0, W, H, fill="url(#vig41s)"))
+    return svg(W, H, b, defs)
+
+
 STILLS = {
     "Event/event00_workshop": event00_workshop,
     "Event/event00_clockglass": event00_clockglass,
@@ -1034,6 +1075,7 @@ STILLS = {
     "Event/still30": still30,
     "Event/still30_knife": still30_knife,
     "Event/event_41_table": event_41_table,
+    "Event/event_41_steps": event_41_steps,
 }
 
 
