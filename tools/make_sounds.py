@@ -477,10 +477,57 @@ def kitchen_sounds():
             "mat": concat(rustle, silence(0.05)), "yukafuta": concat(groan, thump, silence(0.05))}
 
 
+def junk_sounds():
+    """Stage 4-3: the workshop's junk taken down by hand ("gara"): a plank
+    knocked against another, a sheet of rusted iron grinding over the
+    concrete, and a crate set down with a dull wooden thud."""
+    knock = mix(noise(0.06, 0.4, attack=0.002, release=0.05, smooth=0.7),
+                tone([note("D3")], 0.12, 0.3, attack=0.002, release=0.1, shape="soft"))
+    grind = mix(noise(0.7, 0.2, attack=0.08, release=0.2, smooth=0.6),
+                tone([note("A4")], 0.7, 0.05, attack=0.1, release=0.2, shape="triangle", glide=-0.06),
+                tone([note("D#5")], 0.7, 0.03, attack=0.15, release=0.2, shape="triangle", glide=0.04))
+    crate = mix(tone([note("G2"), note("C3")], 0.3, 0.4, attack=0.003, release=0.25, shape="triangle", glide=-0.15),
+                noise(0.15, 0.3, attack=0.002, release=0.12, smooth=0.9))
+    return {"gara": concat(knock, silence(0.12), knock, silence(0.2), grind, silence(0.1), crate, silence(0.05))}
+
+
+def sayo_music():
+    """The find in the workshop: a slow, sparse music-box lullaby in E minor
+    over a low held pad, each note left to ring out; twice round the tune,
+    the second time a little higher and thinner, then it loops."""
+    beat = 0.9
+    tune = ["B4", "", "G4", "A4", "B4", "", "E4", "", "D5", "B4", "A4", "", "G4", "", "", "",
+            "E4", "", "G4", "A4", "B4", "", "A4", "G4", "E4", "", "D4", "", "E4", "", "", ""]
+    upper = {"B4": "E5", "G4": "B4", "A4": "D5", "E4": "G4", "D5": "G5", "D4": "B4"}
+
+    def box(n, volume):
+        return mix(tone([note(n)], beat * 2, volume, attack=0.003, release=beat * 1.9, shape="triangle"),
+                   tone([note(n) * 2], beat * 1.2, volume * 0.25, attack=0.002, release=beat * 1.1))
+
+    def line(notes, volume):
+        out = [0.0] * int(len(notes) * beat * RATE + 2 * beat * RATE)
+        for i, n in enumerate(notes):
+            if not n:
+                continue
+            start = int(i * beat * RATE)
+            for k, v in enumerate(box(n, volume)):
+                out[start + k] += v
+        return out
+
+    first = line(tune, 0.2)
+    second = line([upper.get(n, n) if n and i % 4 == 0 else n for i, n in enumerate(tune)], 0.16)
+    length = int(2 * len(tune) * beat * RATE)
+    melody = mix(first, concat(silence(len(tune) * beat), second))[:length]
+    chords = [["E3", "B3"], ["C3", "G3"], ["A2", "E3"], ["B2", "F#3"]]
+    pad = concat(*[tone([note(n) for n in c], 8 * beat, 0.12, attack=2.0, release=2.0, shape="soft")
+                   for _ in range(2) for c in chords])
+    return mix(melody, pad)[:length]
+
+
 def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
                           **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds(),
-                          **hanger_sounds(), **cellar_sounds(), **kitchen_sounds()}.items():
+                          **hanger_sounds(), **cellar_sounds(), **kitchen_sounds(), **junk_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())
@@ -489,6 +536,7 @@ def main():
     write(ROOT / "BGM" / "bgm_house.wav", house_music())
     write(ROOT / "BGM" / "bgm_mikoshi.wav", shrine_music())
     write(ROOT / "BGM" / "bgm_main.wav", cellar_music())
+    write(ROOT / "BGM" / "bgm_sayo.wav", sayo_music())
 
 
 if __name__ == "__main__":

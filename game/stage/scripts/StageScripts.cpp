@@ -20,6 +20,7 @@
 #include "game/stage/scripts/bg23_Zoom.h"
 #include "game/stage/scripts/mabuta.h"
 #include "game/stage/scripts/Stg_4_1.h"
+#include "game/stage/scripts/Stg_4_3.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
@@ -45,6 +46,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_3_3>("Stg_3_3");
   registry.addShipped<Stg_4_2>("Stg_4_2");
   registry.addShipped<Stg_4_1>("Stg_4_1");
+  registry.addShipped<Stg_4_3>("Stg_4_3");
   registry.addShipped<mizugi_script>("mizugi_script");
   registry.addShipped<gojitudan_script>("gojitudan_script");
 }
