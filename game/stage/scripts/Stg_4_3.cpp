@@ -104,6 +104,12 @@ bool Stg_4_3::tapHer(const std::string& name) {
 void Stg_4_3::layHairpin() {
   bHairpinLaid = true;
   kit::playSE("button");
+  // The talk window takes the item window's place; the close-up stays up
+  // for the talk's first line, until "zmoff".
+  TalkManager* t = talk();
+  if (engine::GameObject* window = t ? t->goItemUI.get() : nullptr) window->setActive(false);
+  // The hairpin stays with her: it leaves the header.
+  if (ItemManager* items = GC_ItemManager.get()) items->updateItem("item12");
   startTalk("s4");
 }
 
