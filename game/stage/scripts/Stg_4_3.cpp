@@ -1,7 +1,5 @@
 #include "game/stage/scripts/Stg_4_3.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "game/items/ItemManager.h"
 #include "game/stage/scripts/StageKit.h"
@@ -31,11 +29,6 @@ StageScriptNeeds Stg_4_3::Needs() {
 
 void Stg_4_3::startTalk(const std::string& tag) {
   if (TalkManager* t = talk()) t->ctrAdvTalk(tag, -1);
-}
-
-bool Stg_4_3::holding(const std::string& itemId) const {
-  const ItemManager* items = GC_ItemManager.get();
-  return items && std::find(items->listStrItem.begin(), items->listStrItem.end(), itemId) != items->listStrItem.end();
 }
 
 void Stg_4_3::setManualSEOpt() { kit::registerSE("gara"); }
@@ -93,7 +86,7 @@ bool Stg_4_3::tapHer(const std::string& name) {
     layHairpin();
     return true;
   }
-  if (name == "bg24_bone" && holding("item12")) {
+  if (name == "bg24_bone" && kit::everTaken(*this, "item12")) {
     kit::playSE("button");
     startTalk("s-bg24_bone_2-e");
     return true;
@@ -155,15 +148,23 @@ void Stg_4_3::revealHer() {
   makeBgOverWrite("bg24_zuduze", true, true, kRevealSeconds);
   Wait(kRevealSeconds, [this] {
     makeBgOverWrite("bg24_bone", true, true, kRevealSeconds);
-    Wait(kRevealSeconds + kAfterRevealSeconds, [this] { startTalk("s2"); });
+    // After each fade its ray block goes; the friends look in silence,
+    // and no tap may start another talk before theirs.
+    Wait(kRevealSeconds, [this] {
+      kit::showRayBlock(*this, true);
+      Wait(kAfterRevealSeconds, [this] {
+        kit::showRayBlock(*this, false);
+        startTalk("s2");
+      });
+    });
   });
 }
 
 // --- views ---
 
 void Stg_4_3::vir_MoveViewOnBlack() {
-  // A view move gives the bar back whole; its map button is still grey.
-  greyMoveButton();
+  // The workshop has no passage of its own: none is offered on its views.
+  kit::showPassages(*this, {});
 }
 
 void Stg_4_3::vir_MoveViewAfter() {

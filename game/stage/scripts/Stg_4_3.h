@@ -35,7 +35,6 @@ class Stg_4_3 : public StageBase {
 
  private:
   void startTalk(const std::string& tag);
-  bool holding(const std::string& itemId) const;
   // The move bar is shown, its move-menu button grey.
   void greyMoveButton();
   // A tap on the shape or the bones once the find has been looked at.
