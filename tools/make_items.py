@@ -554,8 +554,11 @@ def box_closeup_template():
 
 def lacquered_box_closeup_template():
     """The lacquered box: the stage slides its lid left (a swipe, then a
-    tap) until it is clear of the box and the handkerchief inside shows."""
-    return lidded_closeup_template("item13")
+    tap) until it is clear of the box and the handkerchief inside shows;
+    "item13Manager" on the close-up reads the swipe."""
+    template = lidded_closeup_template("item13")
+    template["components"].append({"type": "item13Manager"})
+    return template
 
 
 def closeup_template(item):

@@ -150,6 +150,7 @@ void InputSystem::handleDown(Vec2 position, int id) {
   lastPress_.handlerPath = handler ? handler->path() : std::string{};
   lastPress_.valid = true;
 
+  if (id == 0) primaryAt_ = position;
   Pointer& p = pointers_[id];
   p.position = position;
   p.pressPosition = position;
@@ -168,6 +169,7 @@ void InputSystem::handleMove(Vec2 position, int id) {
   Pointer& p = it->second;
   Vec2 delta = position - p.position;
   p.position = position;
+  if (id == 0) primaryAt_ = position;
   if (p.press && !p.press->activeInHierarchy()) p.press.reset();
   GameObject* hit = hitTest(position);
   PointerEvent event = makeEvent(id, p, PointerPhase::Moved, delta, hit);
@@ -201,6 +203,7 @@ void InputSystem::handleUp(Vec2 position, int id) {
   pointers_.erase(it);
   Vec2 delta = position - p.position;
   p.position = position;
+  if (id == 0) primaryAt_ = position;
   if (p.press && !p.press->activeInHierarchy()) p.press.reset();
   GameObject* hit = hitTest(position);
   GameObject* current = handlerFor(hit);

@@ -94,6 +94,9 @@ class InputSystem {
   // Whether the pointer is down (its press delivered).
   bool isPressed(int id = 0) const { return pointers_.count(id) != 0; }
   size_t pressedCount() const { return pointers_.size(); }
+  // Where the primary pointer is while it is down, or where it was last
+  // released: for components that read a gesture frame by frame.
+  Vec2 primaryPosition() const { return primaryAt_; }
 
  private:
   struct QueuedEvent {
@@ -135,6 +138,7 @@ class InputSystem {
   PressRecord lastPress_;
   uint64_t primaryPresses_ = 0;
   Vec2 primaryPressAt_;
+  Vec2 primaryAt_;
   Ref<GameObject> selected_;
 };
 

@@ -21,6 +21,8 @@
 #include "game/stage/scripts/mabuta.h"
 #include "game/stage/scripts/Stg_4_1.h"
 #include "game/stage/scripts/Stg_4_3.h"
+#include "game/stage/scripts/Stg_5_1.h"
+#include "game/stage/scripts/item13Manager.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
@@ -47,6 +49,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_4_2>("Stg_4_2");
   registry.addShipped<Stg_4_1>("Stg_4_1");
   registry.addShipped<Stg_4_3>("Stg_4_3");
+  registry.addShipped<Stg_5_1>("Stg_5_1");
   registry.addShipped<mizugi_script>("mizugi_script");
   registry.addShipped<gojitudan_script>("gojitudan_script");
 }
@@ -70,6 +73,11 @@ void registerStageScriptComponents(engine::ComponentRegistry& registry) {
   });
   registry.add<mabuta>("mabuta");
   registry.add<mizugiMenu>("mizugiMenu");
+  registry.add<item13Manager>("item13Manager", [](engine::Fields<item13Manager>& f) {
+    f.field("FlickMinRange", &item13Manager::FlickMinRange);
+    f.field("SwipeMinRange", &item13Manager::SwipeMinRange);
+    f.field("NoneCountMax", &item13Manager::NoneCountMax);
+  });
   registry.add<candleMake>("candleMake", [](engine::Fields<candleMake>& f) { f.field("goCnadle", &candleMake::goCnadle); });
 }
 
