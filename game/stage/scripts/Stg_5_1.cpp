@@ -37,17 +37,7 @@ constexpr const char* kRoomThings[] = {"tab_bg19_woodomotya", "tab_bg19_childbed
                                        "tab_bg19_breakdool"};
 
 // The back stair, open since chapter 3; the cellar's trap stays shut.
-struct Passage {
-  const char* button;
-  const char* view;
-  const char* target;
-};
-constexpr Passage kPassages[] = {{"button_inside3", "bg06", "bg14"}, {"button_inside6", "bg14", "bg06"}};
-
-bool taken(ItemManager* items, const std::string& itemId) {
-  return items && std::find(items->listStrGetItem.begin(), items->listStrGetItem.end(), itemId) !=
-                      items->listStrGetItem.end();
-}
+const std::vector<int> kOpenPassages{3, 6};
 
 }  // namespace
 
@@ -62,8 +52,8 @@ StageScriptNeeds Stg_5_1::Needs() {
   StageScriptNeeds needs{
       .talkTags = {"s2", "s3", "s4", "s11", "s12", "s13", "q1", "q2", "s-bg03_Zoom_gaku", "s-bg03_Zoom_futa",
                    "s-item13", "s-item14", "s-bg19_close_door-e", "s-bg19_close_door_after-e",
-                   "s-tap_bg10_benki_after-e", "s-bg22_item15-e", "s-bg12_item06-e", "s-bg01_door_shake-e", "s99"},
-      .hotspots = {"tap_bg10_benki", "tap_bg03_gaku", "bg19_close_door", "bg22_item15", "bg12_item06", "bg01_door_shake",
+                   "s-tap_bg10_benki_after-e", "s-bg22_item15-e", "s-bg12_item06-e", "s-bg18_item08-e", "s-bg18_item09_2-e", "s-bg01_door_shake-e", "s99"},
+      .hotspots = {"tap_bg10_benki", "tap_bg03_gaku", "bg19_close_door", "bg22_item15", "bg12_item06", "bg18_item08", "bg18_item09_2", "tap_bg18_madohikari", "bg01_door_shake",
                    "tap_bg16_locker", "bg16_locker_open", "tap_bg08_hikidasi", "bg08_hikidashi_open",
                    "tab_bg19_woodomotya", "tab_bg19_childbed", "tab_bg19_tana", "tab_bg19_breakdool",
                    "tap_bg20_lefttana", "tap_bg20_leftdool", "tap_bg20_centerdool", "tap_bg20_childbed",
@@ -130,11 +120,15 @@ bool Stg_5_1::vir_bgTap(const std::string& name) {
     tapDoor();
   } else if (name == "bg01_door_shake") {
     kit::lockedDoor(*this, name, "akanai", "s-bg01_door_shake-e");
-  } else if (name == "bg22_item15" || name == "bg12_item06") {
+  } else if (name == "bg22_item15" || name == "bg12_item06" || name == "bg18_item08" || name == "bg18_item09_2") {
     // Looked at, not taken: the crank hangs on in the cellar until the
-    // ladder needs it, and the mirror stays in the shrine.
+    // ladder needs it, the mirror stays in the shrine, and the mop and the
+    // wire hook lie in the south room where they brought the bundle down.
     kit::playSE("button");
     startTalk("s-" + name + "-e");
+  } else if (name == "tap_bg18_madohikari") {
+    kit::playSE("button");
+    startTalk("s-bg18_item09_2-e");
   } else if (tapEmptyFurniture(name)) {
     return true;
   } else {
@@ -201,7 +195,7 @@ void Stg_5_1::slidePanel() {
 
 void Stg_5_1::takeBox() {
   ItemManager* items = GC_ItemManager.get();
-  if (!items || taken(items, "item13")) return;
+  if (!items || kit::everTaken(*this, "item13")) return;
   if (engine::GameObject* box = zoomChild("bg03_Zoom_item13")) box->setActive(false);
   items->ctrlItemGet("item13");
 }
@@ -340,22 +334,9 @@ bool Stg_5_1::vir_EndTalkOption(const std::string& talkTag) {
 // --- views ---
 
 void Stg_5_1::vir_MoveViewOnBlack() {
-  const std::string view = currentViewName();
-  for (const Passage& passage : kPassages) {
-    engine::GameObject* button = kit::moveBarChild(*this, passage.button);
-    if (!button) continue;
-    button->setActive(view == passage.view);
-    if (view != passage.view) continue;
-    engine::Ref<engine::GameObject> buttonRef(button);
-    const std::string target = passage.target;
-    const std::string name = passage.button;
-    kit::setOnlyAction(button, [this, buttonRef, target, name] {
-      if (engine::GameObject* b = buttonRef.get()) b->setActive(false);
-      if (TalkManager* t = talk()) t->execMove(target, name);
-    });
-  }
+  kit::showPassages(*this, kOpenPassages);
   showEntryButton();
-  if (view != "bg19" || !bInsideBg19) return;
+  if (currentViewName() != "bg19" || !bInsideBg19) return;
   for (const char* thing : kRoomThings) makeBgOverWrite(thing, true, false, 0.5f);
   makeBgOverWrite("tap_bg19_trakter", false, false, 0.5f);
 }
@@ -388,7 +369,7 @@ void Stg_5_1::vir_setBgZmOpt(engine::GameObject* zoom) {
     panel->setAnchoredPosition(panel->anchoredPosition() + kPanelSlide);
   }
   if (engine::GameObject* box = kit::findBelow(zoom, "bg03_Zoom_item13")) {
-    box->setActive(!taken(GC_ItemManager.get(), "item13"));
+    box->setActive(!kit::everTaken(*this, "item13"));
   }
 }
 
