@@ -109,9 +109,9 @@ bool Stg_5_1::vir_bgTap(const std::string& name) {
     if (!bDoorTalk) return false;
     tapPainting();
   } else if (name == "bg03_Zoom_gaku") {
-    liftPainting();
+    moveZoomPart(bPaintingLifted, name, "katya", kPaintingSeconds);
   } else if (name == "bg03_Zoom_futa") {
-    slidePanel();
+    moveZoomPart(bPanelOpen, name, "hikidasi1", kPanelSeconds);
   } else if (name == "bg03_Zoom_item13") {
     takeBox();
   } else if (name == "item13_futa") {
@@ -169,27 +169,18 @@ void Stg_5_1::tapPainting() {
   if (ItemManager* items = GC_ItemManager.get()) items->setBgZm(kZoom, true);
 }
 
-void Stg_5_1::liftPainting() {
-  if (bPaintingLifted) return;
-  bPaintingLifted = true;
+// The painting and the panel behind it each move once, by their own
+// template tween (its id is the object's name); the talk "s-" + name follows
+// once the part stands still.
+void Stg_5_1::moveZoomPart(bool& moved, const std::string& part, const std::string& sound, double seconds) {
+  if (moved) return;
+  moved = true;
   kit::showRayBlock(*this, true);
-  kit::playSE("katya");
-  kit::restartTween(zoomChild("bg03_Zoom_gaku"), "bg03_Zoom_gaku");
-  Wait(kPaintingSeconds, [this] {
+  kit::playSE(sound);
+  kit::restartTween(zoomChild(part), part);
+  Wait(seconds, [this, part] {
     kit::showRayBlock(*this, false);
-    startTalk("s-bg03_Zoom_gaku");
-  });
-}
-
-void Stg_5_1::slidePanel() {
-  if (bPanelOpen) return;
-  bPanelOpen = true;
-  kit::showRayBlock(*this, true);
-  kit::playSE("hikidasi1");
-  kit::restartTween(zoomChild("bg03_Zoom_futa"), "bg03_Zoom_futa");
-  Wait(kPanelSeconds, [this] {
-    kit::showRayBlock(*this, false);
-    startTalk("s-bg03_Zoom_futa");
+    startTalk("s-" + part);
   });
 }
 

@@ -66,8 +66,7 @@ class Stg_5_1 : public StageBase {
   engine::GameObject* zoomChild(const std::string& name) const;
   item13Manager* swipeDetector() const;
   void tapPainting();
-  void liftPainting();
-  void slidePanel();
+  void moveZoomPart(bool& moved, const std::string& part, const std::string& sound, double seconds);
   void takeBox();
   void tapLid();
   void tapDoor();
