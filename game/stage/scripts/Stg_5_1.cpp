@@ -18,8 +18,8 @@ namespace {
 
 constexpr float kDamage = 0.3f;
 constexpr const char* kZoom = "bg03_Zoom";
-// The painting lifts off the wall and the panel behind it slides into the
-// wall by their own template tweens; the talk follows once they stand.
+// The painting lifts off the wall and the panel behind it slides aside by
+// their own template tweens; the talk follows once they stand.
 constexpr double kPaintingSeconds = 1.0;
 constexpr double kPanelSeconds = 0.9;
 // How far the pre-authored tweens moved the painting and the panel: a
@@ -52,12 +52,13 @@ StageScriptNeeds Stg_5_1::Needs() {
   StageScriptNeeds needs{
       .talkTags = {"s2", "s3", "s4", "s11", "s12", "s13", "q1", "q2", "s-bg03_Zoom_gaku", "s-bg03_Zoom_futa",
                    "s-item13", "s-item14", "s-bg19_close_door-e", "s-bg19_close_door_after-e",
-                   "s-tap_bg10_benki_after-e", "s-bg22_item15-e", "s-bg12_item06-e", "s-bg18_item08-e", "s-bg18_item09_2-e", "s-bg01_door_shake-e", "s99"},
-      .hotspots = {"tap_bg10_benki", "tap_bg03_gaku", "bg19_close_door", "bg22_item15", "bg12_item06", "bg18_item08", "bg18_item09_2", "tap_bg18_madohikari", "bg01_door_shake",
-                   "tap_bg16_locker", "bg16_locker_open", "tap_bg08_hikidasi", "bg08_hikidashi_open",
-                   "tab_bg19_woodomotya", "tab_bg19_childbed", "tab_bg19_tana", "tab_bg19_breakdool",
-                   "tap_bg20_lefttana", "tap_bg20_leftdool", "tap_bg20_centerdool", "tap_bg20_childbed",
-                   "tap_bg20_kabegami"},
+                   "s-tap_bg10_benki_after-e", "s-bg22_item15-e", "s-bg12_item06-e", "s-bg18_item08-e",
+                   "s-bg18_item09_2-e", "s-bg01_door_shake-e", "s99"},
+      .hotspots = {"tap_bg10_benki", "tap_bg03_gaku", "bg19_close_door", "bg22_item15", "bg12_item06",
+                   "bg18_item08", "bg18_item09_2", "tap_bg18_madohikari", "bg01_door_shake", "tap_bg16_locker",
+                   "bg16_locker_open", "tap_bg08_hikidasi", "bg08_hikidashi_open", "tab_bg19_woodomotya",
+                   "tab_bg19_childbed", "tab_bg19_tana", "tab_bg19_breakdool", "tap_bg20_lefttana",
+                   "tap_bg20_leftdool", "tap_bg20_centerdool", "tap_bg20_childbed", "tap_bg20_kabegami"},
       .items = {"item13", "item14"},
   };
   for (const std::string& tag : ExaminationTalks()) needs.talkTags.push_back(tag);
@@ -217,7 +218,8 @@ void Stg_5_1::tapLid() {
     return;
   }
   engine::Ref<engine::GameObject> lidRef(lid);
-  engine().tweens()
+  engine()
+      .tweens()
       .localPosition(*lid, kLidOpen, kLidSeconds)
       ->setEase(engine::Ease::InOutCubic)
       .onUpdate([lidRef] {

@@ -27,19 +27,19 @@ class Stg_5_1 : public StageBase {
   // flags of `bExamined` keep them.
   static const std::array<std::string, 5>& ExaminationTalks();
 
-  bool bToiletEventClear = false;     // the cistern's question answered
-  bool bTrueQuesitionAfter = false;   // ... and answered right
-  bool bBasinTalk = false;            // back at the basin after the right answer ("s3")
-  bool bDoorTalk = false;             // Sayo's door reached after the cistern ("s4")
-  bool bPaintingLifted = false;       // the painting lifted off the wall in its close-up
-  bool bPanelOpen = false;            // the panel behind it slid into the wall
-  bool bBoxOpen = false;              // the lacquered box's lid slid off
-  bool bSootWiped = false;            // the handkerchief wiped the door ("s11")
-  bool bDoorOpen = false;             // the door swung open: the entry button shown
-  bool bInsideBg19 = false;           // the friends stepped into Sayo's room
-  bool bRoomTalk = false;             // the first look round the room ("s12")
-  std::array<bool, 5> bExamined{};    // each of the five examinations over
-  bool bRoomSeen = false;             // all five looked at: "s13" started
+  bool bToiletEventClear = false;    // the cistern's question answered
+  bool bTrueQuesitionAfter = false;  // ... and answered right
+  bool bBasinTalk = false;           // back at the basin after the right answer ("s3")
+  bool bDoorTalk = false;            // Sayo's door reached after the cistern ("s4")
+  bool bPaintingLifted = false;      // the painting lifted off the wall in its close-up
+  bool bPanelOpen = false;           // the panel behind it slid aside
+  bool bBoxOpen = false;             // the lacquered box's lid slid off
+  bool bSootWiped = false;           // the handkerchief wiped the door ("s11")
+  bool bDoorOpen = false;            // the door swung open: the entry button shown
+  bool bInsideBg19 = false;          // the friends stepped into Sayo's room
+  bool bRoomTalk = false;            // the first look round the room ("s12")
+  std::array<bool, 5> bExamined{};   // each of the five examinations over
+  bool bRoomSeen = false;            // all five looked at: "s13" started
 
   void setManualSEOpt() override;
   void vir_Start() override;

@@ -18,10 +18,13 @@ TEST(SwipeDetector, ClassifiesAVectorByItsLargerAxisOutsideTheThresholds) {
   };
   const engine::Vec2 range{50.0f, 50.0f};
   const std::vector<Case> cases{
-      {{0, 0}, SwipeDirection::TAP},       {{50, -50}, SwipeDirection::TAP},  // the threshold itself is a tap
-      {{-51, 10}, SwipeDirection::LEFT},   {{120, -30}, SwipeDirection::RIGHT},
-      {{10, 51}, SwipeDirection::UP},      {{-20, -90}, SwipeDirection::DOWN},
-      {{60, 60}, SwipeDirection::UP},      // a tie goes to the vertical axis
+      {{0, 0}, SwipeDirection::TAP},
+      {{50, -50}, SwipeDirection::TAP},  // the threshold itself is a tap
+      {{-51, 10}, SwipeDirection::LEFT},
+      {{120, -30}, SwipeDirection::RIGHT},
+      {{10, 51}, SwipeDirection::UP},
+      {{-20, -90}, SwipeDirection::DOWN},
+      {{60, 60}, SwipeDirection::UP},  // a tie goes to the vertical axis
       {{51, 0}, SwipeDirection::RIGHT},
   };
   for (const Case& c : cases) {
