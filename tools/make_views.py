@@ -2850,6 +2850,19 @@ def draw_bg24_bone(s):
     shifted(s, mark, -70, -190)
 
 
+def draw_bg24_kanzashi(s):
+    # Stage 4-3: Sayo's hairpin laid back on the concrete at her reaching
+    # fingertips: the red glass bead nearest the hand, the pin running away
+    # from it, the little bell on its chain beside the bead.
+    s.line(600, 462, 652, 472, "#5a2e14", 6)
+    s.line(600, 462, 652, 472, "#c8873a", 3.5)
+    s.circle(594, 460, 9, "#c23a32", stroke="#4a0c08", width=2)
+    s.circle(591, 456, 3, "#ffd8d0", 0.8)
+    s.line(598, 467, 604, 476, "#a8acb4", 1.5)
+    s.circle(606, 479, 5, "#b0b4bc", stroke="#5a5e66", width=1.5)
+    s.glow(610, 466, 36, "#f0c0a0", 0.3)
+
+
 view("bg21", "Cellar, at the foot of the kitchen steps: shelves of jars, sacks slumped on the floor; the way back "
      "up is the passage button on the move bar.", [
          Obj("tap_bg21_tana", (436, 160, 428, 400), note="the shelves of jars"),
@@ -2870,6 +2883,8 @@ view("bg24", "Workshop, the back: a tool board, a shelf of oil cans, a lamp with
          Obj("tap_bg24_lamp", (590, 60, 100, 130), note="the old oil lamp with green glass"),
          Obj("bg24_zuduze", (390, 360, 340, 126), draw_bg24_zuduze, note="the scorched shape of a small child on the floor"),
          Obj("bg24_bone", (582, 402, 120, 62), draw_bg24_bone, note="small bones among scraps of pale blue cloth"),
+         Obj("bg24_kanzashi", (580, 446, 84, 42), draw_bg24_kanzashi, tappable=False,
+             note="Sayo's hairpin laid back by her hand (4-3)"),
          Obj("bg24_junk", (320, 240, 640, 350), draw_bg24_junk, note="the heap of junk over the floor"),
      ], light=Torch(620, 380, 760, 0.5), own_random=True)(draw_bg24)
 
