@@ -237,6 +237,42 @@ bool everTaken(StageBase& stage, const std::string& itemId) {
                       items->listStrGetItem.end();
 }
 
+ChainStep scoreChain(StageBase& stage, const ThreeQuestionChain& chain, const std::string& command, bool& firstRight,
+                     bool& secondRight) {
+  auto among = [&command](const std::vector<std::string>& commands) {
+    return std::find(commands.begin(), commands.end(), command) != commands.end();
+  };
+  TalkManager* t = stage.talk();
+  for (auto [question, flag] : {std::pair{&chain.first, &firstRight}, std::pair{&chain.second, &secondRight}}) {
+    if (!among(question->commands)) continue;
+    *flag = command == question->right;
+    if (t) t->ctrAdvTalk(question->nextTalk, -1);
+    return ChainStep::Asked;
+  }
+  if (!among(chain.lastCommands)) return ChainStep::NotInChain;
+  if (command == chain.lastRight && firstRight && secondRight) {
+    if (t) {
+      t->ctrAdvTalk(chain.solvedTalk, -1);
+      // The answer's talk carries on into the solved talk: its end must be
+      // told under that name.
+      t->stTalkTagName = chain.solvedTalk;
+      t->setGuageTrue();
+    }
+    return ChainStep::Solved;
+  }
+  // Only now does the player learn that some link of the chain was wrong.
+  firstRight = false;
+  secondRight = false;
+  if (t) {
+    // With the flags gone the chain must be asked from its first question:
+    // a continue after the game over resumes at the retry talk, not at the
+    // last question, which could then never be answered right.
+    t->strRetrunTag = chain.retryTalk;
+    t->setGuageWrong(chain.retryTalk);
+  }
+  return ChainStep::Failed;
+}
+
 bool selected(StageBase& stage, const std::string& icon) {
   ItemManager* items = stage.GC_ItemManager.get();
   return items && items->strSelectItem == icon;

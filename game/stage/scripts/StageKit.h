@@ -72,6 +72,31 @@ void swingDoorOpen(StageBase& stage, const std::string& door, std::function<void
 
 // Whether `itemId` has ever been taken in this stage (held or used up).
 bool everTaken(StageBase& stage, const std::string& itemId);
+// A deduction chain of three questions scored together at the end. Each
+// answer of the first two goes on to the next question's talk and sets
+// that question's flag when it is the right one; the right last answer
+// with both flags set solves the chain: its talk starts under its own
+// name and the pending damage is cancelled. Any other last answer clears
+// the flags and, after the damage, starts the retry talk, where a continue
+// after a game over also resumes.
+struct ThreeQuestionChain {
+  struct Question {
+    std::vector<std::string> commands;  // the answers' next commands ("q1", "q2", "q3")
+    std::string right;
+    std::string nextTalk;               // the next question's talk
+  };
+  Question first, second;
+  std::vector<std::string> lastCommands;
+  std::string lastRight;
+  std::string solvedTalk;
+  std::string retryTalk;
+};
+enum class ChainStep { NotInChain, Asked, Solved, Failed };
+// Scores the answer command of one question of `chain`; `firstRight` and
+// `secondRight` are the stage's flags of the first two questions.
+ChainStep scoreChain(StageBase& stage, const ThreeQuestionChain& chain, const std::string& command, bool& firstRight,
+                     bool& secondRight);
+
 // Whether the item whose icon is `icon` is the selected one.
 bool selected(StageBase& stage, const std::string& icon);
 // Uses up `itemId`: ray block, move bar hidden, "gimikku", and after

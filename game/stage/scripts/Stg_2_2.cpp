@@ -23,6 +23,10 @@ bool contains(const std::vector<std::string>& list, const std::string& value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
 
+// The hasp: when was it fitted (q3), who could fit it (q5), why (q8).
+const kit::ThreeQuestionChain kChain{{{"q1", "q2", "q3"}, "q3", "s2-e"}, {{"q4", "q5", "q6"}, "q5", "s3-e"},
+                                     {"q7", "q8", "q9"}, "q8", "s5", "s4"};
+
 }  // namespace
 
 StageScriptNeeds Stg_2_2::Needs() {
@@ -174,37 +178,9 @@ bool Stg_2_2::vir_selectQuestionAnsOpt(const std::string& answer, const std::vec
 }
 
 bool Stg_2_2::scoreAnswer(const std::string& command) {
-  TalkManager* t = talk();
-  if (command == "q1" || command == "q2" || command == "q3") {
-    bQuestionOne = command == "q3";
-    startTalk("s2-e");
-    return true;
-  }
-  if (command == "q4" || command == "q5" || command == "q6") {
-    bQuestionTwo = command == "q5";
-    startTalk("s3-e");
-    return true;
-  }
-  if (command != "q7" && command != "q8" && command != "q9") return false;
-  if (command == "q8" && bQuestionOne && bQuestionTwo) {
-    bChainSolved = true;
-    startTalk("s5");
-    if (t) {
-      t->stTalkTagName = "s5";
-      t->setGuageTrue();
-    }
-    return true;
-  }
-  // The player learns only now that some link of the chain was wrong.
-  bQuestionOne = false;
-  bQuestionTwo = false;
-  if (!t) return true;
-  // With the flags gone the chain must be asked from its first question:
-  // a continue after the game over resumes at the retry talk, not at the
-  // last question, which could then never be answered right.
-  t->strRetrunTag = "s4";
-  t->setGuageWrong("s4");
-  return true;
+  const kit::ChainStep step = kit::scoreChain(*this, kChain, command, bQuestionOne, bQuestionTwo);
+  if (step == kit::ChainStep::Solved) bChainSolved = true;
+  return step != kit::ChainStep::NotInChain;
 }
 
 bool Stg_2_2::vir_EndTalkOption(const std::string& talkTag) {

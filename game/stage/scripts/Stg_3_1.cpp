@@ -18,6 +18,10 @@ constexpr float kRubbleSeconds = 1.5f;
 constexpr float kRubbleShakeStrength = 10.0f;
 constexpr int kRubbleShakeVibrato = 5;
 
+// The sawn beam: brought down (q2), tonight (q5), to keep us downstairs (q9).
+const kit::ThreeQuestionChain kChain{{{"q1", "q2", "q3"}, "q2", "s5-e"}, {{"q4", "q5", "q6"}, "q5", "s6-e"},
+                                     {"q7", "q8", "q9"}, "q9", "s8", "s7"};
+
 }  // namespace
 
 StageScriptNeeds Stg_3_1::Needs() {
@@ -118,37 +122,9 @@ bool Stg_3_1::vir_selectQuestionAnsOpt(const std::string& answer, const std::vec
 }
 
 bool Stg_3_1::scoreAnswer(const std::string& command) {
-  TalkManager* t = talk();
-  if (command == "q1" || command == "q2" || command == "q3") {
-    bQuestionOne = command == "q2";
-    startTalk("s5-e");
-    return true;
-  }
-  if (command == "q4" || command == "q5" || command == "q6") {
-    bQuestionTwo = command == "q5";
-    startTalk("s6-e");
-    return true;
-  }
-  if (command != "q7" && command != "q8" && command != "q9") return false;
-  if (command == "q9" && bQuestionOne && bQuestionTwo) {
-    bChainSolved = true;
-    startTalk("s8");
-    if (t) {
-      // The answer's talk carries on into "s8": its end must be told as "s8".
-      t->stTalkTagName = "s8";
-      t->setGuageTrue();
-    }
-    return true;
-  }
-  // Only now does the player learn that some link of the chain was wrong.
-  bQuestionOne = false;
-  bQuestionTwo = false;
-  if (!t) return true;
-  // A continue after the game over resumes at the retry talk, from the
-  // chain's first question.
-  t->strRetrunTag = "s7";
-  t->setGuageWrong("s7");
-  return true;
+  const kit::ChainStep step = kit::scoreChain(*this, kChain, command, bQuestionOne, bQuestionTwo);
+  if (step == kit::ChainStep::Solved) bChainSolved = true;
+  return step != kit::ChainStep::NotInChain;
 }
 
 bool Stg_3_1::vir_EndTalkOption(const std::string& talkTag) {

@@ -23,6 +23,11 @@ constexpr const char* kEyelidsTemplate = "Effect/mabuta";
 constexpr const char* kWorkshopThings[] = {"bg23_item12", "tap_bg23_door", "tap_bg23_kougu", "tap_bg23_nagasi",
                                            "tap_bg23_manriki"};
 
+// The blow: a living person (q3), who knows the cellar in the dark (q5),
+// living in this house: Kunio (q7).
+const kit::ThreeQuestionChain kChain{{{"q1", "q2", "q3"}, "q3", "s10-e"}, {{"q4", "q5", "q6"}, "q5", "s11-e"},
+                                     {"q7", "q8", "q9"}, "q7", "s13", "s12"};
+
 }  // namespace
 
 StageScriptNeeds Stg_4_2::Needs() {
@@ -168,37 +173,9 @@ bool Stg_4_2::vir_selectQuestionAnsOpt(const std::string& answer, const std::vec
 }
 
 bool Stg_4_2::scoreAnswer(const std::string& command) {
-  TalkManager* t = talk();
-  if (command == "q1" || command == "q2" || command == "q3") {
-    bQuestionOne = command == "q3";
-    startTalk("s10-e");
-    return true;
-  }
-  if (command == "q4" || command == "q5" || command == "q6") {
-    bQuestionTwo = command == "q5";
-    startTalk("s11-e");
-    return true;
-  }
-  if (command != "q7" && command != "q8" && command != "q9") return false;
-  if (command == "q7" && bQuestionOne && bQuestionTwo) {
-    bChainSolved = true;
-    startTalk("s13");
-    if (t) {
-      // The answer's talk carries on into "s13": its end must be told as "s13".
-      t->stTalkTagName = "s13";
-      t->setGuageTrue();
-    }
-    return true;
-  }
-  // Only now does the player learn that some link of the chain was wrong.
-  bQuestionOne = false;
-  bQuestionTwo = false;
-  if (!t) return true;
-  // A continue after the game over resumes at the retry talk, from the
-  // chain's first question.
-  t->strRetrunTag = "s12";
-  t->setGuageWrong("s12");
-  return true;
+  const kit::ChainStep step = kit::scoreChain(*this, kChain, command, bQuestionOne, bQuestionTwo);
+  if (step == kit::ChainStep::Solved) bChainSolved = true;
+  return step != kit::ChainStep::NotInChain;
 }
 
 bool Stg_4_2::vir_EndTalkOption(const std::string& talkTag) {

@@ -4,19 +4,15 @@
 // dial ignores every tap after that.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/GameComponents.h"
 #include "game/stage/scripts/Stg_4_2.h"
 #include "game/stage/scripts/bg23_Zoom.h"
-#include "tests/game/stage/StageTestSupport.h"
+#include "tests/game/stage/BareEngine.h"
 
 namespace game::stage_testing {
 namespace {
@@ -26,12 +22,6 @@ std::string digitPicture(int digit) { return "ZoomBg/bg23_Zoom_num" + std::to_st
 class DialLockTest : public ::testing::Test {
  protected:
   DialLockTest() {
-    resetStageStatics();
-    engine::Log::setQuiet(true);
-    engine::EngineConfig config;
-    config.assetsRoot = std::string(ASHWOOD_FIXTURES_DIR) + "/stage";
-    engine_ = std::make_unique<engine::Engine>(std::move(config));
-    registerGameComponents(engine_->registry());
     engine::GameObject* scene = engine_->createObject("SceneManager");
     scene->setTag("SceneManager");
     stage = scene->addComponent<Stg_4_2>();
@@ -45,22 +35,16 @@ class DialLockTest : public ::testing::Test {
       wheels.push_back(wheel);
       dial->ListNumberObject.emplace_back(wheel);
     }
-    frames(1);
-  }
-  ~DialLockTest() override {
-    engine_.reset();
-    resetStageStatics();
-    engine::Log::setQuiet(false);
+    engine_.frames(1);
   }
 
-  void frames(int n) { engine_->stepFrames(n, kFrame); }
   // Taps the wheel at `index` `times` times, as its button would be.
   void turn(int index, int times) {
     for (int k = 0; k < times; ++k) wheels[index]->getComponent<engine::Button>()->click();
   }
   std::string shown(int index) { return wheels[index]->getComponent<engine::Image>()->spritePath; }
 
-  std::unique_ptr<engine::Engine> engine_;
+  BareEngine engine_;
   Stg_4_2* stage = nullptr;
   bg23_Zoom* dial = nullptr;
   std::vector<engine::GameObject*> wheels;
