@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/input/InputSystem.h"
+#include "game/app/ui/BtnMng.h"
 
 namespace game {
 
@@ -51,7 +53,19 @@ engine::Vec2 item13Manager::GetSwipeRangeVec() const {
 
 void item13Manager::update() {
   const engine::InputSystem& input = engine().input();
-  step(input.isPressed(0), input.primaryPosition());
+  const bool pressed = input.isPressed(0);
+  const bool released = wasPressed_ && !pressed;
+  step(pressed, input.primaryPosition());
+  if (released && chkLeftFlick()) tapLidAfterSwipeOffIt();
+}
+
+void item13Manager::tapLidAfterSwipeOffIt() {
+  const engine::InputSystem& input = engine().input();
+  engine::GameObject* lid = gameObject().find("item13_futa");
+  if (!lid || !lid->activeInHierarchy() || input.lastPress().hit.get() != lid) return;
+  // Released over the lid, the input system has tapped it already.
+  if (input.handlerFor(input.hitTest(InputEND)) == lid) return;
+  if (auto* button = lid->getComponent<BtnMng>()) button->OnPointerClick();
 }
 
 }  // namespace game

@@ -7,7 +7,10 @@
 // both axes a TAP, otherwise the larger axis decides (RIGHT / LEFT along x,
 // UP / DOWN along y, y pointing up). A recorded direction stays readable
 // for `NoneCountMax` frames without a touch after the release, which is
-// when the lid's own tap arrives, and is then cleared.
+// when the lid's own tap arrives, and is then cleared. A swipe to the left
+// that began on the lid "item13_futa" and ended off it gets no tap from
+// the input system (a click needs the release over the pressed object);
+// the detector then taps the lid itself, so that such a swipe opens it too.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -51,6 +54,8 @@ class item13Manager : public engine::Component {
   void update() override;
 
  private:
+  void tapLidAfterSwipeOffIt();
+
   bool wasPressed_ = false;
 };
 
