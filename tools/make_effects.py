@@ -84,7 +84,8 @@ def draw_blow():
             x, y = x + step * math.cos(a), y + step * math.sin(a)
             d += f" L{x:.0f},{y:.0f}"
         s.path(d, stroke="#3a0808", width=random.uniform(3, 6), stroke_opacity=0.7)
-    s.circle(cx, cy, 70, "#ffffff", 0.9)
+    s.glow(cx, cy, 170, "#ffffff", 0.95)
+    s.circle(cx, cy, 36, "#ffffff", 0.85)
     s.vignette(0.6, "#1a0202")
     return s
 
