@@ -491,6 +491,19 @@ def junk_sounds():
     return {"gara": concat(knock, silence(0.12), knock, silence(0.2), grind, silence(0.1), crate, silence(0.05))}
 
 
+def doll_sounds():
+    """Stage 6-2: Sayo's doll sitting up on the sofa ("doll"): the dry,
+    slow creak of an old jointed doll bending at the waist, silk brushing
+    the dust sheet, and a small porcelain tick as its head comes upright."""
+    creak = mix(tone([note("F#3")], 1.1, 0.16, attack=0.25, release=0.3, shape="triangle", glide=0.18),
+                tone([note("C4")], 1.1, 0.08, attack=0.3, release=0.3, shape="triangle", glide=0.12),
+                noise(1.1, 0.06, attack=0.3, release=0.3, smooth=0.85, rng=random.Random(45)))
+    rustle = noise(0.5, 0.08, attack=0.1, release=0.3, smooth=0.5, rng=random.Random(46))
+    tick = mix(tone([note("E6"), note("B6")], 0.16, 0.2, attack=0.001, release=0.14, shape="sine"),
+               noise(0.02, 0.25, attack=0.001, release=0.015, smooth=0.2, rng=random.Random(47)))
+    return {"doll": concat(mix(creak, concat(silence(0.3), rustle)), silence(0.15), tick, silence(0.3))}
+
+
 def sayo_music():
     """The find in the workshop: a slow, sparse music-box lullaby in E minor
     over a low held pad, each note left to ring out; twice round the tune,
@@ -527,7 +540,7 @@ def sayo_music():
 def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
                           **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds(),
-                          **hanger_sounds(), **cellar_sounds(), **kitchen_sounds(), **junk_sounds()}.items():
+                          **hanger_sounds(), **cellar_sounds(), **kitchen_sounds(), **junk_sounds(), **doll_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

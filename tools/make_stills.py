@@ -1050,6 +1050,107 @@ def event_41_steps():
     return svg(W, H, b, defs)
 
 
+# --- stage 6-2: the doll on the sofa ------------------------------------------------
+
+# Where the doll sits on the sofa's seat, in the still's frame: the still's
+# template puts the doll's own picture there, pivoted at its base.
+DOLL_SEAT = (700, 404)
+DOLL_W, DOLL_H = 200, 260
+
+
+def still45():
+    """The living room in smoke and firelight: the sheeted sofa, and at the
+    left edge Kunio from behind, his shoulder and grey head, looking at it.
+    The doll that sits up on the seat is its own picture (still45_doll)."""
+    defs = [linear("wall45", 0, 0, 0, 520, [(0, "#34302A"), (1, "#2A2E28")]),
+            linear("floor45", 0, 520, 0, H, [(0, "#3A2A1E"), (1, "#1E160F")]),
+            linear("sheet45", 0, 250, 0, 520, [(0, "#C9BFAE"), (1, "#8E8474")]),
+            linear("smoke45", 0, 0, 0, 300, [(0, "#8A8478", 0.85), (1, "#8A8478", 0)]),
+            glow("fire45", 1280, 240, 900, "#E8782A", 0.55), vignette("vig45")]
+    b = [rect(0, 0, W, 520, fill="url(#wall45)"), rect(0, 520, W, H - 520, fill="url(#floor45)"),
+         rect(0, 512, W, 10, fill="#1C140E")]
+    for i in range(0, W, 80):
+        b.append(path(f"M{i},0 L{i},512", stroke="#4A4E46", stroke_width=2, stroke_opacity=0.3))
+    # the painting of the lake above the sofa, its gilt frame dull in the smoke
+    b.append(rect(440, 60, 420, 150, fill="#6A5424"))
+    b.append(rect(456, 74, 388, 122, fill="#3E4A50"))
+    b.append(path("M456,150 C560,136 700,160 844,142 L844,196 L456,196 Z", fill="#2A3438"))
+    b.append(path("M520,150 L600,112 L660,150 Z", fill="#2E3630"))
+    # the sofa under its dust sheet: back, arms and seat, the sheet's folds
+    b.append(path("M380,270 C380,240 420,232 460,236 L940,236 C980,232 1020,240 1020,270 L1024,500 L376,500 Z",
+                  fill="url(#sheet45)"))
+    b.append(path("M340,330 C340,300 380,292 410,300 L420,500 L336,500 Z", fill="#B0A694"))
+    b.append(path("M1060,330 C1060,300 1020,292 990,300 L980,500 L1064,500 Z", fill="#A49A88"))
+    b.append(path("M410,400 C520,384 880,384 990,400 L994,440 L406,440 Z", fill="#D2C8B6"))
+    for d in ("M470,250 C480,320 470,380 490,400", "M620,244 C630,300 610,360 630,398",
+              "M860,246 C850,310 872,360 856,398", "M560,440 C570,470 556,490 566,500",
+              "M820,440 C812,466 828,488 818,500"):
+        b.append(path(d, fill="none", stroke="#7E7464", stroke_width=3, stroke_opacity=0.6, stroke_linecap="round"))
+    # a corner of deep red velvet where the sheet has slipped
+    b.append(path("M990,440 L994,500 L1024,500 L1022,420 C1010,430 1000,436 990,440 Z", fill="#6E1C1A"))
+    b.append(ellipse(DOLL_SEAT[0], DOLL_SEAT[1] + 6, 90, 12, fill="#000000", fill_opacity=0.25))
+    # smoke under the ceiling, firelight from the hall on the right
+    b.append(rect(0, 0, W, 300, fill="url(#smoke45)"))
+    b.append(rect(0, 0, W, H, fill="url(#fire45)"))
+    for k, (x, y, rx, ry) in enumerate(((300, 70, 360, 60), (900, 40, 420, 70), (640, 130, 300, 40))):
+        b.append(ellipse(x, y, rx, ry, fill="#9A948A", fill_opacity=0.25 - 0.05 * k))
+    # Kunio at the left edge, from behind: a grey cardigan, grey hair
+    b.append(path("M0,720 L0,300 C30,270 90,262 150,270 C210,280 250,330 262,420 L280,720 Z", fill="#3C3A38"))
+    b.append(path("M150,270 C210,280 250,330 262,420 L280,720 L240,720 C236,560 226,420 180,330 Z", fill="#5C5650",
+                  fill_opacity=0.6))
+    b.append(ellipse(110, 200, 70, 84, fill="#1E1A18"))
+    b.append(path("M44,190 C48,130 90,112 120,114 C160,116 182,150 180,200 C170,170 130,150 110,152 C80,154 56,170 44,190 Z",
+                  fill="#8E8A84"))
+    b.append(path("M176,196 C186,210 184,236 172,246", fill="none", stroke="#C07A50", stroke_width=5,
+                  stroke_opacity=0.6, stroke_linecap="round"))
+    b.append(rect(0, 0, W, H, fill="url(#vig45)"))
+    return svg(W, H, b, defs)
+
+
+def still45_doll():
+    """Sayo's doll from her room, sitting up: a porcelain face cracked across,
+    black bobbed hair, a red kimono with a gold obi, one arm gone at the
+    shoulder. Drawn upright on its own canvas, its base at the bottom edge."""
+    w, h = DOLL_W, DOLL_H
+    cx = w / 2
+    defs = [linear("kimono45", 0, 110, 0, h, [(0, "#B8342C"), (1, "#7A1C18")]),
+            radial("face45", cx - 10, 70, 60, [(0, "#F4EEE4", 1), (1, "#D6CCBE", 1)])]
+    b = [ellipse(cx, h - 8, 80, 10, fill="#000000", fill_opacity=0.3)]
+    # the kimono: kneeling skirts spread on the seat, the body, the sleeve
+    b.append(path(f"M{cx - 84},{h - 4} C{cx - 80},{h - 60} {cx - 56},{h - 110} {cx - 40},{h - 140} "
+                  f"L{cx + 40},{h - 140} C{cx + 56},{h - 110} {cx + 80},{h - 60} {cx + 84},{h - 4} Z",
+                  fill="url(#kimono45)"))
+    b.append(path(f"M{cx - 40},{h - 140} C{cx - 70},{h - 120} {cx - 82},{h - 80} {cx - 72},{h - 50} "
+                  f"L{cx - 40},{h - 60} Z", fill="#9A2622"))
+    # the torn shoulder on the right where the arm came away: a dark hole
+    b.append(ellipse(cx + 40, h - 132, 10, 8, fill="#2A0E0C"))
+    b.append(path(f"M{cx - 44},{h - 104} L{cx + 44},{h - 104} L{cx + 46},{h - 84} L{cx - 46},{h - 84} Z",
+                  fill="#C8A048"))
+    b.append(path(f"M{cx - 60},{h - 60} C{cx - 40},{h - 40} {cx - 10},{h - 70} {cx + 10},{h - 40}", fill="none",
+                  stroke="#E0B8A0", stroke_width=2, stroke_opacity=0.6))
+    b.append(path(f"M{cx - 18},{h - 140} L{cx},{h - 118} L{cx + 18},{h - 140}", fill="none", stroke="#F0E8DA",
+                  stroke_width=5))
+    # the head: hair cut in a bob with a straight fringe, the porcelain face
+    b.append(ellipse(cx, 70, 50, 56, fill="#141012"))
+    b.append(path(f"M{cx - 52},{78} L{cx - 50},{120} L{cx - 30},{118} Z", fill="#141012"))
+    b.append(path(f"M{cx + 52},{78} L{cx + 50},{120} L{cx + 30},{118} Z", fill="#141012"))
+    b.append(ellipse(cx, 82, 36, 40, fill="url(#face45)"))
+    b.append(path(f"M{cx - 40},{56} C{cx - 20},{40} {cx + 20},{40} {cx + 40},{56} L{cx + 38},{62} "
+                  f"L{cx - 38},{62} Z", fill="#141012"))
+    # eyes: two thin black crescents, and a small red mouth
+    b.append(path(f"M{cx - 20},{80} Q{cx - 12},{86} {cx - 4},{80}", fill="none", stroke="#141012", stroke_width=3,
+                  stroke_linecap="round"))
+    b.append(path(f"M{cx + 4},{80} Q{cx + 12},{86} {cx + 20},{80}", fill="none", stroke="#141012", stroke_width=3,
+                  stroke_linecap="round"))
+    b.append(ellipse(cx, 104, 5, 3, fill="#B8342C"))
+    # the crack across the face, from the brow down past the left eye, and a
+    # smear of soot on the cheek
+    b.append(path(f"M{cx + 18},{52} L{cx + 6},{66} L{cx + 10},{72} L{cx - 6},{88} L{cx - 2},{94} L{cx - 20},{112}",
+                  fill="none", stroke="#3A3230", stroke_width=2, stroke_linecap="round"))
+    b.append(ellipse(cx - 22, 100, 10, 6, fill="#2A2420", fill_opacity=0.45))
+    return svg(w, h, b, defs)
+
+
 STILLS = {
     "Event/event00_workshop": event00_workshop,
     "Event/event00_clockglass": event00_clockglass,
@@ -1076,6 +1177,8 @@ STILLS = {
     "Event/still30_knife": still30_knife,
     "Event/event_41_table": event_41_table,
     "Event/event_41_steps": event_41_steps,
+    "Event/still45": still45,
+    "Event/still45_doll": still45_doll,
 }
 
 

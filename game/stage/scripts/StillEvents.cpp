@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "game/stage/SM_Game.h"
+#include "game/stage/scripts/StageKit.h"
 #include "game/talk/TalkManager.h"
 
 namespace game {
@@ -36,5 +37,12 @@ void still_event_25::AfterTalk() {
   startTalk("s2");
   gameObject().destroy();  // the still made from "event/still_event_25"
 }
+
+void Still_event_45::start() {
+  StillHandOver::start();
+  kit::registerAndPlaySE("doll");
+}
+
+void Still_event_45::AfterTalk() { startTalk("s3"); }
 
 }  // namespace game

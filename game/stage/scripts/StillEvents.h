@@ -7,6 +7,9 @@
 //     still removes itself.
 //   still_event_25 (stage 2-3, the shrine rattling on its stand): the talk
 //     "s2", then the still removes itself.
+//   Still_event_45 (stage 6-2, Sayo's doll sitting up on the sofa): plays
+//     "doll" as it starts; once the doll is up, the talk "s3". The still
+//     stays for the last choice.
 #include <string>
 #include <string_view>
 
@@ -48,6 +51,14 @@ class still_event_25 : public StillHandOver {
  public:
   static constexpr std::string_view kTypeName = "still_event_25";
   std::string_view typeName() const override { return kTypeName; }
+  void AfterTalk() override;
+};
+
+class Still_event_45 : public StillHandOver {
+ public:
+  static constexpr std::string_view kTypeName = "Still_event_45";
+  std::string_view typeName() const override { return kTypeName; }
+  void start() override;
   void AfterTalk() override;
 };
 
