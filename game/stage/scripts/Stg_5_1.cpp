@@ -194,9 +194,10 @@ void Stg_5_1::takeBox() {
 
 void Stg_5_1::tapLid() {
   // Only a swipe to the left just before the tap moves the lid: it slides,
-  // it does not lift.
+  // it does not lift. In the window that hands the box over it stays shut
+  // until its first look is over, which that window's close button starts.
   item13Manager* swipe = swipeDetector();
-  if (bBoxOpen || !swipe || !swipe->chkLeftFlick()) return;
+  if (bBoxOpen || !bBoxLooked || !swipe || !swipe->chkLeftFlick()) return;
   bBoxOpen = true;
   kit::showRayBlock(*this, true);
   kit::playSE("hikidasi1");
@@ -315,6 +316,10 @@ bool Stg_5_1::examinationOver(const std::string& talkTag) {
 }
 
 bool Stg_5_1::vir_EndTalkOption(const std::string& talkTag) {
+  if (talkTag == "s-item13") {
+    bBoxLooked = true;
+    return false;
+  }
   if (talkTag == "s11") {
     bDoorOpen = true;
     kit::swingDoorOpen(*this, "bg19_close_door", [this] { showEntryButton(); });

@@ -33,6 +33,7 @@ class Stg_5_1 : public StageBase {
   bool bDoorTalk = false;            // Sayo's door reached after the cistern ("s4")
   bool bPaintingLifted = false;      // the painting lifted off the wall in its close-up
   bool bPanelOpen = false;           // the panel behind it slid aside
+  bool bBoxLooked = false;           // the first look at the box over ("s-item13")
   bool bBoxOpen = false;             // the lacquered box's lid slid off
   bool bSootWiped = false;           // the handkerchief wiped the door ("s11")
   bool bDoorOpen = false;            // the door swung open: the entry button shown
