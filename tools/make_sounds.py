@@ -537,10 +537,33 @@ def sayo_music():
     return mix(melody, pad)[:length]
 
 
+def ladder_sounds():
+    """Stage 5-2's attic ladder ("hasigo"): the hatch's catch letting go
+    with an iron clank, the chain rattling out of the winding gear, the
+    folded ladder's wooden sections knocking open one below the other, and
+    its feet landing on the boards."""
+    clank = mix(noise(0.05, 0.55, attack=0.001, release=0.04, smooth=0.4),
+                tone([note("F4"), note("B4")], 0.3, 0.2, attack=0.001, release=0.28, shape="triangle"))
+    rattle = concat(*[mix(noise(0.03, 0.3, attack=0.001, release=0.025, smooth=0.35),
+                          tone([note("C6") * (1 + 0.03 * (k % 3))], 0.03, 0.1, attack=0.001, release=0.025,
+                               shape="triangle"))
+                      for k in range(14)])
+
+    def knock(pitch, volume):
+        return mix(tone([note(pitch)], 0.12, volume, attack=0.002, release=0.1, shape="soft", glide=-0.1),
+                   noise(0.06, volume * 0.7, attack=0.001, release=0.05, smooth=0.8))
+
+    knocks = concat(*[x for pitch in ("D3", "B2", "G2") for x in (knock(pitch, 0.45), silence(0.14))])
+    land = mix(tone([note("E2")], 0.4, 0.5, attack=0.002, release=0.35, shape="triangle", glide=-0.2),
+               noise(0.25, 0.35, attack=0.002, release=0.22, smooth=0.9))
+    return {"hasigo": concat(clank, silence(0.05), rattle, knocks, land, silence(0.05))}
+
+
 def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
                           **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds(),
-                          **hanger_sounds(), **cellar_sounds(), **kitchen_sounds(), **junk_sounds(), **doll_sounds()}.items():
+                          **hanger_sounds(), **cellar_sounds(), **kitchen_sounds(), **junk_sounds(), **doll_sounds(),
+                          **ladder_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

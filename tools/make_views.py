@@ -3525,6 +3525,15 @@ def draw_bg20(s):
     s.poly([(900, 18), (1080, 18), (1060, 86), (916, 86)], "#1a1210", stroke="#5a4230", width=6)
     s.line(930, 52, 1046, 52, "#5a4230", 3)
     s.circle(990, 76, 6, STEEL)
+    # The ladder's winding gear on the right wall: an iron box with a square
+    # socket for a crank handle, its shaft running up into the hatch's frame.
+    s.line(1140, 292, 1092, 84, "#3a2e28", 7)
+    s.line(1138, 292, 1090, 84, "#6a5a50", 2, 0.7)
+    s.poly([(1108, 296), (1172, 282), (1172, 384), (1108, 392)], "#2e2a28", stroke="#5a5048", width=3)
+    s.poly([(1116, 304), (1164, 294), (1164, 376), (1116, 382)], "#3e3834")
+    s.rect(1128, 324, 24, 24, "#0e0c0c", stroke="#8a7a6a", width=2)
+    for x, y in ((1114, 302), (1166, 290), (1114, 384), (1166, 376)):
+        s.circle(x, y, 3, STEEL)
     # The tall shelf on the left wall: a music box, a tin of crayons, a
     # row of picture cards, a folded paper crane.
     case = quad(r.left(0.45, 0.2), r.left(0.85, 0.22), r.left(0.85, 1), r.left(0.45, 1))
@@ -3626,6 +3635,8 @@ view("bg20", "Sayo's room: the small bed, the shelf of dolls, a tall shelf of tr
         Obj("tap_bg20_kabegami", (300, 100, 560, 90), note="the wallpaper, blackened and curling at the top"),
         Obj("tap_bg20_childbed", (470, 450, 390, 140), note="the small bed, its quilt scorched"),
         Obj("bg20_ladder", (880, 70, 210, 610), draw_bg20_ladder, note="the attic ladder let down from the hatch"),
+        Obj("tap_bg20_hasigo", (1096, 270, 96, 136), active=False,
+            note="the ladder's winding gear, a square socket for a crank handle"),
     ], own_random=True)(draw_bg20)
 
 

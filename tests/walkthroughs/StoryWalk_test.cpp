@@ -41,6 +41,11 @@ INSTANTIATE_TEST_SUITE_P(ShippedStages, StoryWalk,
                                             ::testing::Values(1, 2)),
                          caseName);
 
+// Stage 5-2, the ladder: played through, and lost at its questions and
+// continued.
+INSTANTIATE_TEST_SUITE_P(TheLadder, StoryWalk,
+                         ::testing::Combine(::testing::Values("5_2", "5_2_lose"), ::testing::Values(1, 2)), caseName);
+
 // The side story m-1, one walkthrough for each of Toya's three theories.
 INSTANTIATE_TEST_SUITE_P(SideStoryLakeInSummer, StoryWalk,
                          ::testing::Combine(::testing::Values("m_1_heron", "m_1_reflection", "m_1_push"),

@@ -296,6 +296,23 @@ void swingDoorOpen(StageBase& stage, const std::string& door, std::function<void
   });
 }
 
+bool emptiedFurniture(StageBase& stage, const std::string& name) {
+  if (name == "tap_bg16_locker" || name == "bg16_locker_open") {
+    const bool open = name == "tap_bg16_locker";
+    playSE(open ? "locker1" : "locker2");
+    stage.makeBgOverWrite("bg16_locker_open", open);
+    return true;
+  }
+  if (name == "tap_bg08_hikidasi" || name == "bg08_hikidashi_open") {
+    const bool open = name == "tap_bg08_hikidasi";
+    playSE(open ? "hikidasi1" : "hikidasi2");
+    stage.makeBgOverWrite("bg08_hikidashi_open", open);
+    stage.makeBgOverWrite("tap_bg08_hikidasi", !open);
+    return true;
+  }
+  return false;
+}
+
 void useItem(StageBase& stage, const std::string& itemId, double seconds, const std::string& talkTag) {
   if (ItemManager* items = stage.GC_ItemManager.get()) items->updateItem(itemId);
   showRayBlock(stage, true);

@@ -63,6 +63,11 @@ const std::string* answerCommand(const std::string& answer, const std::vector<st
 // locker, then the standard furniture; true when handled.
 bool laterFurniture(StageBase& stage, const std::string& name);
 
+// From chapter 4 on: the organ room's locker (its broom went to the kitchen
+// in 4-1) and the kitchen table's drawer (its lid-lifter went to the floor
+// trap) open and shut on nothing; true when handled.
+bool emptiedFurniture(StageBase& stage, const std::string& name);
+
 // A door opened with a key item, in two taps. The first, with the key
 // selected: the key is used up, "unlock" plays and `talkTag` starts.
 void unlockWithKey(StageBase& stage, const std::string& keyItem, const std::string& talkTag);

@@ -16,6 +16,7 @@
 #include "game/stage/scripts/PianoManager.h"
 #include "game/stage/scripts/still_event_30.h"
 #include "game/stage/scripts/Stg_3_3.h"
+#include "game/stage/scripts/Stg_5_2.h"
 #include "game/stage/scripts/Stg_4_2.h"
 #include "game/stage/scripts/bg23_Zoom.h"
 #include "game/stage/scripts/mabuta.h"
@@ -47,6 +48,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_3_1>("Stg_3_1");
   registry.addShipped<Stg_3_2>("Stg_3_2");
   registry.addShipped<Stg_3_3>("Stg_3_3");
+  registry.addShipped<Stg_5_2>("Stg_5_2");
   registry.addShipped<Stg_4_2>("Stg_4_2");
   registry.addShipped<Stg_4_1>("Stg_4_1");
   registry.addShipped<Stg_4_3>("Stg_4_3");
