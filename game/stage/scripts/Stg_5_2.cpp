@@ -19,8 +19,10 @@ constexpr const char* kRetryTalk = "s2-e";
 StageScriptNeeds Stg_5_2::Needs() {
   return {
       .talkTags = {"s2-e", "s3-e", "s4-e", "s5", "s6", "s7", "s8", "s-item15", "s-tap_bg20_hasigo",
-                   "s-tap_bg20_hasigo_2", "s-bg01_door_shake-e", "s-bg12_item06-e", "s99"},
-      .hotspots = {"tap_bg20_hasigo", "bg20_ladder", "bg22_item15", "bg01_door_shake", "bg12_item06", "tap_bg23_door", "tap_bg16_locker", "bg16_locker_open",
+                   "s-tap_bg20_hasigo_2", "s-bg01_door_shake-e", "s-bg12_item06-e", "s-bg18_item08-e",
+                   "s-bg18_item09_2-e", "s99"},
+      .hotspots = {"tap_bg20_hasigo", "bg20_ladder", "bg22_item15", "bg01_door_shake", "bg12_item06", "bg18_item08",
+                   "bg18_item09_2", "tap_bg18_madohikari", "tap_bg23_door", "tap_bg16_locker", "bg16_locker_open",
                    "tap_bg08_hikidasi", "bg08_hikidashi_open", "tap_bg04_tansu", "bg04_tansu_open",
                    "bg04_hikidashi_shake", "bg04_hikidashi_open_mae"},
       .items = {"item15"},
@@ -65,6 +67,10 @@ bool Stg_5_2::vir_bgTap(const std::string& name) {
     // Looked at, not taken: the mirror stays in the shrine where 2-3 put it.
     kit::playSE("button");
     if (TalkManager* t = talk()) t->ctrAdvTalk("s-bg12_item06-e", -1);
+  } else if (name == "bg18_item08" || name == "bg18_item09_2" || name == "tap_bg18_madohikari") {
+    // The mop and the wire hook, used up in 3-3, lie where they fell.
+    kit::playSE("button");
+    if (TalkManager* t = talk()) t->ctrAdvTalk(name == "bg18_item08" ? "s-bg18_item08-e" : "s-bg18_item09_2-e", -1);
   } else if (name == "tap_bg23_door") {
     kit::playSE("button");
     moveViewSiten("bg24");
