@@ -263,7 +263,10 @@ ChainStep scoreChain(StageBase& stage, const ThreeQuestionChain& chain, const st
   // Only now does the player learn that some link of the chain was wrong.
   firstRight = false;
   secondRight = false;
-  if (t) {
+  if (t && !chain.retryCosts) {
+    t->stTalkTagName = chain.retryTalk;
+    t->ctrAdvTalk(chain.retryTalk, -1);
+  } else if (t) {
     // With the flags gone the chain must be asked from its first question:
     // a continue after the game over resumes at the retry talk, not at the
     // last question, which could then never be answered right.

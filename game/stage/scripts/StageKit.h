@@ -83,7 +83,8 @@ bool everTaken(StageBase& stage, const std::string& itemId);
 // with both flags set solves the chain: its talk starts under its own
 // name and the pending damage is cancelled. Any other last answer clears
 // the flags and, after the damage, starts the retry talk, where a continue
-// after a game over also resumes.
+// after a game over also resumes; a chain whose retry talk carries its own
+// cost (`retryCosts` false) starts that talk at once under its own name.
 struct ThreeQuestionChain {
   struct Question {
     std::vector<std::string> commands;  // the answers' next commands ("q1", "q2", "q3")
@@ -95,6 +96,7 @@ struct ThreeQuestionChain {
   std::string lastRight;
   std::string solvedTalk;
   std::string retryTalk;
+  bool retryCosts = true;
 };
 enum class ChainStep { NotInChain, Asked, Solved, Failed };
 // Scores the answer command of one question of `chain`; `firstRight` and

@@ -13,6 +13,17 @@ constexpr double kCrankSeconds = 2.0;
 constexpr float kLadderFadeSeconds = 1.0f;
 // Every failed round starts the chain again from its first question.
 constexpr const char* kRetryTalk = "s2-e";
+// Its failure's talk "s5" ends in the cost ("deffect") and the first
+// question again.
+const kit::ThreeQuestionChain kChain{
+    .first = {{"q0", "q1", "q2", "q3"}, "q0", "s3-e"},
+    .second = {{"q5", "q6", "q7"}, "q6", "s4-e"},
+    .lastCommands = {"q8", "q9", "q10"},
+    .lastRight = "q9",
+    .solvedTalk = "s6",
+    .retryTalk = "s5",
+    .retryCosts = false,
+};
 
 }  // namespace
 
@@ -28,15 +39,6 @@ StageScriptNeeds Stg_5_2::Needs() {
       .items = {"item15"},
       .answerCommands = {"q0", "q1", "q2", "q3", "q5", "q6", "q7", "q8", "q9", "q10"},
   };
-}
-
-// A talk started by the stage itself after another: its end must be told
-// under its own tag.
-void Stg_5_2::startTalkAsCurrent(const std::string& tag) {
-  if (TalkManager* t = talk()) {
-    t->stTalkTagName = tag;
-    t->ctrAdvTalk(tag, -1);
-  }
 }
 
 void Stg_5_2::setManualSEOpt() { kit::registerSE("gimikku"); }
@@ -88,13 +90,13 @@ void Stg_5_2::tapWindingGear() {
     return;
   }
   kit::playSE("button");
+  std::string tag = bGearLooked ? "s-tap_bg20_hasigo_2" : "s-tap_bg20_hasigo";
   if (bChainSolved && !bGearLooked) {
     // The first look after the feet overhead: the socket wants a crank.
     bGearLooked = true;
-    startTalkAsCurrent("s7");
-    return;
+    tag = "s7";
   }
-  if (TalkManager* t = talk()) t->ctrAdvTalk(bGearLooked ? "s-tap_bg20_hasigo_2" : "s-tap_bg20_hasigo", -1);
+  if (TalkManager* t = talk()) t->ctrAdvTalk(tag, -1);
 }
 
 void Stg_5_2::lowerLadder() {
@@ -133,30 +135,9 @@ bool Stg_5_2::vir_selectQuestionAnsOpt(const std::string& answer, const std::vec
 }
 
 bool Stg_5_2::scoreAnswer(const std::string& command) {
-  if (command == "q0" || command == "q1" || command == "q2" || command == "q3") {
-    bQuestionOne = command == "q0";
-    startTalkAsCurrent("s3-e");
-    return true;
-  }
-  if (command == "q5" || command == "q6" || command == "q7") {
-    bQuestionTwo = command == "q6";
-    startTalkAsCurrent("s4-e");
-    return true;
-  }
-  if (command != "q8" && command != "q9" && command != "q10") return false;
-  TalkManager* t = talk();
-  if (command == "q9" && bQuestionOne && bQuestionTwo) {
-    bChainSolved = true;
-    startTalkAsCurrent("s6");
-    if (t) t->setGuageTrue();
-    return true;
-  }
-  // Only now does the player learn that some link of the chain was wrong;
-  // the talk of the failure ends in the cost and the first question again.
-  bQuestionOne = false;
-  bQuestionTwo = false;
-  startTalkAsCurrent("s5");
-  return true;
+  const kit::ChainStep step = kit::scoreChain(*this, kChain, command, bQuestionOne, bQuestionTwo);
+  if (step == kit::ChainStep::Solved) bChainSolved = true;
+  return step != kit::ChainStep::NotInChain;
 }
 
 bool Stg_5_2::vir_EndTalkOption(const std::string& talkTag) {

@@ -44,7 +44,6 @@ class Stg_5_2 : public StageBase {
   bool scoreAnswer(const std::string& command);
 
  private:
-  void startTalkAsCurrent(const std::string& tag);
   void tapWindingGear();
   void lowerLadder();
   std::vector<int> openPassages() const;

@@ -178,7 +178,7 @@ TEST_F(ShippedViews, TapAreasSendBgTapAndOnlyPermanentOnesStartShown) {
                                             "tap_bg04_hikidasioku_open", "tap_bg07_tana", "tap_bg09_gareki",
                                             "tap_bg11_kibako", "tap_bg11_mado", "tap_bg11_kakefuda",
                                             "tap_bg11_yuka", "tap_bg11_tana", "tap_bg18_madohikari",
-                                            "tap_bg19_trakter"};
+                                            "tap_bg19_trakter", "tap_bg20_hasigo"};
   for (const ViewCase& c : kViews) {
     engine::GameObject* view = build(c.view);
     ASSERT_NE(view, nullptr) << c.view;
