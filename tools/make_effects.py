@@ -9,6 +9,10 @@ templates into assets/Effect/:
               crack, fall shut, open halfway, blink and open at last, as
               someone coming round; the end of the animation sends
               "startTalk" to the template's `mabuta` component
+  fireEffect  the burning house (chapter 6): smoke rolling under the
+              ceiling, the glow of fire from below and the sparks it
+              throws, flickering over whatever view is shown; it takes
+              no taps
 
 The pictures are SVG read at run time, drawn with the kit of
 tools/svgkit.py like the views. Run from anywhere:
@@ -183,11 +187,99 @@ def eyelid_templates():
     })
 
 
+# --- the fire -------------------------------------------------------------------
+def draw_fire_smoke():
+    # Smoke banked under the ceiling: heavy and brown-black at the top,
+    # thinning into loose billows down to the middle of the screen. Drawn
+    # 200 px wider than the screen, as the layer drifts from side to side.
+    s = Svg(W + 200, H)
+    s.rect(0, 0, W + 200, H, s.linear(0, 0, 0, H, [(0, "#1c1410", 0.85), (0.28, "#2a201a", 0.55),
+                                                    (0.55, "#3a2e26", 0.18), (0.8, "#3a2e26", 0)]))
+    rng = random.Random(6101)
+    for k in range(34):
+        x = rng.uniform(-60, W + 260)
+        y = rng.uniform(-40, 300) * (0.6 + 0.4 * (k % 3) / 2)
+        r = rng.uniform(70, 170)
+        s.ellipse(x, y, r * 1.6, r, rng.choice(["#231a15", "#32271f", "#47392e"]), rng.uniform(0.18, 0.4))
+    return s
+
+
+def draw_fire_glow():
+    # The firelight: a warm cast over the room, the red glow of flames
+    # somewhere below the frame licking up the lower edge, and the dark it
+    # leaves in the corners.
+    s = Svg()
+    s.rect(0, 0, W, H, "#ff7a20", 0.10)
+    s.rect(0, 0, W, H, s.linear(0, H, 0, 0, [(0, "#e04010", 0.55), (0.35, "#ff8a30", 0.18), (0.7, "#ff8a30", 0)]))
+    for cx in (160, 640, 1120):
+        s.glow(cx, H + 40, 360, "#ff5a10", 0.45)
+    rng = random.Random(6102)
+    for k in range(26):
+        x = k * (W / 25) + rng.uniform(-20, 20)
+        h = rng.uniform(40, 130)
+        w = rng.uniform(40, 80)
+        s.path(f"M{x - w / 2:.0f},{H} Q{x - w / 4:.0f},{H - h * 0.6:.0f} {x + rng.uniform(-10, 10):.0f},{H - h:.0f} "
+               f"Q{x + w / 4:.0f},{H - h * 0.5:.0f} {x + w / 2:.0f},{H} Z", rng.choice(["#ff7a1a", "#ff9a2a", "#e85410"]),
+               rng.uniform(0.45, 0.75))
+    s.vignette(0.55, "#1a0804")
+    return s
+
+
+def draw_fire_flare():
+    # The flicker: brighter tongues of yellow flame at the lower edge and
+    # sparks thrown up into the smoke, shown and hidden quickly over the glow.
+    s = Svg()
+    rng = random.Random(6103)
+    for cx in (300, 900):
+        s.glow(cx, H + 20, 300, "#ffb040", 0.4)
+    for k in range(18):
+        x = rng.uniform(0, W)
+        h = rng.uniform(50, 110)
+        w = rng.uniform(24, 50)
+        s.path(f"M{x - w / 2:.0f},{H} Q{x:.0f},{H - h * 0.7:.0f} {x + rng.uniform(-8, 8):.0f},{H - h:.0f} "
+               f"Q{x + w / 3:.0f},{H - h * 0.4:.0f} {x + w / 2:.0f},{H} Z", "#ffd060", rng.uniform(0.5, 0.8))
+    for k in range(60):
+        x, y = rng.uniform(0, W), rng.uniform(260, H - 60)
+        r = rng.uniform(1.5, 3.5)
+        s.circle(x, y, r * 2.5, "#ff8a20", 0.25)
+        s.circle(x, y, r, rng.choice(["#ffe08a", "#ffc050", "#fff0c0"]), 0.9)
+    return s
+
+
+def fire_templates():
+    write_svg("fireEffect_smoke", draw_fire_smoke())
+    write_svg("fireEffect_glow", draw_fire_glow())
+    write_svg("fireEffect_flare", draw_fire_flare())
+
+    def layer(name, size, tweens):
+        return {"name": name, "rect": {"size": list(size)},
+                "components": [{"type": "Image", "sprite": f"Effect/{name}", "raycastTarget": False}] + tweens}
+
+    def loop(id_, kind, start, end, seconds, delay=0.0):
+        return {"type": "TweenAnimation", "id": id_, "tween": kind, "from": start, "to": end, "useFrom": True,
+                "delay": delay, "duration": seconds, "loops": -1, "loopType": "Yoyo", "ease": "InOutSine"}
+
+    write_template("fireEffect", {
+        "_note": "The burning house (chapter 6), over whatever view is shown in the middle layer: smoke drifting "
+                 "under the ceiling, the firelight from below breathing, and the flames' flicker. Made by the "
+                 "stage scripts with the looping sound \"fire\"; it takes no taps.",
+        "name": "fireEffect", "rect": {"stretch": True},
+        "children": [
+            layer("fireEffect_glow", (W, H), [loop("glowBreath", "fade", 0.75, 1.0, 1.3)]),
+            layer("fireEffect_flare", (W, H), [loop("flicker", "fade", 0.0, 0.9, 0.27),
+                                               loop("sparks", "anchorPos", [0, -8], [0, 14], 0.9)]),
+            layer("fireEffect_smoke", (W + 200, H), [loop("smokeDrift", "anchorPos", [-100, 0], [100, 0], 9.0),
+                                                     loop("smokeThick", "fade", 0.8, 1.0, 3.1)]),
+        ],
+    })
+
+
 def main():
     ROOT.mkdir(parents=True, exist_ok=True)
     blow_templates()
     eyelid_templates()
-    print(f"wrote the cellar's effects into {ROOT}")
+    fire_templates()
+    print(f"wrote the cellar's and the fire's effects into {ROOT}")
 
 
 if __name__ == "__main__":

@@ -557,13 +557,36 @@ def ladder_sounds():
     land = mix(tone([note("E2")], 0.4, 0.5, attack=0.002, release=0.35, shape="triangle", glide=-0.2),
                noise(0.25, 0.35, attack=0.002, release=0.22, smooth=0.9))
     return {"hasigo": concat(clank, silence(0.05), rattle, knocks, land, silence(0.05))}
+def fire_sounds():
+    """Chapter 6's burning house ("fire", played as a loop while the fire is
+    shown): a low roar of smoothed noise that swells and sinks, and over it
+    the crackle and snap of burning timber at uneven times. The roar's
+    swell runs whole periods over the clip, so the loop has no seam."""
+    rng = random.Random(61)
+    seconds = 4.0
+    n = int(seconds * RATE)
+    roar = noise(seconds, 1.4, attack=0.0, release=0.0, smooth=0.97, rng=rng)
+    hiss = noise(seconds, 0.05, attack=0.0, release=0.0, smooth=0.3, rng=rng)
+    out = [0.0] * n
+    for i in range(n):
+        swell = 0.75 + 0.25 * math.sin(2 * math.pi * 2 * i / n) * math.sin(2 * math.pi * 3 * i / n + 1.0)
+        out[i] = roar[i] * swell + hiss[i]
+    t = 0.05
+    while t < seconds - 0.1:
+        snap = noise(rng.uniform(0.005, 0.03), rng.uniform(0.25, 0.6), attack=0.0005, release=0.01,
+                     smooth=rng.uniform(0.0, 0.4), rng=rng)
+        start = int(t * RATE)
+        for k, v in enumerate(snap):
+            out[start + k] += v
+        t += rng.uniform(0.04, 0.35)
+    return {"fire": out}
 
 
 def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
                           **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds(),
                           **hanger_sounds(), **cellar_sounds(), **kitchen_sounds(), **junk_sounds(), **doll_sounds(),
-                          **ladder_sounds()}.items():
+                          **ladder_sounds(), **fire_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

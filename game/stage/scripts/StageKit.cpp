@@ -384,6 +384,21 @@ void sideStoryStart(StageBase& stage) {
   }
 }
 
+engine::GameObject* showFire(StageBase& stage, engine::GameObject* current) {
+  if (current) return current;
+  if (AudioManager* audio = AudioManager::instance()) {
+    audio->_SetData_SE("fire", 1, true, false);
+    audio->_Play("fire");
+  }
+  engine::GameObject* middle = middlePanel(stage);
+  return middle ? uGUITools::AddChildOriginal(stage.engine(), middle, "Effect/fireEffect") : nullptr;
+}
+
+void removeFire(engine::GameObject* fire) {
+  if (AudioManager* audio = AudioManager::instance()) audio->_Stop("fire");
+  if (fire) fire->destroy();
+}
+
 engine::GameObject* middlePanel(StageBase& stage) {
   SM_Game* scene = stage.GC_GameManager.get();
   return scene ? scene->GetPanel(InstPosPanel::Panel_GameUIlMiddle) : nullptr;

@@ -132,6 +132,14 @@ inline constexpr float kMopTipped = -72.0f;
 // the mop tipped over it, its hook fallen to the floor.
 void southRoomAfterTheBundle(StageBase& stage);
 
+// The burning house of chapter 6: the effect "Effect/fireEffect" (firelight
+// and smoke over the views) in the middle layer and the looping sound
+// "fire". Returns `current` when a fire is already shown, else the new one
+// (null without the middle layer).
+engine::GameObject* showFire(StageBase& stage, engine::GameObject* current);
+// Stops the fire's sound and removes its effect (if any).
+void removeFire(engine::GameObject* fire);
+
 // Hides the header group (the prologue explores nothing).
 void hideHeader(StageBase& stage);
 

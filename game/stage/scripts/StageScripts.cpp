@@ -24,6 +24,7 @@
 #include "game/stage/scripts/Stg_4_3.h"
 #include "game/stage/scripts/Stg_5_1.h"
 #include "game/stage/scripts/item13Manager.h"
+#include "game/stage/scripts/Stg_6_1.h"
 #include "game/stage/scripts/Stg_6_2.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
@@ -53,6 +54,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_4_1>("Stg_4_1");
   registry.addShipped<Stg_4_3>("Stg_4_3");
   registry.addShipped<Stg_5_1>("Stg_5_1");
+  registry.addShipped<Stg_6_1>("Stg_6_1");
   registry.addShipped<Stg_6_2>("Stg_6_2");
   registry.addShipped<mizugi_script>("mizugi_script");
   registry.addShipped<gojitudan_script>("gojitudan_script");
