@@ -557,6 +557,8 @@ def ladder_sounds():
     land = mix(tone([note("E2")], 0.4, 0.5, attack=0.002, release=0.35, shape="triangle", glide=-0.2),
                noise(0.25, 0.35, attack=0.002, release=0.22, smooth=0.9))
     return {"hasigo": concat(clank, silence(0.05), rattle, knocks, land, silence(0.05))}
+
+
 def fire_sounds():
     """Chapter 6's burning house ("fire", played as a loop while the fire is
     shown): a low roar of smoothed noise that swells and sinks, and over it
