@@ -3591,6 +3591,21 @@ def draw_bg20(s):
     motes(s, 320, 150, 620, 420, 24, "#e8dce0")
 
 
+def draw_bg20_crank(s):
+    # The crank handle left in the winding gear's socket after the ladder
+    # came down: its square end in the socket, the iron arm hanging down
+    # from it, the wooden grip at the arm's end.
+    iron = "#74747a"
+    outline = "#1c1c1e"
+    s.rect(1130, 326, 20, 20, "#3a3a3e", stroke=outline, width=3)
+    s.path("M1140,336 L1118,400", stroke=outline, width=16, cap="round")
+    s.path("M1140,336 L1118,400", stroke=iron, width=10, cap="round")
+    s.line(1137, 340, 1117, 396, shade(iron, 0.5), 2, 0.7)
+    s.path("M1118,400 L1102,424", stroke=outline, width=20, cap="round")
+    s.path("M1118,400 L1102,424", stroke="#7a5634", width=13, cap="round")
+    s.circle(1140, 336, 4, RUST, 0.85)
+
+
 def draw_bg20_ladder(s):
     # The folding ladder let down from the hatch: two rails, rungs, the
     # hinge plates at the top, its feet on the boards.
@@ -3637,6 +3652,8 @@ view("bg20", "Sayo's room: the small bed, the shelf of dolls, a tall shelf of tr
         Obj("bg20_ladder", (880, 70, 210, 610), draw_bg20_ladder, note="the attic ladder let down from the hatch"),
         Obj("tap_bg20_hasigo", (1096, 270, 96, 136), active=False,
             note="the ladder's winding gear, a square socket for a crank handle"),
+        Obj("bg20_crank", (1088, 316, 72, 120), draw_bg20_crank, tappable=False,
+            note="the crank handle left in the gear's socket once the ladder is down"),
     ], own_random=True)(draw_bg20)
 
 

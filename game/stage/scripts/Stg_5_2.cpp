@@ -32,10 +32,10 @@ StageScriptNeeds Stg_5_2::Needs() {
       .talkTags = {"s2-e", "s3-e", "s4-e", "s5", "s6", "s7", "s8", "s-item15", "s-tap_bg20_hasigo",
                    "s-tap_bg20_hasigo_2", "s-bg01_door_shake-e", "s-bg12_item06-e", "s-bg18_item08-e",
                    "s-bg18_item09_2-e", "s99"},
-      .hotspots = {"tap_bg20_hasigo", "bg20_ladder", "bg22_item15", "bg01_door_shake", "bg12_item06", "bg18_item08",
-                   "bg18_item09_2", "tap_bg18_madohikari", "tap_bg23_door", "tap_bg16_locker", "bg16_locker_open",
-                   "tap_bg08_hikidasi", "bg08_hikidashi_open", "tap_bg04_tansu", "bg04_tansu_open",
-                   "bg04_hikidashi_shake", "bg04_hikidashi_open_mae"},
+      .hotspots = {"tap_bg20_hasigo", "bg20_ladder", "bg20_crank", "bg22_item15", "bg01_door_shake", "bg12_item06",
+                   "bg18_item08", "bg18_item09_2", "tap_bg18_madohikari", "tap_bg23_door", "tap_bg16_locker",
+                   "bg16_locker_open", "tap_bg08_hikidasi", "bg08_hikidashi_open", "tap_bg04_tansu",
+                   "bg04_tansu_open", "bg04_hikidashi_shake", "bg04_hikidashi_open_mae"},
       .items = {"item15"},
       .answerCommands = {"q0", "q1", "q2", "q3", "q5", "q6", "q7", "q8", "q9", "q10"},
   };
@@ -116,8 +116,9 @@ void Stg_5_2::vir_setBgZmOpt(engine::GameObject* /*zoom*/) {}
 void Stg_5_2::vir_chkCustumTag(const std::string& tag) {
   TalkManager* t = talk();
   if (tag == "hasigo") {
-    // The ladder unfolds out of the hatch, and its gear has done its work.
+    // The ladder unfolds out of the hatch; the crank stays in the gear.
     makeBgOverWrite("tap_bg20_hasigo", false);
+    makeBgOverWrite("bg20_crank", true);
     makeBgOverWrite("bg20_ladder", true, true, kLadderFadeSeconds);
   } else if (tag == "setDamage") {
     if (t) t->setGuageTikaTika(kDamage);
