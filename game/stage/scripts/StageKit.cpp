@@ -391,7 +391,14 @@ engine::GameObject* showFire(StageBase& stage, engine::GameObject* current) {
     audio->_Play("fire");
   }
   engine::GameObject* middle = middlePanel(stage);
-  return middle ? uGUITools::AddChildOriginal(stage.engine(), middle, "Effect/fireEffect") : nullptr;
+  engine::GameObject* fire = middle ? uGUITools::AddChildOriginal(stage.engine(), middle, "Effect/fireEffect") : nullptr;
+  // Just above the view, under the portraits and stills: the friends stand
+  // in front of the smoke. A view built later goes first, below the fire.
+  if (fire) {
+    engine::GameObject* view = stage.goBackground.get();
+    fire->setSiblingIndex(view && view->parent() == middle ? view->siblingIndex() + 1 : 0);
+  }
+  return fire;
 }
 
 void removeFire(engine::GameObject* fire) {

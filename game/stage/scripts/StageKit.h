@@ -133,7 +133,7 @@ inline constexpr float kMopTipped = -72.0f;
 void southRoomAfterTheBundle(StageBase& stage);
 
 // The burning house of chapter 6: the effect "Effect/fireEffect" (firelight
-// and smoke over the views) in the middle layer and the looping sound
+// and smoke over the views, below the portraits) in the middle layer and the looping sound
 // "fire". Returns `current` when a fire is already shown, else the new one
 // (null without the middle layer).
 engine::GameObject* showFire(StageBase& stage, engine::GameObject* current);
