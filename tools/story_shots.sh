@@ -14,7 +14,9 @@
 # in 4-2/ every talk row of stage 4-2 with the blow, the eyelids, the dial
 # close-up (dial.png) and the open workshop, and in 4-2/lose/ the rows of
 # the retry talk and the game over (tests/walkthroughs/story_4_2.walk,
-# story_4_2_lose.walk);
+# story_4_2_lose.walk); in 5-2/ every talk row of stage 5-2, its
+# questions and its examine talks (tests/walkthroughs/story_5_2_shots.walk)
+# and the ladder let down (tests/walkthroughs/story_5_2.walk, in 5-2/play/);
 # and in side-m1/ every talk row of the side story m-1 by each of its three
 # branches with its menu, its two endings and its game over
 # (tests/walkthroughs/story_m_1_*.walk); and in side-a1/ every talk row of
@@ -51,6 +53,10 @@ for lang in eng jp; do
     --script "$root/tests/walkthroughs/story_4_2.walk" --shot-every-talk --shots "$out/$lang/4-2" | tail -1
   "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-4-2-lose.sqlite" \
     --script "$root/tests/walkthroughs/story_4_2_lose.walk" --shot-every-talk --shots "$out/$lang/4-2/lose" | tail -1
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-5-2.sqlite" \
+    --script "$root/tests/walkthroughs/story_5_2_shots.walk" --shot-every-talk --shots "$out/$lang/5-2" | tail -1
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-5-2-play.sqlite" \
+    --script "$root/tests/walkthroughs/story_5_2.walk" --shot-every-talk --shots "$out/$lang/5-2/play" | tail -1
   for branch in heron reflection push; do
     "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-m1-$branch.sqlite" \
       --script "$root/tests/walkthroughs/story_m_1_$branch.walk" --shot-every-talk \
