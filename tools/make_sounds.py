@@ -504,6 +504,28 @@ def doll_sounds():
     return {"doll": concat(mix(creak, concat(silence(0.3), rustle)), silence(0.15), tick, silence(0.3))}
 
 
+def escape_sounds():
+    """Stage 6-3: the way out ("escape1"): the front door's coloured glass
+    bursting under a blow, shards ringing down on the boards, and running
+    feet down the stone steps, fading as they go."""
+    rng = random.Random(63)
+    smash = mix(noise(0.35, 0.7, attack=0.001, release=0.3, smooth=0.05, rng=rng),
+                tone([note("C2")], 0.3, 0.45, attack=0.002, release=0.25, shape="triangle", glide=-0.3))
+    shards = silence(0.0)
+    for k in range(9):
+        pitch = rng.choice(["E6", "G6", "A6", "C7", "D7"])
+        ping = mix(tone([note(pitch)], 0.12, 0.12, attack=0.001, release=0.1, shape="sine"),
+                   noise(0.02, 0.12, attack=0.001, release=0.015, smooth=0.1, rng=rng))
+        shards = mix(shards, concat(silence(0.05 + k * 0.07), ping))
+    steps = []
+    for k in range(10):
+        volume = 0.4 * (1 - k / 12)
+        step = mix(noise(0.06, volume, attack=0.002, release=0.05, smooth=0.8, rng=rng),
+                   tone([note("A2")], 0.07, volume * 0.6, attack=0.002, release=0.06, shape="soft"))
+        steps += concat(step, silence(0.2))
+    return {"escape1": concat(mix(smash, concat(silence(0.1), shards)), silence(0.2), steps)}
+
+
 def sayo_music():
     """The find in the workshop: a slow, sparse music-box lullaby in E minor
     over a low held pad, each note left to ring out; twice round the tune,
@@ -588,7 +610,7 @@ def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
                           **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds(),
                           **hanger_sounds(), **cellar_sounds(), **kitchen_sounds(), **junk_sounds(), **doll_sounds(),
-                          **ladder_sounds(), **fire_sounds()}.items():
+                          **ladder_sounds(), **fire_sounds(), **escape_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

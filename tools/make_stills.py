@@ -1151,6 +1151,79 @@ def still45_doll():
     return svg(w, h, b, defs)
 
 
+# --- stage 6-3: the house burning -------------------------------------------------------
+
+# The burning house's upper windows, in the still's frame; Sayo's is the
+# second from the left, where the overlay puts her.
+HOUSE54_WINDOWS = [(470, 190), (560, 190), (720, 190), (810, 190)]
+SAYO54_WINDOW = HOUSE54_WINDOWS[1]
+
+
+def event54_():
+    """From the foot of the stone stair at night: the house at the top among
+    the ash trees with fire in every window, flames out of the roof, sparks
+    and a column of smoke over the hill."""
+    defs = [linear("sky54", 0, 0, 0, 480, [(0, "#0E0C14"), (0.7, "#3A1C18"), (1, "#6A2A16")]),
+            glow("blaze54", 640, 200, 520, "#F07A28", 0.75), glow("core54", 640, 220, 220, "#FFD27A", 0.6),
+            linear("smoke54", 0, 0, 0, 200, [(0, "#2A2424", 0.95), (1, "#4A3430", 0.2)]),
+            vignette("vig54")]
+    b = [rect(0, 0, W, H, fill="url(#sky54)"), rect(0, 0, W, H, fill="url(#blaze54)")]
+    # the smoke rolling up off the roof and drifting left
+    for k, (x, y, rx, ry) in enumerate(((600, 30, 260, 70), (470, 70, 220, 60), (720, 60, 200, 54),
+                                        (360, 20, 240, 50), (640, 100, 170, 40))):
+        b.append(ellipse(x, y, rx, ry, fill="url(#smoke54)", fill_opacity=0.9 - 0.1 * k))
+    # the house: a two-storey block under a steep roof, burning
+    b.append(polygon([(400, 150), (640, 70), (880, 150)], fill="#140C0A"))
+    b.append(rect(420, 148, 440, 200, fill="#1A100C"))
+    b.append(rect(420, 250, 440, 6, fill="#0C0706"))
+    flames = [(470, 150, 60), (540, 120, 90), (620, 90, 120), (700, 110, 100), (790, 140, 70)]
+    for i, (x, y, h) in enumerate(flames):
+        b.append(path(f"M{x - 36},{y + 10} C{x - 30},{y - h * 0.4} {x - 6},{y - h * 0.6} {x},{y - h} "
+                      f"C{x + 10},{y - h * 0.55} {x + 34},{y - h * 0.35} {x + 38},{y + 10} Z",
+                      fill="#E8641E" if i % 2 else "#F0902A", fill_opacity=0.9))
+        b.append(path(f"M{x - 16},{y + 10} C{x - 12},{y - h * 0.3} {x - 2},{y - h * 0.4} {x},{y - h * 0.6} "
+                      f"C{x + 6},{y - h * 0.35} {x + 14},{y - h * 0.2} {x + 18},{y + 10} Z", fill="#FFD070"))
+    # fire in every window, upstairs and down; the porch door black
+    for x, y in HOUSE54_WINDOWS + [(470, 290), (810, 290)]:
+        b.append(rect(x - 26, y - 34, 52, 68, fill="#FFB040"))
+        b.append(rect(x - 26, y - 34, 52, 68, fill="#E05A18", fill_opacity=0.45))
+        b.append(path(f"M{x},{y - 34} L{x},{y + 34} M{x - 26},{y} L{x + 26},{y}", stroke="#2A140C", stroke_width=5))
+    b.append(rect(612, 262, 56, 86, fill="#0A0605"))
+    b.append(rect(0, 0, W, H, fill="url(#core54)"))
+    # sparks going up
+    rnd = random.Random(54)
+    for _ in range(70):
+        x, y = rnd.uniform(380, 900), rnd.uniform(0, 260)
+        b.append(circle(x, y, rnd.uniform(1.2, 3.0), fill="#FFC860", fill_opacity=rnd.uniform(0.4, 0.95)))
+    # ash trees black against the blaze, the hundred steps climbing to it
+    for i, x in enumerate((90, 250, 370, 910, 1040, 1200)):
+        b += ash_tree(x, 720, 560 - (i % 3) * 60, "#0A0708", lean=(-30 if x > 640 else 30), seed=54 + i)
+    steps = 22
+    for i in range(steps):
+        t = i / steps
+        y = 720 - t * 370
+        half = 330 - t * 250
+        nxt = 330 - (i + 1) / steps * 250
+        rise = 370 / steps
+        b.append(polygon([(640 - half, y), (640 + half, y), (640 + nxt, y - rise), (640 - nxt, y - rise)],
+                         fill="#4A2A22" if i % 2 else "#3A221C"))
+        b.append(rect(640 - half, y - 3, 2 * half, 3, fill="#1A0E0A", fill_opacity=0.7))
+    b.append(rect(0, 0, W, H, fill="url(#vig54)"))
+    return svg(W, H, b, defs)
+
+
+def event54_sayo():
+    """Overlay of event54_: at the second upstairs window, against the fire,
+    the small dark figure of a girl in pale blue, watching them go."""
+    x, y = SAYO54_WINDOW
+    b = [rect(x - 26, y - 34, 52, 68, fill="#FFC858", fill_opacity=0.6)]
+    b += child(x, y + 34, 56, colour="#1A1212", yukata="#8EB0C8", obi="#9A2A22", skin="#5A3A30", cords="#9A2A22",
+               opacity=0.95)
+    b.append(path(f"M{x},{y - 34} L{x},{y + 34} M{x - 26},{y} L{x + 26},{y}", stroke="#2A140C", stroke_width=5,
+                  stroke_opacity=0.8))
+    return svg(W, H, b, [])
+
+
 STILLS = {
     "Event/event00_workshop": event00_workshop,
     "Event/event00_clockglass": event00_clockglass,
@@ -1179,6 +1252,8 @@ STILLS = {
     "Event/event_41_steps": event_41_steps,
     "Event/still45": still45,
     "Event/still45_doll": still45_doll,
+    "Event/event54_house": event54_,
+    "Event/event54_sayo": event54_sayo,
 }
 
 

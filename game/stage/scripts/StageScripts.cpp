@@ -26,6 +26,7 @@
 #include "game/stage/scripts/item13Manager.h"
 #include "game/stage/scripts/Stg_6_1.h"
 #include "game/stage/scripts/Stg_6_2.h"
+#include "game/stage/scripts/Stg_6_3.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
@@ -56,6 +57,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_5_1>("Stg_5_1");
   registry.addShipped<Stg_6_1>("Stg_6_1");
   registry.addShipped<Stg_6_2>("Stg_6_2");
+  registry.addShipped<Stg_6_3>("Stg_6_3");
   registry.addShipped<mizugi_script>("mizugi_script");
   registry.addShipped<gojitudan_script>("gojitudan_script");
 }
@@ -68,6 +70,7 @@ void registerStageScriptComponents(engine::ComponentRegistry& registry) {
                                [](engine::Fields<still_event_26>& f) { f.field("goImg7", &still_event_26::goImg7); });
   registry.add<still_event_26_b>("still_event_26_b");
   registry.add<Still_event_45>("Still_event_45");
+  registry.add<Still_event_54>("Still_event_54");
   registry.add<still_event_30>("still_event_30");
   registry.add<PianoManager>("PianoManager");
   registry.add<PianoClick>("PianoClick", [](engine::Fields<PianoClick>& f) { f.field("goTarger1", &PianoClick::goTarger1); });

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "game/app/AppManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/scripts/StageKit.h"
 #include "game/talk/TalkManager.h"
@@ -44,5 +45,11 @@ void Still_event_45::start() {
 }
 
 void Still_event_45::AfterTalk() { startTalk("s3"); }
+
+void Still_event_54::start() {
+  const AppManager* app = AppManager::instance();
+  const bool ashes = app && app->iPlayingChap == 6 && app->iPlayingStg == 3;
+  if (engine::GameObject* figure = gameObject().find("img2")) figure->setActive(ashes);
+}
 
 }  // namespace game

@@ -20,6 +20,16 @@ namespace game {
 
 class SM_Game;
 
+// The burning house seen from the foot of the stair ("Event/event54_",
+// stages 6-3 and 6-5). In stage 6-3, where nobody found her, the small
+// figure at the upstairs window (its child "img2") is shown.
+class Still_event_54 : public ExtendedBehaviour {
+ public:
+  static constexpr std::string_view kTypeName = "Still_event_54";
+  std::string_view typeName() const override { return kTypeName; }
+  void start() override;
+};
+
 // The shared part: finds the scene controller and starts a talk.
 class StillHandOver : public ExtendedBehaviour {
  public:
