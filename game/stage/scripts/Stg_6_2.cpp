@@ -78,6 +78,12 @@ void Stg_6_2::chooseEnding(const std::string& stage) {
   if (TalkManager* t = talk()) t->nextScene(stage);
 }
 
+// The fire goes on upstairs while they talk: its firelight, smoke and
+// sound stay over the living room until the stage ends.
+void Stg_6_2::vir_chkCustumTag(const std::string& tag) {
+  if (tag == "fireEffect") goFireEffect = kit::showFire(*this, goFireEffect.get());
+}
+
 bool Stg_6_2::vir_EndTalkOption(const std::string& talkTag) {
   if (talkTag == "s2") {
     if (bDollSat) return false;

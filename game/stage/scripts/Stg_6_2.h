@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "game/stage/StageBase.h"
 #include "game/stage/StageScriptNeeds.h"
 
@@ -18,6 +19,9 @@ class Stg_6_2 : public StageBase {
   std::string_view typeName() const override { return kTypeName; }
   static StageScriptNeeds Needs();
 
+  // The burning house over the view ("Effect/fireEffect"), as in 6-1.
+  engine::Ref<engine::GameObject> goFireEffect;
+
   bool bKunioNamed = false;  // "q2": Nagi named Kunio ("s2")
   bool bDollSat = false;     // "s2" over: the doll sits up on the sofa
   bool bChoiceMade = false;  // the ending stage chosen
@@ -26,6 +30,7 @@ class Stg_6_2 : public StageBase {
   void vir_Start() override;
   bool vir_bgTap(const std::string& name) override;
   bool vir_selectQuestionAnsOpt(const std::string& answer, const std::vector<std::string>* nextCommands) override;
+  void vir_chkCustumTag(const std::string& tag) override;
   bool vir_EndTalkOption(const std::string& talkTag) override;
   void vir_MoveViewOnBlack() override;
   void StageClear() override;
