@@ -558,6 +558,24 @@ def event02_shore_figure():
     return svg(W, H, b)
 
 
+def stone_steps(height, colours, edge):
+    """The house's hundred stone steps seen from their foot, climbing
+    `height` up the picture and narrowing with the distance; the treads
+    alternate between the two `colours`, each with a dark `edge`."""
+    out = []
+    steps = 22
+    for i in range(steps):
+        t = i / steps
+        y = 720 - t * height
+        half = 330 - t * 250
+        nxt = 330 - (i + 1) / steps * 250
+        rise = height / steps
+        out.append(polygon([(640 - half, y), (640 + half, y), (640 + nxt, y - rise), (640 - nxt, y - rise)],
+                           fill=colours[i % 2]))
+        out.append(rect(640 - half, y - 3, 2 * half, 3, fill=edge, fill_opacity=0.7))
+    return out
+
+
 def event02_stair():
     defs = [dusk_sky("sky", "#2C2844", "#6E5270", "#C07E5E", 360), glow("lamp", 640, 150, 180, "#F2B86A", 0.8),
             vignette("vig")]
@@ -571,16 +589,7 @@ def event02_stair():
     b.append(circle(640, 150, 180, fill="url(#lamp)"))
     b.append(rect(632, 184, 16, 20, fill="#F6D08A"))
     # a hundred steps climbing to it, narrowing with the distance
-    steps = 22
-    for i in range(steps):
-        t = i / steps
-        y = 720 - t * 400
-        half = 330 - t * 250
-        nxt = 330 - (i + 1) / steps * 250
-        rise = 400 / steps
-        b.append(polygon([(640 - half, y), (640 + half, y), (640 + nxt, y - rise), (640 - nxt, y - rise)],
-                         fill="#5A5260" if i % 2 else "#4E4656"))
-        b.append(rect(640 - half, y - 3, 2 * half, 3, fill="#2A2430", fill_opacity=0.7))
+    b += stone_steps(400, ("#4E4656", "#5A5260"), "#2A2430")
     b.append(rect(0, 0, W, H, fill="url(#vig)"))
     return svg(W, H, b, defs)
 
@@ -1198,16 +1207,7 @@ def event54_():
     # ash trees black against the blaze, the hundred steps climbing to it
     for i, x in enumerate((90, 250, 370, 910, 1040, 1200)):
         b += ash_tree(x, 720, 560 - (i % 3) * 60, "#0A0708", lean=(-30 if x > 640 else 30), seed=54 + i)
-    steps = 22
-    for i in range(steps):
-        t = i / steps
-        y = 720 - t * 370
-        half = 330 - t * 250
-        nxt = 330 - (i + 1) / steps * 250
-        rise = 370 / steps
-        b.append(polygon([(640 - half, y), (640 + half, y), (640 + nxt, y - rise), (640 - nxt, y - rise)],
-                         fill="#4A2A22" if i % 2 else "#3A221C"))
-        b.append(rect(640 - half, y - 3, 2 * half, 3, fill="#1A0E0A", fill_opacity=0.7))
+    b += stone_steps(370, ("#3A221C", "#4A2A22"), "#1A0E0A")
     b.append(rect(0, 0, W, H, fill="url(#vig54)"))
     return svg(W, H, b, defs)
 
