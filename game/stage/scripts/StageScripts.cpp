@@ -23,6 +23,8 @@
 #include "game/stage/scripts/Stg_4_1.h"
 #include "game/stage/scripts/Stg_4_3.h"
 #include "game/stage/scripts/Stg_5_1.h"
+#include "game/stage/scripts/Stg_6_4.h"
+#include "game/stage/scripts/still_event_56.h"
 #include "game/stage/scripts/item13Manager.h"
 #include "game/stage/scripts/Stg_6_1.h"
 #include "game/stage/scripts/Stg_6_2.h"
@@ -58,6 +60,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_6_1>("Stg_6_1");
   registry.addShipped<Stg_6_2>("Stg_6_2");
   registry.addShipped<Stg_6_3>("Stg_6_3");
+  registry.addShipped<Stg_6_4>("Stg_6_4");
   registry.addShipped<mizugi_script>("mizugi_script");
   registry.addShipped<gojitudan_script>("gojitudan_script");
 }
@@ -82,6 +85,7 @@ void registerStageScriptComponents(engine::ComponentRegistry& registry) {
     f.field("mCurrentString", &bg23_Zoom::mCurrentString);
   });
   registry.add<mabuta>("mabuta");
+  registry.add<still_event_56>("still_event_56");
   registry.add<mizugiMenu>("mizugiMenu");
   registry.add<item13Manager>("item13Manager", [](engine::Fields<item13Manager>& f) {
     f.field("FlickMinRange", &item13Manager::FlickMinRange);
