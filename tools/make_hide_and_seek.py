@@ -19,7 +19,8 @@ What it writes:
   pictures of the cellar's eyelids (tools/make_effects.py);
 - the view "bg99", the other side: a grey void, no floor and no sky, and
   ash drifting upwards through it for as long as it is shown (two layers
-  of flakes that rise and loop);
+  of flakes that rise and loop), and Sayo counting in it, "bg99_sayo",
+  shown by the talk;
 - the sounds "SE/kodou" (a heartbeat, looped under the count) and
   "SE/gasyan" (the ceiling's crash).
 """
@@ -30,9 +31,10 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from svgkit import Svg, shade  # noqa: E402
+from svgkit import Svg, ellipse, path, rect, shade, svg  # noqa: E402
 import make_effects as fx  # noqa: E402
 import make_sounds as snd  # noqa: E402
+import make_stills as st  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent / "assets"
 W, H = 1280, 720
@@ -49,7 +51,7 @@ SOOT = "#15120F"
 def write_svg(name, s):
     target = ROOT / f"{name}.svg"
     target.parent.mkdir(parents=True, exist_ok=True)
-    target.write_text(s.text())
+    target.write_text(s if isinstance(s, str) else s.text())
 
 
 def write_json(name, data):
@@ -67,7 +69,7 @@ def smoke(s, seed, top, bottom, count, colours, opacity):
 
 
 # --- Nagi in the smoke (still 46) ---------------------------------------------------
-FACE = (640, 330)  # the middle of her face
+FACE = (640, 300)  # the middle of her face
 
 
 def draw_still46():
@@ -115,8 +117,8 @@ def draw_still46():
     # neck and face
     s.rect(fx_ - 34, 390, 68, 90, SKIN_SHADE)
     s.ellipse(fx_, fy, 112, 138, SKIN)
-    s.ellipse(fx_ + 70, fy + 10, 50, 110, "#ff9a50", 0.22)  # the fire's side
-    s.ellipse(fx_ - 70, fy + 20, 50, 110, "#000000", 0.12)
+    s.ellipse(fx_ + 68, fy + 14, 34, 96, "#ff9a50", 0.2)  # the fire's side
+    s.ellipse(fx_ - 68, fy + 20, 34, 96, "#000000", 0.1)
     # soot on her cheek, the nose, the mouth pressed shut
     s.ellipse(fx_ + 48, fy + 50, 26, 12, SOOT, 0.35)
     s.path(f"M{fx_ - 4},{fy - 10} Q{fx_ + 8},{fy + 30} {fx_ - 8},{fy + 38}", stroke=SKIN_SHADE, width=4)
@@ -148,8 +150,6 @@ def eye(s, x, y, openness):
     s.ellipse(x, y + 2 * (1 - openness), 4, min(5, 6 * openness), "#0a0606")
     lid = y - 14 * openness
     s.path(f"M{x - 26},{y + 2} Q{x},{lid - 6} {x + 26},{y + 2}", stroke=HAIR, width=4)
-    if openness < 0.9:
-        s.path(f"M{x - 26},{y + 2} Q{x},{lid - 6} {x + 26},{y + 2} L{x + 26},{y - 20} L{x - 26},{y - 20} Z", SKIN)
 
 
 def draw_face(openness, brows):
@@ -161,8 +161,10 @@ def draw_face(openness, brows):
     for side in (-1, 1):
         x = fx_ + side * 46
         eye(s, x, fy - 22, openness)
-        s.path(f"M{x - 28},{fy - 58 + brows * side * 0} L{x + 28},{fy - 58 - brows * (1 if side < 0 else -1)}",
-               stroke=HAIR, width=6)
+        # the brows: straight and drawn down towards the nose while she
+        # is set on it, easing as the smoke takes her
+        inner, outer = x - side * 26, x + side * 28
+        s.path(f"M{inner},{fy - 54 + brows} Q{x},{fy - 60} {outer},{fy - 56 - brows / 2}", stroke=HAIR, width=6)
     return s
 
 
@@ -273,7 +275,7 @@ def mabuta_ed_template():
     slowly on the grey place: a crack, a long half-open stare, a blink, and
     open; the time line's end takes the lids away (the mabuta component)."""
     shut = 360 - (380 - (fx.LID_H - 110) + fx.LID_H / 2)
-    steps = [(3.2, 1.6, shut + 50), (5.2, 1.4, shut + 190), (7.6, 0.3, shut + 40), (8.1, 1.8, shut + 460)]
+    steps = [(2.6, 1.2, shut + 50), (4.0, 1.2, shut + 190), (5.6, 0.3, shut + 40), (6.0, 1.6, shut + 460)]
 
     def lid(name, sign):
         tweens, previous = [], shut
@@ -293,13 +295,13 @@ def mabuta_ed_template():
         "components": [
             {"type": "Image", "color": "#00000000", "raycastTarget": False},
             {"type": "mabuta"},
-            {"type": "Timeline", "id": "wake", "duration": 10.2,
-             "events": [{"time": 10.2, "message": "startTalk", "arg": {"string": ""}}]}],
+            {"type": "Timeline", "id": "wake", "duration": 7.8,
+             "events": [{"time": 7.8, "message": "startTalk", "arg": {"string": ""}}]}],
         "children": [
             {"name": "veil", "rect": {"stretch": True},
              "components": [{"type": "Image", "color": "#202024F0", "raycastTarget": False},
                             {"type": "TweenAnimation", "id": "veilClear", "tween": "fade", "from": 0.95, "to": 0,
-                             "useFrom": True, "delay": 3.2, "duration": 6.5, "ease": "InSine"}]},
+                             "useFrom": True, "delay": 2.6, "duration": 5.0, "ease": "InSine"}]},
             lid("mabuta_top", 1), lid("mabuta_bottom", -1)],
     }
 
@@ -340,6 +342,28 @@ def draw_ash(seed):
     return s
 
 
+def draw_bg99_sayo():
+    """Sayo in the grey, a little way off, seen from behind: the pale blue
+    yukata with its red obi, soot on the hem and on her hands, her arms
+    raised and folded over her eyes. She is "it" now, counting; drawn in
+    register with the view, transparent elsewhere."""
+    x, feet, size = 880, 468, 250
+    k = size / 100
+    yukata, skin, obi = "#9CC0D8", "#D9A888", "#B8362E"
+    b = [ellipse(x, feet, 60, 10, fill="#3a3a40", fill_opacity=0.25)]
+    b += st.child(x, feet, size, colour="#2A2020", yukata=yukata, obi=obi, skin=skin, cords=obi, sooty_hem=True,
+                  hands=st.SOOT)
+    # the raised arms in their sleeves, folded over her eyes, sooty hands
+    b.append(path(f"M{x - 25 * k},{feet - 70 * k} C{x - 20 * k},{feet - 92 * k} {x + 20 * k},{feet - 92 * k} "
+                  f"{x + 25 * k},{feet - 70 * k} L{x + 14 * k},{feet - 66 * k} L{x - 14 * k},{feet - 66 * k} Z",
+                  fill=yukata))
+    for side in (-1, 1):
+        b.append(ellipse(x + side * 14 * k, feet - 86 * k, 5 * k, 4 * k, fill=st.SOOT, fill_opacity=0.85))
+    # the grey takes the colour out of her, a little
+    b.append(rect(x - 40 * k, feet - 105 * k, 80 * k, 108 * k, fill="#9a9a9e", fill_opacity=0.12))
+    return svg(W, H, b)
+
+
 def bg99_template():
     def ash(name, seconds):
         # Two copies of the layer, one a screen below the other, rising a
@@ -356,7 +380,13 @@ def bg99_template():
                  "ones in front. No hotspots.",
         "name": "bg99", "rect": {"stretch": True},
         "components": [{"type": "Image", "sprite": "bg/bg99/bg99", "raycastTarget": False}],
-        "children": ash("bg99_ash_far", 40) + ash("bg99_ash_near", 22),
+        "children": ash("bg99_ash_far", 40) + [
+            {"name": "bg99_sayo", "_note": "Sayo counting, her back turned (shown by the talk)", "active": False,
+             "rect": {"stretch": True},
+             "components": [{"type": "Image", "sprite": "bg/bg99/bg99_sayo", "raycastTarget": False},
+                            {"type": "AlphaGroup", "alpha": 1},
+                            {"type": "TweenAnimation", "id": "appear", "tween": "fade", "from": 0, "to": 1,
+                             "useFrom": True, "duration": 2.5, "ease": "InSine"}]}] + ash("bg99_ash_near", 22),
     }
 
 
@@ -388,6 +418,7 @@ def main():
     write_svg("bg/bg99/bg99", draw_bg99())
     write_svg("bg/bg99/bg99_ash_far", draw_ash(9902))
     write_svg("bg/bg99/bg99_ash_near", draw_ash(9903))
+    write_svg("bg/bg99/bg99_sayo", draw_bg99_sayo())
     write_json("bg/bg99/bg99", bg99_template())
     for name, samples in sounds().items():
         snd.write(ROOT / "SE" / f"{name}.wav", samples)

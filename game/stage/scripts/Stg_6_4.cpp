@@ -29,7 +29,12 @@ StageScriptNeeds Stg_6_4::Needs() {
 }
 
 void Stg_6_4::startTalk(const std::string& tag) {
-  if (TalkManager* t = talk()) t->ctrAdvTalk(tag, -1);
+  TalkManager* t = talk();
+  if (!t) return;
+  // Started from the end of another talk: the new talk's end must be
+  // reported under its own name.
+  t->stTalkTagName = tag;
+  t->ctrAdvTalk(tag, -1);
 }
 
 engine::GameObject* Stg_6_4::addToMiddle(const std::string& path) {
@@ -111,8 +116,10 @@ bool Stg_6_4::vir_EndTalkOption(const std::string& talkTag) {
     return true;
   }
   if (talkTag == "s2") {
+    // The talk ends as any talk does (its window and portraits put away,
+    // the move bar kept off); the ending is all that is left.
     showEnding();
-    return true;
+    return false;
   }
   return false;
 }
@@ -123,6 +130,8 @@ void Stg_6_4::showEnding() {
   if (TalkManager* t = talk()) {
     if (engine::GameObject* window = t->goTalkUI.get()) window->setActive(false);
   }
+  // A quick reader can get here before the eyelids have opened.
+  if (engine::GameObject* lids = goMabutaEd.get()) lids->destroy();
   // Header, menu, move bar and talk window: nothing is left but the ending.
   kit::hideUpperAndLowerLayers(*this);
   if (engine::GameObject* middle = kit::middlePanel(*this)) {
