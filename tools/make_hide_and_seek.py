@@ -74,7 +74,7 @@ FACE = (640, 300)  # the middle of her face
 
 def draw_still46():
     """The living room seen low, from the floor: the cuckoo clock on the
-    wall above her left shoulder, its door shut and its hands at 8:05;
+    wall above her left shoulder, its door shut, running, at ten to eleven;
     Nagi sitting with her knees drawn up and her back to the wall, close,
     her coat's collar up; firelight from the hall on one side of her face,
     the smoke coming down over everything."""
@@ -95,7 +95,7 @@ def draw_still46():
         a = h * math.pi / 6
         s.line(cx + 44 * math.sin(a), cy + 40 - 44 * math.cos(a), cx + 48 * math.sin(a), cy + 40 - 48 * math.cos(a),
                "#2a1a10", 3)
-    for degrees, length, width in ((8 * 30 + 2.5, 28, 5), (5 * 6, 42, 3)):
+    for degrees, length, width in ((10 * 30 + 25, 28, 5), (50 * 6, 42, 3)):
         a = math.radians(degrees)
         s.line(cx, cy + 40, cx + length * math.sin(a), cy + 40 - length * math.cos(a), "#1a100a", width)
     s.rect(cx - 22, cy - 30, 44, 30, "#3a2212", rx=4)
