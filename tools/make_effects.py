@@ -150,23 +150,34 @@ def lid_moves(lid_y):
     return [(0.9, 0.7, crack), (1.7, 0.35, shut), (2.5, 0.9, half), (3.5, 0.25, blink), (3.85, 1.2, open_)]
 
 
+# The top lid's anchored y when shut: the middle of its edge 20 px below the
+# screen's middle, the lower lid's as far above, so that they overlap.
+LID_SHUT = 360 - (380 - (LID_H - 110) + LID_H / 2)
+
+
+def lid_node(name, sign, moves, tween_prefix=None):
+    """One lid's object, "Effect/" + name, shut at first and moving through
+    `moves` (delay, duration, the top lid's anchored y); the bottom lid
+    (sign -1) mirrors it. Its tweens are named tween_prefix (name when left
+    out) + their number."""
+    tweens = []
+    previous = LID_SHUT
+    for k, (delay, duration, y) in enumerate(moves):
+        tweens.append({"type": "TweenAnimation", "id": f"{tween_prefix or name}{k}", "tween": "anchorPos",
+                       "from": [0, sign * previous], "to": [0, sign * y], "useFrom": k == 0, "delay": delay,
+                       "duration": duration, "ease": "InOutSine"})
+        previous = y
+    return {"name": name, "rect": {"pos": [0, sign * LID_SHUT], "size": [W, LID_H]},
+            "components": [{"type": "Image", "sprite": f"Effect/{name}", "raycastTarget": False}] + tweens}
+
+
 def eyelid_templates():
     write_svg("mabuta_top", draw_lid(True))
     write_svg("mabuta_bottom", draw_lid(False))
-    # The top lid's anchored y when shut: the middle of its edge 20 px below the
-    # screen's middle, the lower lid's as far above, so that they overlap.
-    shut = 360 - (380 - (LID_H - 110) + LID_H / 2)
+    moves = lid_moves(LID_SHUT)
 
     def lid(name, sign):
-        tweens = []
-        previous = shut
-        for k, (delay, duration, y) in enumerate(lid_moves(shut)):
-            tweens.append({"type": "TweenAnimation", "id": f"{name}{k}", "tween": "anchorPos",
-                           "from": [0, sign * previous], "to": [0, sign * y], "useFrom": k == 0, "delay": delay,
-                           "duration": duration, "ease": "InOutSine"})
-            previous = y
-        return {"name": name, "rect": {"pos": [0, sign * shut], "size": [W, LID_H]},
-                "components": [{"type": "Image", "sprite": f"Effect/{name}", "raycastTarget": False}] + tweens}
+        return lid_node(name, sign, moves)
 
     write_template("mabuta", {
         "_note": "The eyelids (stage 4-2, the endings): two lids over the screen that open a crack, fall shut, open "

@@ -274,18 +274,11 @@ def mabuta_ed_template():
     """The cellar's lids, held shut while the house comes down, then opening
     slowly on the grey place: a crack, a long half-open stare, a blink, and
     open; the time line's end takes the lids away (the mabuta component)."""
-    shut = 360 - (380 - (fx.LID_H - 110) + fx.LID_H / 2)
+    shut = fx.LID_SHUT
     steps = [(2.6, 1.2, shut + 50), (4.0, 1.2, shut + 190), (5.6, 0.3, shut + 40), (6.0, 1.6, shut + 460)]
 
     def lid(name, sign):
-        tweens, previous = [], shut
-        for k, (delay, duration, y) in enumerate(steps):
-            tweens.append({"type": "TweenAnimation", "id": f"{name}_ed{k}", "tween": "anchorPos",
-                           "from": [0, sign * previous], "to": [0, sign * y], "useFrom": k == 0, "delay": delay,
-                           "duration": duration, "ease": "InOutSine"})
-            previous = y
-        return {"name": name, "rect": {"pos": [0, sign * shut], "size": [W, fx.LID_H]},
-                "components": [{"type": "Image", "sprite": f"Effect/{name}", "raycastTarget": False}] + tweens}
+        return fx.lid_node(name, sign, steps, tween_prefix=f"{name}_ed")
 
     return {
         "_note": "The eyelids of the second normal ending (stage 6-4): shut under the crash, then opening slowly on "
