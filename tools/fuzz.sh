@@ -11,7 +11,9 @@
 # FUZZ_TARGETS="TableReader Atlas" limits the run to those targets;
 # FUZZ_RUNS=N also stops each target after N executions; FUZZ_BUILD=0 runs
 # the targets already built (for several runs side by side); FUZZ_FLAGS
-# adds libFuzzer options.
+# adds libFuzzer options; FUZZ_WORKERS=N runs N processes of each target at
+# once on the same corpus (the line gives their executions summed; each
+# worker stops at FUZZ_RUNS/N), for the long runs that measure a target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -68,19 +70,36 @@ for binary in "$out"/fuzz/fuzz_*; do
   [ -f "fuzz/dict/$(dictionary "$name").dict" ] && dict+=("-dict=fuzz/dict/$(dictionary "$name").dict")
   maxLength=8192
   [ "$name" = Template ] && maxLength=65536
-  log="$out/fuzz-$name.log"
-  status=ok
-  if ! TMPDIR="$PWD/$out/tmp" "$binary" -max_total_time="$seconds" -runs="${FUZZ_RUNS:--1}" -timeout=20 -rss_limit_mb=2048 \
+  workers="${FUZZ_WORKERS:-1}"
+  runsEach=-1
+  [ -n "${FUZZ_RUNS:-}" ] && runsEach=$(( (FUZZ_RUNS + workers - 1) / workers ))
+  pids=()
+  for ((worker = 1; worker <= workers; worker++)); do
+    log="$out/fuzz-$name.log"
+    [ "$workers" -gt 1 ] && log="$out/fuzz-$name-$worker.log"
+    TMPDIR="$PWD/$out/tmp" "$binary" -max_total_time="$seconds" -runs="$runsEach" -timeout=20 -rss_limit_mb=2048 \
       -max_len="$maxLength" -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" "${dict[@]}" ${FUZZ_FLAGS:-} \
-      "$corpus" "${kept[@]}" >"$log" 2>&1; then
-    input=$(grep -o "$out/artifacts/$name-[^ ]*" "$log" | tail -1 || true)
-    status="FAILED (log $log, input ${input:-none})"
-    failed=$((failed + 1))
-    tail -n 40 "$log"
-  fi
-  runs=$(grep -o '^stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
-  took=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o '[0-9]* second' | grep -o '[0-9]*' || echo "$seconds")
-  echo "fuzz: $name: ${runs:-0} executions in ${took:-$seconds} s: $status"
+      "$corpus" "${kept[@]}" >"$log" 2>&1 &
+    pids+=("$!:$log")
+  done
+  status=ok
+  runs=0
+  took=0
+  for entry in "${pids[@]}"; do
+    log="${entry#*:}"
+    if ! wait "${entry%%:*}"; then
+      input=$(grep -o "$out/artifacts/$name-[^ ]*" "$log" | tail -1 || true)
+      [ "$status" = ok ] && failed=$((failed + 1))
+      status="FAILED (log $log, input ${input:-none})"
+      tail -n 40 "$log"
+    fi
+    done_runs=$(grep -o '^stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo 0)
+    done_secs=$(grep -o 'Done [0-9]* runs in [0-9]* second' "$log" | grep -o '[0-9]* second' | grep -o '[0-9]*' || echo "$seconds")
+    runs=$((runs + ${done_runs:-0}))
+    [ "${done_secs:-0}" -gt "$took" ] && took="${done_secs:-0}"
+  done
+  [ "$workers" -gt 1 ] && status="$status ($workers workers)"
+  echo "fuzz: $name: $runs executions in $took s: $status"
 done
 echo "fuzz: $failed failed targets"
 [ "$failed" -eq 0 ]
