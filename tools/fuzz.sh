@@ -13,7 +13,9 @@
 # the targets already built (for several runs side by side); FUZZ_FLAGS
 # adds libFuzzer options; FUZZ_WORKERS=N runs N processes of each target at
 # once on the same corpus (the line gives their executions summed; each
-# worker stops at FUZZ_RUNS/N), for the long runs that measure a target.
+# worker stops at FUZZ_RUNS/N; logs are named by this run's process id, so
+# that several such runs of one target can go side by side), for the long
+# runs that measure a target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -76,7 +78,7 @@ for binary in "$out"/fuzz/fuzz_*; do
   pids=()
   for ((worker = 1; worker <= workers; worker++)); do
     log="$out/fuzz-$name.log"
-    [ "$workers" -gt 1 ] && log="$out/fuzz-$name-$worker.log"
+    [ "$workers" -gt 1 ] && log="$out/fuzz-$name-$$-$worker.log"
     TMPDIR="$PWD/$out/tmp" "$binary" -max_total_time="$seconds" -runs="$runsEach" -timeout=20 -rss_limit_mb=2048 \
       -max_len="$maxLength" -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" "${dict[@]}" ${FUZZ_FLAGS:-} \
       "$corpus" "${kept[@]}" >"$log" 2>&1 &
