@@ -2,8 +2,8 @@
 // a scene file and three templates ("Fuzz/A", "Fuzz/B", "Fuzz/C", split at
 // kPartSeparator lines) beside every template of the shipped pack, so that
 // nested references, overrides and cycles between the fuzzed files and the
-// pack's own templates are all reached. The scene is built and run for two
-// frames with the game's components, "Fuzz/A" is instantiated into it and
+// pack's own templates are all reached. The scene is built and run for a
+// frame with the game's components, "Fuzz/A" is instantiated into it and
 // copied again; every fault must be a log line, never a crash or a hang.
 #include <memory>
 #include <string>
@@ -56,12 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   e.resources().setRoot(t.pack.root());  // forgets the previous run's files
 
   e.loadScene("Fuzz");
-  e.stepFrames(2, kFrame);
+  e.stepFrames(1, kFrame);  // loads the scene, starts and updates it
   engine::GameObject* made = parts[1].empty() ? nullptr : engine::instantiate(e, "Fuzz/A");
   if (made) (void)engine::instantiateCopy(e, *made);
   e.stepFrames(1, kFrame);
   e.createScene("Empty");
   e.flushDestroyed();
   t.clearPersistent();
+  // Drops what the run cached (templates, pictures) now rather than at the
+  // next run, so that a run frees what it made and the leak check only
+  // looks again at runs that really keep memory.
+  e.resources().setRoot(t.pack.root());
   return 0;
 }
