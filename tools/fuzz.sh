@@ -35,13 +35,15 @@ if [ "${FUZZ_BUILD:-1}" != 0 ]; then
 fi
 
 # The seeds of a target: files of the pack and of the fixtures in its format.
-# Tables are taken up to 8 KiB: the large scripts reach no other code and
-# slow every run down.
+# Tables and templates are taken up to 8 KiB: the large scripts reach no
+# other code, and a whole game scene as a seed makes every mutation of it
+# build that scene again, which starves the small inputs of runs (the fuzzed
+# templates still reach the large ones by reference).
 seeds() {
   case "$1" in
     TableReader | TalkTable | TalkEngine)
       find assets/CsvJP assets/CsvEng tests/fixtures -size -8k \( -name '*.tsv' -o -name '*.csv' \) ;;
-    Template) find assets tests/fixtures/templates tests/fixtures/stage -name '*.json' ! -name '*.atlas.json' ;;
+    Template) find assets tests/fixtures/templates tests/fixtures/stage -size -8k -name '*.json' ! -name '*.atlas.json' ;;
     Atlas) find assets tests/fixtures -name '*.atlas.json' ;;
     WalkScript) find tests -name '*.walk' ;;
   esac
@@ -71,7 +73,7 @@ for binary in "$out"/fuzz/fuzz_*; do
   dict=()
   [ -f "fuzz/dict/$(dictionary "$name").dict" ] && dict+=("-dict=fuzz/dict/$(dictionary "$name").dict")
   maxLength=8192
-  [ "$name" = Template ] && maxLength=65536
+  [ "$name" = Template ] && maxLength=16384
   workers="${FUZZ_WORKERS:-1}"
   runsEach=-1
   [ -n "${FUZZ_RUNS:-}" ] && runsEach=$(( (FUZZ_RUNS + workers - 1) / workers ))
