@@ -1,6 +1,6 @@
 // The template and scene loader, as the game meets it: one input stands for
 // a scene file and three templates ("Fuzz/A", "Fuzz/B", "Fuzz/C", split at
-// kPartSeparator lines) beside every template of the shipped pack, so that
+// kPartSeparator lines) beside the templates of the shipped pack, so that
 // nested references, overrides and cycles between the fuzzed files and the
 // pack's own templates are all reached. The scene is built and run for a
 // frame with the game's components, "Fuzz/A" is instantiated into it and
@@ -21,11 +21,18 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+// The pack's templates up to this size sit beside the fuzzed ones. The few
+// larger ones (the game and title scenes, the move menu, the stage select)
+// would make every input that names them build a whole screen, a thousand
+// objects, and leave the fuzzer a few dozen runs a second; the loader code
+// they reach is the same, and the walkthroughs build them on every run.
+constexpr std::uintmax_t kLargestPackTemplate = 8 * 1024;
+
 struct TemplatePack {
   fuzzing::ScratchPack pack;
   std::unique_ptr<engine::Engine> engine;
   TemplatePack() {
-    pack.copyFrom(fuzzing::sourcePath("assets"), {".json"});
+    pack.copyFrom(fuzzing::sourcePath("assets"), {".json"}, kLargestPackTemplate);
     engine::EngineConfig config;
     config.assetsRoot = pack.root();
     engine = std::make_unique<engine::Engine>(std::move(config));

@@ -63,9 +63,10 @@ void ScratchPack::write(std::string_view relative, std::string_view text) const 
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
-void ScratchPack::copyFrom(const std::filesystem::path& from, const std::vector<std::string>& extensions) const {
+void ScratchPack::copyFrom(const std::filesystem::path& from, const std::vector<std::string>& extensions,
+                           std::uintmax_t maxBytes) const {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
-    if (!entry.is_regular_file()) continue;
+    if (!entry.is_regular_file() || entry.file_size() > maxBytes) continue;
     std::string name = entry.path().filename().string();
     bool wanted = false;
     for (const std::string& extension : extensions) wanted = wanted || name.ends_with(extension);

@@ -38,8 +38,10 @@ class ScratchPack {
   // Writes `text` to root/relative, making its folders.
   void write(std::string_view relative, std::string_view text) const;
   // Copies the files below `from` whose names end in one of `extensions`
-  // ("" copies every file), keeping their paths relative to `from`.
-  void copyFrom(const std::filesystem::path& from, const std::vector<std::string>& extensions = {""}) const;
+  // ("" copies every file) and that are at most `maxBytes` long, keeping
+  // their paths relative to `from`.
+  void copyFrom(const std::filesystem::path& from, const std::vector<std::string>& extensions = {""},
+                std::uintmax_t maxBytes = UINTMAX_MAX) const;
 
  private:
   std::filesystem::path root_;
