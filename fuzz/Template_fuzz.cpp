@@ -28,6 +28,13 @@ constexpr double kFrame = 1.0 / 60.0;
 // they reach is the same, and the walkthroughs build them on every run.
 constexpr std::uintmax_t kLargestPackTemplate = 8 * 1024;
 
+// The object bound of one build, lower than the game's. Inputs whose
+// references multiply are what the fuzzer keeps finding; at the game's bound
+// each builds ten thousand objects three times, a few seconds a run, and in
+// a sample of the corpus one input in twenty took nine tenths of the time.
+// The bound's code is the same at either figure.
+constexpr std::size_t kObjectLimit = 200;
+
 struct TemplatePack {
   fuzzing::ScratchPack pack;
   std::unique_ptr<engine::Engine> engine;
@@ -35,6 +42,7 @@ struct TemplatePack {
     pack.copyFrom(fuzzing::sourcePath("assets"), {".json"}, kLargestPackTemplate);
     engine::EngineConfig config;
     config.assetsRoot = pack.root();
+    config.templateObjectLimit = kObjectLimit;
     engine = std::make_unique<engine::Engine>(std::move(config));
     game::registerGameComponents(engine->registry());
   }

@@ -37,7 +37,7 @@ EngineConfig& EngineConfig::operator=(EngineConfig&&) noexcept = default;
 
 Engine* Engine::current() { return liveEngines().empty() ? nullptr : liveEngines().back(); }
 
-Engine::Engine(EngineConfig config) : headless_(config.headless) {
+Engine::Engine(EngineConfig config) : headless_(config.headless), templateObjectLimit_(config.templateObjectLimit) {
   liveEngines().push_back(this);
   clock_.setFixedDeltaTime(config.fixedDeltaTime);
   audio_ = config.audio ? std::move(config.audio) : std::make_unique<NullAudioBackend>();

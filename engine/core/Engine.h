@@ -5,6 +5,7 @@
 //   late update, audio, render (when a window or capture wants it),
 //   end-of-frame actions, destruction, scene loads.
 // The headless player and the tests step frames with a fixed frame time.
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -43,6 +44,10 @@ struct EngineConfig {
   // The persistent key-value store's file; empty keeps it in memory only.
   std::filesystem::path prefsFile;
   double fixedDeltaTime = 0.02;
+  // The most objects one template or scene build makes; past it the rest is
+  // left out with one line. Nested templates multiply, so a small file can
+  // ask for millions.
+  std::size_t templateObjectLimit = 10000;
   // Optional subsystems supplied by the caller; null ones are made otherwise.
   std::unique_ptr<AudioBackend> audio;
   std::unique_ptr<Renderer> renderer;
@@ -75,6 +80,7 @@ class Engine {
   // (made on first use; null when SDL video cannot start).
   Renderer* renderer();
   bool headless() const { return headless_; }
+  std::size_t templateObjectLimit() const { return templateObjectLimit_; }
 
   // --- objects ---
   // A new object under `parent`, or a root of the active scene.
@@ -160,6 +166,7 @@ class Engine {
   void forEachLive(Call&& call);
 
   bool headless_;
+  std::size_t templateObjectLimit_;
   Clock clock_;
   ComponentRegistry registry_;
   std::unique_ptr<ResourceStore> resources_;

@@ -20,12 +20,6 @@ constexpr std::string_view kChannel = "templates";
 // Far deeper than any content nests; a long chain of distinct files is
 // refused before it can exhaust the stack.
 constexpr size_t kMaxNesting = 32;
-// Some sixty times the objects of the largest shipped scene. Nested
-// templates multiply (a file of 30 references to one of 30 references to
-// ... makes objects by the million), so one build stops making objects
-// past this many.
-constexpr size_t kMaxObjects = 10000;
-
 std::string joinChain(const std::vector<std::string>& chain, std::string_view last) {
   std::string out;
   for (const auto& path : chain) out += path + " -> ";
@@ -64,12 +58,15 @@ std::unique_ptr<GameObject> TemplateBuilder::buildNode(const TemplateNode& node,
 
 std::unique_ptr<GameObject> TemplateBuilder::buildObject(const TemplateNode& node, TemplateScope& scope, bool isRoot) {
   static const std::string kDefaultName = "GameObject";
-  if (objectsMade_ == kMaxObjects) {
+  // The engine's default is some sixty times the objects of the largest
+  // shipped scene.
+  const std::size_t limit = engine_.templateObjectLimit();
+  if (objectsMade_ >= limit) {
     if (!tooManyObjects_) {
       std::vector<std::string> outer = chain_;
       std::string innermost = outer.empty() ? scope.file->path() : outer.back();
       if (!outer.empty()) outer.pop_back();
-      fault(scope, node.pointer, "more than " + std::to_string(kMaxObjects) + " objects in one build (" +
+      fault(scope, node.pointer, "more than " + std::to_string(limit) + " objects in one build (" +
                                      joinChain(outer, innermost) + "); the rest is left out");
     }
     tooManyObjects_ = true;

@@ -309,6 +309,24 @@ TEST_F(TemplateTest, NestedTemplatesThatMultiplyStopAtTheObjectBoundWithOneLine)
   EXPECT_NE(a->find("B/Leaf"), nullptr);
 }
 
+TEST(TemplateObjectLimit, AnEngineConfiguredWithALowerLimitStopsThereWithTheSameLine) {
+  Log::setQuiet(true);
+  Log::clearHistory();
+  EngineConfig config = fixtureConfig();
+  config.templateObjectLimit = 30;
+  Engine engine{std::move(config)};
+  registerProbe(engine);
+  GameObject* bomb = instantiate(engine, "bomb/A");
+  ASSERT_NE(bomb, nullptr);
+  EXPECT_EQ(bomb->descendants(true, true).size(), 30u);
+  auto lines = errorLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("more than 30 objects in one build (bomb/A -> bomb/B -> bomb/C -> bomb/Leaf)"),
+            std::string::npos)
+      << lines[0];
+  Log::setQuiet(false);
+}
+
 TEST_F(TemplateTest, ParserReportsStructuralFaultsWithPointers) {
   struct Case {
     std::string json;
