@@ -58,6 +58,14 @@ dictionary() {
 }
 
 mkdir -p "$out/artifacts" "$out/tmp"
+# Scratch packs go to a memory file system when there is one: some targets
+# write their input into a pack on every run, and on a disk the truncates
+# cost more than the run itself.
+scratch="$PWD/$out/tmp"
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  scratch=$(mktemp -d /dev/shm/ashwood-fuzz.XXXXXX)
+  trap 'rm -rf "$scratch"' EXIT
+fi
 failed=0
 for binary in "$out"/fuzz/fuzz_*; do
   [ -x "$binary" ] || continue
@@ -81,7 +89,7 @@ for binary in "$out"/fuzz/fuzz_*; do
   for ((worker = 1; worker <= workers; worker++)); do
     log="$out/fuzz-$name.log"
     [ "$workers" -gt 1 ] && log="$out/fuzz-$name-$$-$worker.log"
-    TMPDIR="$PWD/$out/tmp" "$binary" -max_total_time="$seconds" -runs="$runsEach" -timeout=20 -rss_limit_mb=2048 \
+    TMPDIR="$scratch" "$binary" -max_total_time="$seconds" -runs="$runsEach" -timeout=20 -rss_limit_mb=2048 \
       -max_len="$maxLength" -print_final_stats=1 -artifact_prefix="$out/artifacts/$name-" "${dict[@]}" ${FUZZ_FLAGS:-} \
       "$corpus" "${kept[@]}" >"$log" 2>&1 &
     pids+=("$!:$log")
