@@ -15,6 +15,7 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "game/GameComponents.h"
 #include "game/app/AppManager.h"
+#include "game/app/GameStatics.h"
 #include "game/app/PPManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/stage/StageBase.h"
@@ -113,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::string_view> parts = fuzzing::splitParts(fuzzing::asText(data, size), 2);
   stage.pack.write("CsvJP/MainStory/1-2.tsv", parts[0]);
 
-  fuzzing::resetGameStatics();
+  game::resetGameStatics();
   {
     engine::EngineConfig config;
     config.assetsRoot = stage.pack.root();
@@ -136,6 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.stepFrames(2, kFrame);
     Player(engine, parts.size() > 1 ? parts[1] : parts[0]).play();
   }
-  fuzzing::resetGameStatics();
+  game::resetGameStatics();
   return 0;
 }

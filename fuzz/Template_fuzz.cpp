@@ -16,6 +16,7 @@
 #include "engine/resources/ResourceStore.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "game/GameComponents.h"
+#include "game/app/GameStatics.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ struct TemplatePack {
   void clearPersistent() {
     for (engine::GameObject* root : engine->persistentScene().roots()) root->destroy();
     engine->flushDestroyed();
-    fuzzing::resetGameStatics();
+    game::resetGameStatics();
   }
 };
 

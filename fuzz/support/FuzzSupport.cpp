@@ -7,12 +7,6 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "game/app/AppManager.h"
-#include "game/app/GlobalData.h"
-#include "game/app/PPManager.h"
-#include "game/app/SceneLoadManager.h"
-#include "game/app/ui/MainEventSystem.h"
-#include "game/audio/AudioManager.h"
 
 namespace fuzzing {
 
@@ -79,15 +73,6 @@ void ScratchPack::copyFrom(const std::filesystem::path& from, const std::vector<
 
 std::filesystem::path sourcePath(std::string_view relative) {
   return std::filesystem::path(ASHWOOD_SOURCE_DIR) / relative;
-}
-
-void resetGameStatics() {
-  game::SceneLoadManager::ResetInstance();
-  game::MainEventSystem::ResetStatics();
-  game::AppManager::ResetInstance();
-  game::AudioManager::resetInstance();
-  game::PPManager::resetInstance();
-  game::GlobalData::ResetStatics();
 }
 
 }  // namespace fuzzing

@@ -50,8 +50,4 @@ class ScratchPack {
 // The repository's own folders (the fixture packs and the shipped pack).
 std::filesystem::path sourcePath(std::string_view relative);
 
-// Clears the game's long-lived objects that outlive one engine, so that a
-// run starts as the game does.
-void resetGameStatics();
-
 }  // namespace fuzzing
