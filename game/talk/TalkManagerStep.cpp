@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "game/effects/EffectManager.h"
 #include "game/items/ItemManager.h"
+#include "game/scenario/TableError.h"
 #include "game/talk/TalkManager.h"
 #include "game/talk/TalkNextType.h"
 #include "game/talk/TypeTextComponentUtility.h"
@@ -136,8 +137,13 @@ void TalkManager::ctrAdvTalk(const std::string& name, int row) {
       strRetrunTag = tag;
       questions_.chkQuestion(std::string(AdvCsvData->cell(target, Index_Question)), "", "", stNextCommand);
     }
-  } catch (const std::exception&) {
-    // A short row: the table reader has logged the row and cell; this step stops.
+  } catch (const TableError& fault) {
+    // A short row or a bad cell: one line names the table, row and cell.
+    // The talk table's own cell faults have written theirs already.
+    if (!fault.logged()) reportTableFault("talk", fault, "this talk step stops");
+  } catch (const std::exception& fault) {
+    engine::Log::error("talk", "ctrAdvTalk ::: " + AdvCsvData->name() + " row " + std::to_string(target) + ": " +
+                                   fault.what() + "; this talk step stops");
   }
 }
 
