@@ -1,9 +1,10 @@
 #include "engine/core/ComponentRegistry.h"
 
-#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -20,33 +21,27 @@ bool convertField(const json& value, bool& out, BindContext&) {
     return true;
   }
   if (value.is_number_integer()) {
-    out = value.get<int>() != 0;
+    out = value.get<std::int64_t>() != 0;
     return true;
   }
   return false;
 }
 
 bool convertField(const json& value, int& out, BindContext&) {
-  if (value.is_number_integer()) {
-    out = value.get<int>();
-    return true;
-  }
-  if (value.is_number_float()) {
-    double d = value.get<double>();
-    if (std::floor(d) != d) return false;
-    out = static_cast<int>(d);
-    return true;
-  }
   if (value.is_boolean()) {
     out = value.get<bool>() ? 1 : 0;
     return true;
   }
-  return false;
+  auto number = jsonInt(value);
+  if (!number) return false;
+  out = *number;
+  return true;
 }
 
 bool convertField(const json& value, float& out, BindContext&) {
-  if (!value.is_number()) return false;
-  out = value.get<float>();
+  auto number = jsonFloat(value);
+  if (!number) return false;
+  out = *number;
   return true;
 }
 
@@ -73,8 +68,9 @@ namespace {
 bool readFloats(const json& value, float* out, size_t minCount, size_t maxCount) {
   if (!value.is_array() || value.size() < minCount || value.size() > maxCount) return false;
   for (size_t i = 0; i < value.size(); ++i) {
-    if (!value[i].is_number()) return false;
-    out[i] = value[i].get<float>();
+    auto number = jsonFloat(value[i]);
+    if (!number) return false;
+    out[i] = *number;
   }
   return true;
 }

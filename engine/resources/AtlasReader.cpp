@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/resources/JsonDocument.h"
 #include "engine/resources/JsonLocation.h"
@@ -21,8 +22,9 @@ std::optional<Rect> readCellRect(const json& value) {
   if (!value.is_array() || value.size() != 4) return std::nullopt;
   float v[4];
   for (size_t i = 0; i < 4; ++i) {
-    if (!value[i].is_number()) return std::nullopt;
-    v[i] = value[i].get<float>();
+    auto number = jsonFloat(value[i]);
+    if (!number) return std::nullopt;
+    v[i] = *number;
   }
   if (v[2] <= 0 || v[3] <= 0) return std::nullopt;
   return Rect{v[0], v[1], v[2], v[3]};

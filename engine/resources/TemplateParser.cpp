@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/resources/JsonDocument.h"
 #include "engine/resources/JsonLocation.h"
@@ -152,12 +153,11 @@ void TemplateParser::readRect(TemplateRect& rect, const json& value, const std::
         if (!std::isnan(p->z)) rect.positionZ = p->z;
       }
     } else if (key == "rotation" && item.is_number()) {
-      rect.rotation = Vec3{0, 0, item.get<float>()};
+      if (auto angle = readFloat(item, at)) rect.rotation = Vec3{0, 0, *angle};
     } else if (key == "rotation") {
       rect.rotation = readVec3(item, at, 0);
     } else if (key == "scale" && item.is_number()) {
-      float s = item.get<float>();
-      rect.scale = Vec3{s, s, s};
+      if (auto s = readFloat(item, at)) rect.scale = Vec3{*s, *s, *s};
     } else if (key == "scale") {
       rect.scale = readVec3(item, at, 1);
     } else {
@@ -283,27 +283,39 @@ std::optional<bool> TemplateParser::readBool(const json& value, const std::strin
 }
 
 std::optional<int> TemplateParser::readInt(const json& value, const std::string& pointer) const {
-  if (value.is_number_integer() && value.get<long long>() >= std::numeric_limits<int>::min() &&
-      value.get<long long>() <= std::numeric_limits<int>::max()) {
-    return value.get<int>();
+  if (value.is_number_integer()) {
+    if (auto number = jsonInt(value)) return number;
   }
   fault(pointer, "expected a whole number, not " + (value.is_number() ? value.dump() : std::string(describeJsonType(value))));
   return std::nullopt;
 }
 
+std::optional<float> TemplateParser::readFloat(const json& value, const std::string& pointer) const {
+  if (auto number = jsonFloat(value)) return number;
+  fault(pointer, "expected a number a float holds, not " + value.dump());
+  return std::nullopt;
+}
+
 std::optional<Vec2> TemplateParser::readVec2(const json& value, const std::string& pointer) const {
-  if (value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number()) {
-    return Vec2{value[0].get<float>(), value[1].get<float>()};
+  if (value.is_array() && value.size() == 2) {
+    auto x = jsonFloat(value[0]);
+    auto y = jsonFloat(value[1]);
+    if (x && y) return Vec2{*x, *y};
   }
   fault(pointer, "expected [x, y], not " + value.dump());
   return std::nullopt;
 }
 
 std::optional<Vec3> TemplateParser::readVec3(const json& value, const std::string& pointer, float missingZ) const {
-  bool fits = value.is_array() && (value.size() == 2 || value.size() == 3);
-  for (size_t i = 0; fits && i < value.size(); ++i) fits = value[i].is_number();
-  if (fits) {
-    return Vec3{value[0].get<float>(), value[1].get<float>(), value.size() == 3 ? value[2].get<float>() : missingZ};
+  if (value.is_array() && (value.size() == 2 || value.size() == 3)) {
+    float v[3] = {0, 0, missingZ};
+    bool fits = true;
+    for (size_t i = 0; fits && i < value.size(); ++i) {
+      auto number = jsonFloat(value[i]);
+      fits = number.has_value();
+      if (fits) v[i] = *number;
+    }
+    if (fits) return Vec3{v[0], v[1], v[2]};
   }
   fault(pointer, "expected [x, y] or [x, y, z], not " + value.dump());
   return std::nullopt;

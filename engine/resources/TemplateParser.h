@@ -36,6 +36,7 @@ class TemplateParser {
   std::optional<std::string> readString(const json& value, const std::string& pointer) const;
   std::optional<bool> readBool(const json& value, const std::string& pointer) const;
   std::optional<int> readInt(const json& value, const std::string& pointer) const;
+  std::optional<float> readFloat(const json& value, const std::string& pointer) const;
   std::optional<Vec2> readVec2(const json& value, const std::string& pointer) const;
   std::optional<Vec3> readVec3(const json& value, const std::string& pointer, float missingZ) const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonNumbers.h"
 #include "engine/core/Log.h"
 #include "engine/tween/TweenManager.h"
 
@@ -12,14 +13,17 @@ namespace engine {
 bool convertField(const nlohmann::json& value, AuthoredValue& out, BindContext&) {
   AuthoredValue result;
   if (value.is_number()) {
-    result.numbers = {value.get<float>()};
+    auto number = jsonFloat(value);
+    if (!number) return false;
+    result.numbers = {*number};
   } else if (value.is_string()) {
     result.color = parseHtmlColor(value.get<std::string>());
     if (!result.color) return false;
   } else if (value.is_array() && value.size() >= 2 && value.size() <= 4) {
     for (const auto& item : value) {
-      if (!item.is_number()) return false;
-      result.numbers.push_back(item.get<float>());
+      auto number = jsonFloat(item);
+      if (!number) return false;
+      result.numbers.push_back(*number);
     }
   } else {
     return false;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonNumbers.h"
 #include "game/effects/EffectManager.h"
 #include "game/effects/TouchEffect.h"
 #include "game/effects/uGUI_Alpha.h"
@@ -30,8 +31,9 @@ void registerEffectComponents(engine::ComponentRegistry& registry) {
     const std::pair<const char*, uint8_t uGUI_Alpha::*> bytes[] = {{"From", &uGUI_Alpha::From}, {"To", &uGUI_Alpha::To}};
     for (const auto& [key, field] : bytes) {
       f.custom(key, [slot = field](uGUI_Alpha& self, const json& value, engine::BindContext&) {
-        if (!value.is_number_integer() || value.get<int>() < 0 || value.get<int>() > 255) return false;
-        self.*slot = static_cast<uint8_t>(value.get<int>());
+        auto number = value.is_number_integer() ? engine::jsonInt(value) : std::nullopt;
+        if (!number || *number < 0 || *number > 255) return false;
+        self.*slot = static_cast<uint8_t>(*number);
         return true;
       });
     }

@@ -337,6 +337,9 @@ TEST_F(TemplateTest, ParserReportsStructuralFaultsWithPointers) {
       {R"({"children": {}})", "t.json at /children: \"children\" must be an array"},
       {R"({"components": [{"count": 1}]})", "t.json at /components/0/type: a component needs a \"type\""},
       {R"({"rect": {"pos": [1]}})", "t.json at /rect/pos: expected [x, y] or [x, y, z]"},
+      {R"({"rect": {"pos": [1e300, 0]}})", "t.json at /rect/pos: expected [x, y] or [x, y, z]"},
+      {R"({"rect": {"size": [4, -1e39]}})", "t.json at /rect/size: expected [x, y]"},
+      {R"({"rect": {"scale": 1e300}})", "t.json at /rect/scale: expected a number a float holds"},
       {R"({"rect": {"spin": 1}})", "t.json at /rect/spin: unknown rect key"},
       {R"({"chidren": []})", "t.json at /chidren: unknown key \"chidren\""},
       {R"({"children": [{"template": "../up"}]})", "t.json at /children/0/template: template path \"../up\" is refused"},
@@ -350,6 +353,30 @@ TEST_F(TemplateTest, ParserReportsStructuralFaultsWithPointers) {
     auto lines = errorLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].find(c.expected), 0u) << lines[0];
+  }
+}
+
+TEST_F(TemplateTest, ANumberTheFieldCannotHoldIsOneLineAndTheFieldKeepsItsValue) {
+  // Each would be an undefined cast into the field's int, as 1e300 and
+  // -1e39 would be into its floats.
+  const std::vector<std::string> values = {"1.85e122", "3000000000", "-3000000000", "18446744073709551615"};
+  for (const std::string& value : values) {
+    SCOPED_TRACE(value);
+    Log::clearHistory();
+    auto source = Template::parse(
+        "t", "t.json",
+        R"({"components": [{"type": "Probe", "count": )" + value + R"(, "speed": 1e300, "offset": [0, -1e39]}]})");
+    ASSERT_NE(source, nullptr);
+    GameObject* made = instantiate(engine, *source);
+    ASSERT_NE(made, nullptr);
+    auto* probe = made->getComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->count, 0);
+    EXPECT_EQ(probe->speed, 0.0f);
+    EXPECT_EQ(probe->offset, (Vec2{0, 0}));
+    auto lines = errorLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("does not fit field \"count\""), std::string::npos) << lines[0];
   }
 }
 
