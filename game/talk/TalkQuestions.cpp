@@ -152,9 +152,25 @@ void TalkQuestions::chkQuestionPos(engine::GameObject& menu, int answerCount) {
     case 2: y = 90; break;
     case 3: y = 140; break;
     case 4: y = 190; break;
+    case kAnswerBars: compactBars(menu); return;
     default: return;  // the template's own height
   }
   menu.setAnchoredPosition({menu.anchoredPosition().x, y});
+}
+
+void TalkQuestions::compactBars(engine::GameObject& menu) {
+  // The first bar just below the header, the last just above the speed
+  // buttons over the talk window.
+  constexpr float kFirstBarY = 235;
+  constexpr float kSpacing = 57;
+  constexpr float kBarHeight = 50;
+  menu.setAnchoredPosition({menu.anchoredPosition().x, kFirstBarY});
+  for (int i = 1; i <= kAnswerBars; ++i) {
+    engine::GameObject* bar = menu.find(barName(i));
+    if (!bar) continue;
+    bar->setAnchoredPosition({bar->anchoredPosition().x, -kSpacing * static_cast<float>(i - 1)});
+    bar->setSize({bar->size().x, kBarHeight});
+  }
 }
 
 void TalkQuestions::AnswerText_View() {

@@ -61,6 +61,9 @@ class TalkQuestions {
   // jumps to the merge tag (true when it did).
   bool chkGouryu();
   // The menu's height by the number of answers (2: y 90, 3: 140, 4: 190).
+  // Six answers do not fit between the header and the talk window's speed
+  // buttons at the template's spacing: their bars are drawn closer and
+  // slimmer instead.
   static void chkQuestionPos(engine::GameObject& menu, int answerCount);
   // Unchanged when not empty, otherwise one "0" per answer of the question.
   std::string initAnserFlg(const std::string& marks) const;
@@ -113,6 +116,8 @@ class TalkQuestions {
   const std::map<std::string, std::string>& AnswerKey() const { return AnswerKey_; }
 
  private:
+  // The six bars closer and slimmer, so that all fit (chkQuestionPos).
+  static void compactBars(engine::GameObject& menu);
   void CreateAnswerText(const std::string& answers, const std::string& nextCommands);
   bool Answer_Check(int answer);
   void Set_AnswerBar(int answer, const std::string& answerText, const std::string& parameter);

@@ -19,9 +19,12 @@
 namespace game {
 namespace {
 
-// The top edge of the talk window's frame in the shipped scene (canvas
-// units from the centre): its rect is at y -235 with the height 230.
-constexpr float kTalkFrameTop = -120;
+// The top edge of the talk window's speed buttons above its frame in the
+// shipped scene (canvas units from the centre): their row is at y -100
+// with the height 40 (template Game/TalkControls).
+constexpr float kSpeedButtonsTop = -80;
+// The bottom edge of the header (the game scene's top layer).
+constexpr float kHeaderBottom = 264;
 
 class QuestionTemplatesTest : public ::testing::Test {
  protected:
@@ -76,16 +79,24 @@ TEST_F(QuestionTemplatesTest, TheQuestionMenuHasSixBarsWithTheirPartsAndTweens) 
   EXPECT_EQ(errors(), 0);
 }
 
-TEST_F(QuestionTemplatesTest, TheHeightsKeepTheLastShownBarAboveTheTalkFrame) {
+// Every shown bar lies between the header and the speed buttons over the
+// talk window, for any number of answers, without two bars overlapping.
+TEST_F(QuestionTemplatesTest, TheShownBarsLieBetweenTheHeaderAndTheSpeedButtons) {
   for (int count = 2; count <= TalkQuestions::kAnswerBars; ++count) {
     SCOPED_TRACE(count);
     engine::GameObject* menu = engine::instantiate(*engine_, TalkQuestions::kQuestionMenuTemplate, panel);
     ASSERT_NE(menu, nullptr);
     TalkQuestions::chkQuestionPos(*menu, count);
-    engine::GameObject* last = menu->find("Ans" + std::to_string(count));
-    ASSERT_NE(last, nullptr);
-    const float bottom = menu->anchoredPosition().y + last->anchoredPosition().y - last->size().y / 2;
-    EXPECT_GE(bottom, kTalkFrameTop);
+    float above = kHeaderBottom;
+    for (int n = 1; n <= count; ++n) {
+      SCOPED_TRACE(n);
+      engine::GameObject* bar = menu->find("Ans" + std::to_string(n));
+      ASSERT_NE(bar, nullptr);
+      const float centre = menu->anchoredPosition().y + bar->anchoredPosition().y;
+      EXPECT_LE(centre + bar->size().y / 2, above);
+      above = centre - bar->size().y / 2;
+    }
+    EXPECT_GE(above, kSpeedButtonsTop);
   }
 }
 
