@@ -797,10 +797,53 @@ def view(name, note, objects, components=(), light=None, own_random=False):
     return wrap
 
 
+def draw_bg28_dawn(s):
+    """The morning after the fire (6-5): the house burned down to a shell,
+    smoke going up into a pale sky; the picture reaches 394 px above the
+    frame, so that the view can sink and show the sky."""
+    # Its own random sequence, so that the views drawn after it stay as
+    # they are.
+    rng = random.Random("bg28_dawn")
+    # The sky above the frame, from clear blue down to the dawn's rose.
+    s.rect(0, -394, W, 394, s.linear(0, -394, 0, 0, [(0, "#9db4cc"), (0.7, "#b9b0c6"), (1, "#a898b4")]))
+    s.circle(300, -300, 2.2, "#ffffff", 0.8)
+    # Over the dusk of the frame, the light of morning, rose above and
+    # gold along the far hill.
+    s.rect(0, 0, W, 480, s.linear(0, 0, 0, 480, [(0, "#a898b4", 1.0), (0.45, "#d4aca8", 0.8), (1, "#f2d2a0", 0.6)]))
+    # The shell of the house: the walls burned down to a ragged edge,
+    # charred posts standing, the windows and the doorway black holes.
+    top = [(360, 590)]
+    x = 360
+    while x < 920:
+        top.append((x, rng.uniform(150, 260)))
+        x += rng.uniform(30, 60)
+    top += [(920, 200), (920, 590)]
+    s.poly(top, "#231c1e", 0.94)
+    for x, post_top in ((360, 120), (520, 210), (640, 90), (760, 180), (904, 140)):
+        s.rect(x, post_top, 16, 590 - post_top, "#0e0a0c")
+    s.line(376, 300, 560, 250, "#0e0a0c", 10)
+    s.line(660, 120, 900, 330, "#0e0a0c", 9)
+    for wx in (410, 800):
+        s.rect(wx, 230, 70, 80, "#050304")
+    s.rect(560, 400, 160, 190, "#050304")
+    for _ in range(18):
+        ex, ey = rng.uniform(380, 900), rng.uniform(300, 570)
+        s.ellipse(ex, ey, rng.uniform(8, 24), rng.uniform(4, 10), "#e8742e", rng.uniform(0.15, 0.4))
+    # Smoke from the ruin, leaning with the morning air as it rises and
+    # thinning out into the sky.
+    for k in range(40):
+        t = k / 39
+        y = 220 - t * 580 + rng.uniform(-20, 20)
+        px = 640 + t * t * 280 + rng.uniform(-50, 50) * (0.4 + t)
+        s.circle(px, y, 30 + t * 90 + rng.uniform(-10, 10), "#6a6068", 0.13 * (1 - t) + 0.03)
+
+
 view("bg28", "Outside at dusk: the stone stair, the porch and the front door under its lamp.", [
     Obj("tap_bg28_door_open", (560, 400, 160, 200), note="the front door"),
     Obj("bg28_door_open", (560, 400, 160, 200), draw_bg28_door_open, tappable=False,
         note="the front door swung open, dark inside; taps go to the door's tap area beneath"),
+    Obj("bg28_dawn", (0, -394, W, H + 394), draw_bg28_dawn, tappable=False, glows=True,
+        note="the morning after the fire: the burned shell of the house and the sky above the frame"),
 ])(draw_bg28)
 
 view("bg01", "Entrance hall facing the front door: double doors with coloured glass, umbrella stand, coat bench.", [

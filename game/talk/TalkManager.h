@@ -97,6 +97,9 @@ class TalkManager : public ExtendedBehaviour {
   // The item text window (its label "ItemWindow/Label", its close button
   // "itemclose") with the text of the item's row of the item text table.
   void showItemText(const std::string& itemId);
+  // Keeps the tap mark of the talk window away (or gives it back): a talk
+  // that plays by itself asks for no tap.
+  void setTapMarkHidden(bool hidden);
 
   // Scene objects (set in the scene).
   engine::Ref<engine::GameObject> goMove;

@@ -175,3 +175,12 @@ void TalkManager::CheckTextNextType(int row) {
 }
 
 }  // namespace game
+
+namespace game {
+
+void TalkManager::setTapMarkHidden(bool hidden) {
+  bTapHide = hidden;
+  if (hidden) setChildShown(goTalkUI.get(), "Tap", false);
+}
+
+}  // namespace game

@@ -29,6 +29,9 @@
 #include "game/stage/scripts/Stg_6_1.h"
 #include "game/stage/scripts/Stg_6_2.h"
 #include "game/stage/scripts/Stg_6_3.h"
+#include "game/stage/scripts/Stg_6_5.h"
+#include "game/stage/scripts/event55_1.h"
+#include "game/stage/scripts/event57.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
@@ -61,6 +64,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_6_2>("Stg_6_2");
   registry.addShipped<Stg_6_3>("Stg_6_3");
   registry.addShipped<Stg_6_4>("Stg_6_4");
+  registry.addShipped<Stg_6_5>("Stg_6_5");
   registry.addShipped<mizugi_script>("mizugi_script");
   registry.addShipped<gojitudan_script>("gojitudan_script");
 }
@@ -86,6 +90,13 @@ void registerStageScriptComponents(engine::ComponentRegistry& registry) {
   });
   registry.add<mabuta>("mabuta");
   registry.add<still_event_56>("still_event_56");
+  registry.add<event55_1>("event55_1");
+  registry.add<event57>("event57", [](engine::Fields<event57>& f) {
+    f.field("path1", &event57::path1);
+    f.field("path1_1", &event57::path1_1);
+    f.field("path2", &event57::path2);
+    f.field("path1_2", &event57::path1_2);
+  });
   registry.add<mizugiMenu>("mizugiMenu");
   registry.add<item13Manager>("item13Manager", [](engine::Fields<item13Manager>& f) {
     f.field("FlickMinRange", &item13Manager::FlickMinRange);
