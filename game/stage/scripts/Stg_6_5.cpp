@@ -20,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kFireTemplate = "Effect/fireEffect";
 constexpr const char* kToysTemplate = "Event/event57obj";
 constexpr const char* kSayoStill = "event/still_event_55_1";
 constexpr const char* kEndRoll = "endroll/endroll";
@@ -104,19 +103,7 @@ void Stg_6_5::vir_chkCustumTag(const std::string& tag) {
   }
 }
 
-void Stg_6_5::showFire() {
-  if (goFireEffect) return;
-  if (AudioManager* audio = AudioManager::instance()) {
-    audio->_SetData_SE("fire", 1, true, false);
-    audio->_Play("fire");
-  }
-  engine::GameObject* middle = middleOf(*this);
-  if (!middle) return;
-  goFireEffect = uGUITools::AddChildOriginal(engine(), middle, kFireTemplate);
-  // Just above the view, which is always the panel's first child: the
-  // portraits and stills stay in front of the smoke.
-  if (engine::GameObject* fire = goFireEffect.get()) fire->setSiblingIndex(1);
-}
+void Stg_6_5::showFire() { goFireEffect = kit::showFire(*this, goFireEffect.get()); }
 
 void Stg_6_5::putOutFire() {
   bFireOut = true;
@@ -129,7 +116,7 @@ void Stg_6_5::putOutFire() {
 }
 
 void Stg_6_5::removeFireEffect() {
-  if (engine::GameObject* fire = goFireEffect.get()) fire->destroy();
+  kit::removeFire(goFireEffect.get());
   goFireEffect = nullptr;
 }
 
