@@ -4,6 +4,7 @@
 #include "game/app/AppManager.h"
 #include "game/app/SceneLoadManager.h"
 #include "game/stage/SM_Game.h"
+#include "game/talk/TalkManager.h"
 #include "tests/game/screens/ScreenTestSupport.h"
 
 namespace game::screens_testing {
@@ -22,6 +23,9 @@ class Endings : public ScreensTest {
     EXPECT_TRUE(reach("Game"));
     frames(1);
     game = engine().findObjectOfType<SM_Game>();
+    // Only the ending is looked at: the stage's own opening talk, due 4.5 s
+    // in, would put its window over the ending's return button.
+    game->TalkManager->bNoTalk = true;
     // The ending stage's talks are over: the ray block is down.
     game->goRayBloack->setActive(false);
     engine::GameObject* ending =
