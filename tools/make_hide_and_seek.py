@@ -118,16 +118,15 @@ def draw_still46():
     s.rect(fx_ - 34, 390, 68, 90, SKIN_SHADE)
     s.ellipse(fx_, fy, 112, 138, SKIN)
     s.ellipse(fx_ + 68, fy + 14, 34, 96, "#ff9a50", 0.2)  # the fire's side
-    s.ellipse(fx_ - 68, fy + 20, 34, 96, "#000000", 0.1)
     # soot on her cheek, the nose, the mouth pressed shut
-    s.ellipse(fx_ + 48, fy + 50, 26, 12, SOOT, 0.35)
+    s.ellipse(fx_ + 52, fy + 48, 18, 7, SOOT, 0.22)
     s.path(f"M{fx_ - 4},{fy - 10} Q{fx_ + 8},{fy + 30} {fx_ - 8},{fy + 38}", stroke=SKIN_SHADE, width=4)
     s.path(f"M{fx_ - 26},{fy + 74} Q{fx_},{fy + 80} {fx_ + 26},{fy + 74}", stroke="#8a4a3a", width=4)
     # the hair: a blunt black bob with a side parting, a strand behind the left ear
     s.path(f"M{fx_ - 126},{fy + 110} Q{fx_ - 150},{fy - 120} {fx_ - 10},{fy - 156} "
            f"Q{fx_ + 140},{fy - 150} {fx_ + 128},{fy + 110} L{fx_ + 96},{fy + 110} "
            f"Q{fx_ + 100},{fy - 60} {fx_ + 20},{fy - 92} Q{fx_ - 60},{fy - 70} {fx_ - 96},{fy + 110} Z", HAIR)
-    s.ellipse(fx_ - 110, fy + 10, 14, 26, SKIN_SHADE)
+    s.ellipse(fx_ - 100, fy + 8, 12, 22, SKIN_SHADE)
     # smoke over everything, heaviest at the top
     smoke(s, 4601, -60, 260, 30, ["#2a1e18", "#3a2c22", "#4a3a2e"], (0.25, 0.5))
     smoke(s, 4602, 300, 720, 12, ["#3a2c22", "#5a4434"], (0.08, 0.2))
