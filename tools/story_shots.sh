@@ -11,6 +11,9 @@
 # and the organ room's locker (tests/walkthroughs/story_4_1.walk);
 # in 6-1/ every talk row of stage 6-1 with the fire over the views
 # (tests/walkthroughs/story_6_1.walk);
+# in 6-5/ every talk row of the true ending with Sayo's still, Kunio and
+# the thrown toys, the true ending and the end roll
+# (tests/walkthroughs/story_6_5.walk);
 # in 4-2/ every talk row of stage 4-2 with the blow, the eyelids, the dial
 # close-up (dial.png) and the open workshop, and in 4-2/lose/ the rows of
 # the retry talk and the game over (tests/walkthroughs/story_4_2.walk,
@@ -49,6 +52,8 @@ for lang in eng jp; do
     --script "$root/tests/walkthroughs/story_4_1.walk" --shot-every-talk --shots "$out/$lang/4-1" | tail -1
   "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-6-1.sqlite" \
     --script "$root/tests/walkthroughs/story_6_1.walk" --shot-every-talk --shots "$out/$lang/6-1" | tail -1
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-6-5.sqlite" \
+    --script "$root/tests/walkthroughs/story_6_5.walk" --shot-every-talk --shots "$out/$lang/6-5" | tail -1
   "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-4-2.sqlite" \
     --script "$root/tests/walkthroughs/story_4_2.walk" --shot-every-talk --shots "$out/$lang/4-2" | tail -1
   "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-4-2-lose.sqlite" \

@@ -8,7 +8,6 @@
 #include "game/app/PPManager.h"
 #include "game/audio/AudioManager.h"
 #include "game/effects/EffectManager.h"
-#include "game/items/ItemManager.h"
 #include "game/stage/SM_Game.h"
 #include "game/stage/scripts/StageKit.h"
 #include "game/stage/scripts/event55_1.h"
