@@ -572,7 +572,7 @@ def closeup_template(item):
 
 # Close-ups that a stage reacts to when the player taps them: the tap goes
 # to the stage script as a hotspot named after the close-up ("item12(Clone)").
-TAPPED_CLOSEUPS = {"item12"}
+TAPPED_CLOSEUPS = {"item12", "item17"}
 
 
 def tapped_closeup_template(item):

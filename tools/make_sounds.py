@@ -557,6 +557,20 @@ def sayo_music():
     pad = concat(*[tone([note(n) for n in c], 8 * beat, 0.12, attack=2.0, release=2.0, shape="soft")
                    for _ in range(2) for c in chords])
     return mix(melody, pad)[:length]
+def attic_sounds():
+    """Stage 5-3 in the attic: the tall mirror's glass ringing as the girl
+    shows in it and then giving way ("mirror", a thin high shimmer, a sharp
+    crack and a spill of small pieces), and the pages of Seiji's diary
+    turning ("mekuru", two soft papery flicks)."""
+    shimmer = tone([note("E7"), note("F7"), note("B6")], 1.1, 0.08, attack=0.3, release=0.5, shape="sine", glide=0.01)
+    crack = mix(noise(0.07, 0.75, attack=0.001, release=0.06, smooth=0.15),
+                tone([note("C#7")], 0.3, 0.22, attack=0.001, release=0.28, shape="triangle", glide=-0.2))
+    pieces = concat(*[concat(tone([note(p)], 0.09, 0.1, attack=0.001, release=0.08, shape="sine"), silence(gap))
+                      for p, gap in (("G#6", 0.05), ("D7", 0.08), ("A6", 0.04), ("F#7", 0.1), ("C#7", 0.06))])
+    flick = mix(noise(0.16, 0.3, attack=0.03, release=0.1, smooth=0.45),
+                noise(0.16, 0.12, attack=0.05, release=0.08, smooth=0.9))
+    return {"mirror": concat(shimmer, crack, silence(0.03), pieces, silence(0.1)),
+            "mekuru": concat(flick, silence(0.12), flick, silence(0.05))}
 
 
 def ladder_sounds():
@@ -610,7 +624,7 @@ def main():
     for name, samples in {**effects(), **house_sounds(), **story_sounds(), **cuckoo_clock_sounds(),
                           **box_sounds(), **shrine_sounds(), **rubble_sounds(), **organ_sounds(),
                           **hanger_sounds(), **cellar_sounds(), **kitchen_sounds(), **junk_sounds(), **doll_sounds(),
-                          **ladder_sounds(), **fire_sounds(), **escape_sounds()}.items():
+                          **ladder_sounds(), **fire_sounds(), **escape_sounds(), **attic_sounds()}.items():
         write(ROOT / "SE" / f"{name}.wav", samples)
     write(ROOT / "BGM" / "bgm_title.wav", title_music())
     write(ROOT / "BGM" / "bgm_gameover.wav", game_over_music())

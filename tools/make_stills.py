@@ -11,6 +11,7 @@ in and out over it on the second or third layer of the still viewer.
 """
 import math
 import random
+import re
 from pathlib import Path
 import sys
 
@@ -1224,6 +1225,179 @@ def event54_sayo():
     return svg(W, H, b, [])
 
 
+# --- stage 5-3: the attic mirror -------------------------------------------------
+
+# The mirror's oval glass on the screen (centre and radii), as the attic view
+# draws it but close; the crack picture covers it, laid by the stage with
+# its centre at (0, -250.66) from the screen's centre, low in the glass
+# where the girl's feet stand.
+GLASS41 = (640, 380, 400, 420)
+CRACK41_SIZE = (800, 1200)
+CRACK41_CENTRE = (640, 360 + 250.66)
+MIRROR_WOOD = "#4a3424"
+
+
+def portrait_parts(folder, files, prefix):
+    """The talk portrait of a friend (body, face, eye frame) as SVG text for
+    one group, its gradient ids made unique with `prefix`: the friends seen
+    in the mirror are the friends of the talks."""
+    defs, body = [], []
+    for name in files:
+        text = (ROOT / "chara" / folder / (name + ".svg")).read_text()
+        text = re.sub(r'id="([^"]+)"', lambda m: f'id="{prefix}{m.group(1)}"', text)
+        text = re.sub(r'url\(#([^)]+)\)', lambda m: f'url(#{prefix}{m.group(1)})', text)
+        inner = text[text.index(">", text.index("<svg")) + 1:text.rindex("</svg>")]
+        for d in re.findall(r"<defs>(.*?)</defs>", inner, flags=re.S):
+            defs.append(d)
+        body.append(re.sub(r"<defs>.*?</defs>", "", inner, flags=re.S))
+    return defs, body
+
+
+def child_front(x, feet, size, yukata, obi, skin, opacity=1.0):
+    """A small girl in a yukata seen from the front, her face lost in the
+    shadow of her fringe: the sleeves, the obi's band, the two bunches, bare
+    feet and hands black with soot to the wrists."""
+    s = size / 100.0
+
+    def P(dx, dy):
+        return f"{x + dx * s:.1f},{feet - dy * s:.1f}"
+
+    a = dict(fill_opacity=opacity)
+    out = []
+    for side in (-1, 1):
+        out.append(path(f"M{P(side * 11, 75)} C{P(side * 18, 77)} {P(side * 24, 73)} {P(side * 25, 66)} "
+                        f"L{P(side * 26, 50)} C{P(side * 26, 45)} {P(side * 22, 43)} {P(side * 19, 44)} "
+                        f"L{P(side * 12, 48)} Z", fill=yukata, **a))
+        out.append(path(f"M{P(side * 24, 64)} L{P(side * 25, 50)}", fill="none", stroke="#000000",
+                        stroke_width=1.2 * s, stroke_opacity=0.18 * opacity))
+    out.append(path(f"M{P(-12, 6)} C{P(-13, 30)} {P(-13, 50)} {P(-12.5, 62)} C{P(-13, 70)} {P(-14, 75)} {P(-9, 78)} "
+                    f"L{P(9, 78)} C{P(14, 75)} {P(13, 70)} {P(12.5, 62)} C{P(13, 50)} {P(13, 30)} {P(12, 6)} "
+                    f"Q{P(0, 4)} {P(-12, 6)} Z", fill=yukata, **a))
+    # the crossed collar, left over right, and the obi's plain band in front
+    out.append(path(f"M{P(-6, 78)} L{P(4, 56)} L{P(7, 56)} L{P(-2, 78)} Z", fill="#000000", fill_opacity=0.12 * opacity))
+    out.append(path(f"M{P(6, 78)} L{P(-1, 62)}", fill="none", stroke="#000000", stroke_width=1.1 * s,
+                    stroke_opacity=0.2 * opacity))
+    out.append(path(f"M{P(-12.8, 46)} L{P(12.8, 46)} L{P(13, 56)} L{P(-13, 56)} Z", fill=obi, **a))
+    # the hem blackened by soot
+    out.append(path(f"M{P(-12, 6)} C{P(-12.3, 12)} {P(-12.4, 16)} {P(-12.5, 20)} Q{P(-6, 16)} {P(0, 19)} "
+                    f"Q{P(6, 15)} {P(12.5, 20)} C{P(12.4, 16)} {P(12.3, 12)} {P(12, 6)} Q{P(0, 4)} {P(-12, 6)} Z",
+                    fill=SOOT, fill_opacity=0.55 * opacity))
+    for side in (-1, 1):
+        out.append(ellipse(x + side * 21.5 * s, feet - 45 * s, 3.0 * s, 4.0 * s, fill=SOOT, **a))
+        out.append(ellipse(x + side * 4.5 * s, feet - 2 * s, 4.2 * s, 2.2 * s, fill=skin, **a))
+    out.append(rect(x - 3.2 * s, feet - 83 * s, 6.4 * s, 7 * s, fill=skin, **a))
+    # the head: hair round it, the face under a heavy fringe and in shadow
+    out.append(ellipse(x, feet - 91 * s, 10.4 * s, 10.8 * s, fill="#15110F", **a))
+    out.append(ellipse(x, feet - 86.5 * s, 7.8 * s, 8.2 * s, fill=skin, **a))
+    out.append(ellipse(x, feet - 86.5 * s, 7.8 * s, 8.2 * s, fill="#0E0B0A", fill_opacity=0.72 * opacity))
+    out.append(polygon([(x + dx * s, feet - dy * s) for dx, dy in
+                        ((-9, 96), (9, 96), (8.6, 89), (6, 91), (3, 88.4), (0, 91), (-3, 88.4), (-6, 91), (-8.6, 89))],
+                       fill="#15110F", **a))
+    for side in (-1, 1):
+        out.append(ellipse(x + side * 11 * s, feet - 87 * s, 4.2 * s, 5.5 * s, fill="#15110F", **a))
+        out.append(ellipse(x + side * 9 * s, feet - 89 * s, 1.6 * s, 2.4 * s, fill=obi, **a))
+    return out
+
+
+def event41_mirror():
+    """The tall attic mirror, close: in its oval glass Nagi and Toya,
+    startled white in the torchlight, and between them, lower and further
+    back, the small girl in her pale blue yukata standing right behind them,
+    her face in shadow and her hands black with soot."""
+    gx, gy, rx, ry = GLASS41
+    defs = [linear("attic41", 0, 0, 0, H, [(0, "#1C1A18"), (1, "#0E0C0B")]),
+            linear("glass41", 0, gy - ry, 0, gy + ry, [(0, "#3A4046"), (0.6, "#23272B"), (1, "#15171A")]),
+            radial("torch41m", 820, 300, 520, [(0, "#E8E2D0", 0.30), (0.5, "#D8D2C0", 0.08), (1, "#D8D2C0", 0)]),
+            vignette("vig41m")]
+    b = [ellipse(gx, gy, rx, ry, fill="url(#glass41)")]
+    # in the glass: the dark attic behind the friends, rafters far back
+    for x in (360, 480, 800, 920):
+        lean = -40 if x < 640 else 40
+        b.append(polygon([(x, 0), (x + 16, 0), (x + 16 + lean, H), (x + lean, H)], fill="#2C2E30", fill_opacity=0.7))
+    b.append(rect(0, 600, W, 120, fill="#23221F", fill_opacity=0.8))
+    # the girl, further back and between them, her feet on the boards
+    b += child_front(640, 650, 230, yukata="#6E8CA4", obi="#8A2E26", skin="#8E7262")
+    b.append(ellipse(640, 652, 40, 7, fill="#000000", fill_opacity=0.4))
+    # the friends in front, as the talks show them: Nagi left, Toya right
+    scale = 0.8
+    for folder, files, left, prefix in (("chara1", ("chara1_1", "chara1_face_04", "chara1_eye_1"), 170, "n41"),
+                                        ("chara2", ("chara2_1", "chara2_face_04", "chara2_eye_1"), 710, "t41")):
+        more_defs, parts = portrait_parts(folder, files, prefix)
+        defs += more_defs
+        b.append(group(parts, f"translate({left} {740 - 620 * scale:.1f}) scale({scale})"))
+    # the torch's light on the glass, and a veil of the glass's own dark
+    b.append(rect(0, 0, W, H, fill="url(#torch41m)"))
+    b.append(rect(0, 0, W, H, fill="#1A2228", fill_opacity=0.22))
+    # round the glass the attic's dark, drawn with an oval hole over it
+    hole = (f"M{gx - rx},{gy} A{rx},{ry} 0 1 0 {gx + rx},{gy} A{rx},{ry} 0 1 0 {gx - rx},{gy} Z")
+    b.append(path(f"M0,0 L{W},0 L{W},{H} L0,{H} Z " + hole, fill="url(#attic41)", fill_rule="evenodd"))
+    for x in (40, 150, 1130, 1240):
+        lean = -90 if x < 640 else 90
+        b.append(polygon([(x, 0), (x + 34, 0), (x + 34 + lean, H), (x + lean, H)], fill="#2A241E"))
+        b.append(polygon([(x, 0), (x + 8, 0), (x + 8 + lean, H), (x + lean, H)], fill="#3A322A", fill_opacity=0.6))
+    # the stand's posts and the frame, dark wood, a thin light on its edge
+    for px in (gx - rx - 30, gx + rx + 30):
+        b.append(rect(px - 9, 300, 18, H - 300, fill="#3A2A1C"))
+    b.append(ellipse(gx, gy, rx + 14, ry + 14, fill="none", stroke=MIRROR_WOOD, stroke_width=30))
+    b.append(ellipse(gx, gy, rx + 2, ry + 2, fill="none", stroke="#8A7058", stroke_width=3, stroke_opacity=0.6))
+    # the glass's sheen: one long soft stroke down its left side
+    b.append(path(f"M{gx - 250},{gy - 300} C{gx - 300},{gy - 150} {gx - 310},{gy} {gx - 280},{gy + 150}", fill="none",
+                  stroke="#FFFFFF", stroke_width=10, stroke_opacity=0.12, stroke_linecap="round"))
+    b.append(rect(0, 0, W, H, fill="url(#vig41m)"))
+    return svg(W, H, b, defs)
+
+
+def event41b_crack():
+    """The mirror's glass giving way: cracks running out in a star from the
+    girl's feet across the whole glass, rings of smaller cracks round the
+    centre and one shard fallen out, showing the dark backing. Transparent
+    elsewhere; laid over the mirror's still in register with its glass."""
+    w, h = CRACK41_SIZE
+    cx, cy = w / 2, h / 2
+    # the glass's oval in the picture's own coordinates
+    ox, oy = GLASS41[0] - (CRACK41_CENTRE[0] - cx), GLASS41[1] - (CRACK41_CENTRE[1] - cy)
+    rx, ry = GLASS41[2] - 4, GLASS41[3] - 4
+    rnd = random.Random(41)
+    b = []
+
+    def inside(x, y):
+        return ((x - ox) / rx) ** 2 + ((y - oy) / ry) ** 2 <= 1.0
+
+    # the fallen shard: the silvering's black backing in its place
+    shard = [(cx + 26, cy - 6), (cx + 120, cy - 52), (cx + 142, cy + 26), (cx + 48, cy + 40)]
+    b.append(polygon(shard, fill="#08090A"))
+    b.append(polygon(shard, fill="none", stroke="#C8D0D4", stroke_width=2, stroke_opacity=0.7))
+    rays = []
+    for i in range(17):
+        angle = -math.pi / 2 + (i + rnd.uniform(-0.3, 0.3)) * 2 * math.pi / 17
+        points, x, y = [(cx, cy)], cx, cy
+        for step in range(40):
+            angle += rnd.uniform(-0.12, 0.12)
+            length = rnd.uniform(18, 34)
+            nx, ny = x + math.cos(angle) * length, y + math.sin(angle) * length
+            if not inside(nx, ny):
+                break
+            points.append((nx, ny))
+            x, y = nx, ny
+        rays.append(points)
+        d = "M" + " L".join(f"{px:.1f},{py:.1f}" for px, py in points)
+        b.append(path(d, fill="none", stroke="#050607", stroke_width=3.2, stroke_opacity=0.55, stroke_linejoin="round"))
+        b.append(path(d, fill="none", stroke="#E4ECF0", stroke_width=1.4, stroke_opacity=0.85, stroke_linejoin="round"))
+    # rings between neighbouring rays, closer near the centre
+    for radius_index in range(1, 6):
+        k = 1 + radius_index * 2
+        for left, right in zip(rays, rays[1:] + rays[:1]):
+            if len(left) > k and len(right) > k and rnd.random() < 0.8:
+                (ax, ay), (bx, by) = left[k], right[k]
+                mx, my = (ax + bx) / 2 + rnd.uniform(-8, 8), (ay + by) / 2 + rnd.uniform(-8, 8)
+                d = f"M{ax:.1f},{ay:.1f} Q{mx:.1f},{my:.1f} {bx:.1f},{by:.1f}"
+                b.append(path(d, fill="none", stroke="#E4ECF0", stroke_width=1.1, stroke_opacity=0.6))
+    # the impact point: a small white bruise in the glass
+    b.append(circle(cx, cy, 14, fill="#F4F8FA", fill_opacity=0.55))
+    b.append(circle(cx, cy, 5, fill="#FFFFFF", fill_opacity=0.9))
+    return svg(w, h, b)
+
+
 STILLS = {
     "Event/event00_workshop": event00_workshop,
     "Event/event00_clockglass": event00_clockglass,
@@ -1254,6 +1428,8 @@ STILLS = {
     "Event/still45_doll": still45_doll,
     "Event/event54_house": event54_,
     "Event/event54_sayo": event54_sayo,
+    "Event/event41_mirror": event41_mirror,
+    "Event/event41b_crack": event41b_crack,
 }
 
 

@@ -332,10 +332,15 @@ void firstLookTalk(StageBase& stage, const std::string& itemId) {
   if (!items || std::find(items->listStrGetItem.begin(), items->listStrGetItem.end(), itemId) !=
                     items->listStrGetItem.end())
     return;
+  talkOnItemClose(stage, itemId);
+}
+
+void talkOnItemClose(StageBase& stage, const std::string& itemId) {
+  ItemManager* items = stage.GC_ItemManager.get();
   TalkManager* t = stage.talk();
   engine::GameObject* close = findBelow(t ? t->goItemUI.get() : nullptr, "itemclose");
   engine::Button* button = close ? close->getComponent<engine::Button>() : nullptr;
-  if (!button) return;
+  if (!items || !button) return;
   engine::Ref<ItemManager> itemsRef(items);
   engine::Ref<TalkManager> talkRef(t);
   engine::Ref<engine::Button> buttonRef(button);

@@ -114,6 +114,9 @@ void useItem(StageBase& stage, const std::string& itemId, double seconds, const 
 // opens and the item was never taken before, its close button starts the
 // talk "s-" + id and closes the close-up without sound, once.
 void firstLookTalk(StageBase& stage, const std::string& itemId);
+// The same close-button action without the check: for an item a talk has
+// just handed over, which is recorded by the time the stage hears of it.
+void talkOnItemClose(StageBase& stage, const std::string& itemId);
 
 // Puts up the event still `path` ("event/still_event_16") over the view as
 // the stage's event object, the move bar kept away until its talk is over.

@@ -32,6 +32,7 @@
 #include "game/stage/scripts/Stg_6_5.h"
 #include "game/stage/scripts/event55_1.h"
 #include "game/stage/scripts/event57.h"
+#include "game/stage/scripts/Stg_5_3.h"
 #include "game/stage/scripts/StillEvents.h"
 #include "game/stage/scripts/bg05.h"
 #include "game/stage/scripts/candleMake.h"
@@ -65,6 +66,7 @@ void registerStageScripts(StageScriptRegistry& registry) {
   registry.addShipped<Stg_6_3>("Stg_6_3");
   registry.addShipped<Stg_6_4>("Stg_6_4");
   registry.addShipped<Stg_6_5>("Stg_6_5");
+  registry.addShipped<Stg_5_3>("Stg_5_3");
   registry.addShipped<mizugi_script>("mizugi_script");
   registry.addShipped<gojitudan_script>("gojitudan_script");
 }
@@ -73,6 +75,7 @@ void registerStageScriptComponents(engine::ComponentRegistry& registry) {
   registry.add<still_event_16>("still_event_16");
   registry.add<still_event_24>("still_event_24");
   registry.add<still_event_25>("still_event_25");
+  registry.add<event_41>("event_41");
   registry.add<still_event_26>("still_event_26",
                                [](engine::Fields<still_event_26>& f) { f.field("goImg7", &still_event_26::goImg7); });
   registry.add<still_event_26_b>("still_event_26_b");

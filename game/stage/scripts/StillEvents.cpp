@@ -52,4 +52,6 @@ void Still_event_54::start() {
   if (engine::GameObject* figure = gameObject().find("img2")) figure->setActive(ashes);
 }
 
+void event_41::start() { kit::registerAndPlaySE("mirror"); }
+
 }  // namespace game

@@ -10,6 +10,8 @@
 //   Still_event_45 (stage 6-2, Sayo's doll sitting up on the sofa): plays
 //     "doll" as it starts; once the doll is up, the talk "s3". The still
 //     stays for the last choice.
+// And one still that hands over nothing: event_41 (stage 5-3, Sayo in the
+// attic mirror) only sounds the glass as it comes up.
 #include <string>
 #include <string_view>
 
@@ -70,6 +72,15 @@ class Still_event_45 : public StillHandOver {
   std::string_view typeName() const override { return kTypeName; }
   void start() override;
   void AfterTalk() override;
+};
+
+// Stage 5-3's mirror still ("event/event41"): at start the glass rings
+// ("mirror"); the stage script takes the talk on and removes the still.
+class event_41 : public ExtendedBehaviour {
+ public:
+  static constexpr std::string_view kTypeName = "event_41";
+  std::string_view typeName() const override { return kTypeName; }
+  void start() override;
 };
 
 }  // namespace game
