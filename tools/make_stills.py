@@ -53,6 +53,31 @@ def ash_tree(x, base, height, colour, lean=0.0, seed=0):
     return out
 
 
+def sleeves_and_body(P, s, cloth, opacity, seam=None):
+    """A girl's yukata: the sleeves hanging from the arms behind the body
+    (with a fold down each when `seam` gives its opacity) and the body,
+    narrowing a little to the hem. P maps her own units to the picture."""
+    a = dict(fill_opacity=opacity)
+    out = []
+    for side in (-1, 1):
+        out.append(path(f"M{P(side * 11, 75)} C{P(side * 18, 77)} {P(side * 24, 73)} {P(side * 25, 66)} "
+                        f"L{P(side * 26, 50)} C{P(side * 26, 45)} {P(side * 22, 43)} {P(side * 19, 44)} "
+                        f"L{P(side * 12, 48)} Z", fill=cloth, **a))
+        if seam:
+            out.append(path(f"M{P(side * 24, 64)} L{P(side * 25, 50)}", fill="none", stroke="#000000",
+                            stroke_width=1.2 * s, stroke_opacity=seam * opacity))
+    out.append(path(f"M{P(-12, 6)} C{P(-13, 30)} {P(-13, 50)} {P(-12.5, 62)} C{P(-13, 70)} {P(-14, 75)} {P(-9, 78)} "
+                    f"L{P(9, 78)} C{P(14, 75)} {P(13, 70)} {P(12.5, 62)} C{P(13, 50)} {P(13, 30)} {P(12, 6)} "
+                    f"Q{P(0, 4)} {P(-12, 6)} Z", fill=cloth, **a))
+    return out
+
+
+def sooty_hem_path(P, opacity):
+    return path(f"M{P(-12, 6)} C{P(-12.3, 12)} {P(-12.4, 16)} {P(-12.5, 20)} Q{P(-6, 16)} {P(0, 19)} "
+                f"Q{P(6, 15)} {P(12.5, 20)} C{P(12.4, 16)} {P(12.3, 12)} {P(12, 6)} Q{P(0, 4)} {P(-12, 6)} Z",
+                fill=SOOT, fill_opacity=opacity)
+
+
 def child(x, feet, size, colour=SOOT, opacity=1.0, facing=0, obi=None, yukata=None, skin=None, hands=None,
           cords=None, sooty_hem=False, bob=False):
     """A small girl in a yukata, seen from behind: two short bunches of hair,
@@ -69,18 +94,7 @@ def child(x, feet, size, colour=SOOT, opacity=1.0, facing=0, obi=None, yukata=No
     cloth = yukata or colour
     a = dict(fill_opacity=opacity)
     out = []
-    # the sleeves hang from the arms, behind the body
-    for side in (-1, 1):
-        out.append(path(f"M{P(side * 11, 75)} C{P(side * 18, 77)} {P(side * 24, 73)} {P(side * 25, 66)} "
-                        f"L{P(side * 26, 50)} C{P(side * 26, 45)} {P(side * 22, 43)} {P(side * 19, 44)} "
-                        f"L{P(side * 12, 48)} Z", fill=cloth, **a))
-        if yukata:
-            out.append(path(f"M{P(side * 24, 64)} L{P(side * 25, 50)}", fill="none", stroke="#000000",
-                            stroke_width=1.2 * s, stroke_opacity=0.15 * opacity))
-    # the body, narrowing a little to the hem
-    out.append(path(f"M{P(-12, 6)} C{P(-13, 30)} {P(-13, 50)} {P(-12.5, 62)} C{P(-13, 70)} {P(-14, 75)} {P(-9, 78)} "
-                    f"L{P(9, 78)} C{P(14, 75)} {P(13, 70)} {P(12.5, 62)} C{P(13, 50)} {P(13, 30)} {P(12, 6)} "
-                    f"Q{P(0, 4)} {P(-12, 6)} Z", fill=cloth, **a))
+    out += sleeves_and_body(P, s, cloth, opacity, 0.15 if yukata else None)
     if yukata:
         # the back seam and the shadow the body throws on the sleeves
         out.append(path(f"M{P(0, 77)} L{P(0, 7)}", fill="none", stroke="#000000", stroke_width=1.0 * s,
@@ -100,9 +114,7 @@ def child(x, feet, size, colour=SOOT, opacity=1.0, facing=0, obi=None, yukata=No
         out.append(rect(x - 2.6 * s, feet - 56.5 * s, 5.2 * s, 9 * s, fill=obi, **a))
         out.append(rect(x - 2.6 * s, feet - 56.5 * s, 5.2 * s, 9 * s, fill="#000000", fill_opacity=0.18 * opacity))
     if sooty_hem:
-        out.append(path(f"M{P(-12, 6)} C{P(-12.3, 12)} {P(-12.4, 16)} {P(-12.5, 20)} Q{P(-6, 16)} {P(0, 19)} "
-                        f"Q{P(6, 15)} {P(12.5, 20)} C{P(12.4, 16)} {P(12.3, 12)} {P(12, 6)} Q{P(0, 4)} {P(-12, 6)} Z",
-                        fill=SOOT, fill_opacity=0.6 * opacity))
+        out.append(sooty_hem_path(P, 0.6 * opacity))
     # hands out of the sleeves, bare feet
     body = skin or colour
     for side in (-1, 1):
@@ -1263,25 +1275,14 @@ def child_front(x, feet, size, yukata, obi, skin, opacity=1.0):
         return f"{x + dx * s:.1f},{feet - dy * s:.1f}"
 
     a = dict(fill_opacity=opacity)
-    out = []
-    for side in (-1, 1):
-        out.append(path(f"M{P(side * 11, 75)} C{P(side * 18, 77)} {P(side * 24, 73)} {P(side * 25, 66)} "
-                        f"L{P(side * 26, 50)} C{P(side * 26, 45)} {P(side * 22, 43)} {P(side * 19, 44)} "
-                        f"L{P(side * 12, 48)} Z", fill=yukata, **a))
-        out.append(path(f"M{P(side * 24, 64)} L{P(side * 25, 50)}", fill="none", stroke="#000000",
-                        stroke_width=1.2 * s, stroke_opacity=0.18 * opacity))
-    out.append(path(f"M{P(-12, 6)} C{P(-13, 30)} {P(-13, 50)} {P(-12.5, 62)} C{P(-13, 70)} {P(-14, 75)} {P(-9, 78)} "
-                    f"L{P(9, 78)} C{P(14, 75)} {P(13, 70)} {P(12.5, 62)} C{P(13, 50)} {P(13, 30)} {P(12, 6)} "
-                    f"Q{P(0, 4)} {P(-12, 6)} Z", fill=yukata, **a))
+    out = sleeves_and_body(P, s, yukata, opacity, 0.18)
     # the crossed collar, left over right, and the obi's plain band in front
     out.append(path(f"M{P(-6, 78)} L{P(4, 56)} L{P(7, 56)} L{P(-2, 78)} Z", fill="#000000", fill_opacity=0.12 * opacity))
     out.append(path(f"M{P(6, 78)} L{P(-1, 62)}", fill="none", stroke="#000000", stroke_width=1.1 * s,
                     stroke_opacity=0.2 * opacity))
     out.append(path(f"M{P(-12.8, 46)} L{P(12.8, 46)} L{P(13, 56)} L{P(-13, 56)} Z", fill=obi, **a))
     # the hem blackened by soot
-    out.append(path(f"M{P(-12, 6)} C{P(-12.3, 12)} {P(-12.4, 16)} {P(-12.5, 20)} Q{P(-6, 16)} {P(0, 19)} "
-                    f"Q{P(6, 15)} {P(12.5, 20)} C{P(12.4, 16)} {P(12.3, 12)} {P(12, 6)} Q{P(0, 4)} {P(-12, 6)} Z",
-                    fill=SOOT, fill_opacity=0.55 * opacity))
+    out.append(sooty_hem_path(P, 0.55 * opacity))
     for side in (-1, 1):
         out.append(ellipse(x + side * 21.5 * s, feet - 45 * s, 3.0 * s, 4.0 * s, fill=SOOT, **a))
         out.append(ellipse(x + side * 4.5 * s, feet - 2 * s, 4.2 * s, 2.2 * s, fill=skin, **a))
