@@ -58,7 +58,7 @@ void Stg_5_3::startTalkAsCurrent(const std::string& tag) {
 }
 
 void Stg_5_3::setManualSEOpt() {
-  for (const char* name : {"doki1", "gimikku", "lantern", "mekuru", "mirror", "button"}) kit::registerSE(name);
+  for (const char* name : {"doki1", "gimikku", "lantern", "mekuru", "mirror"}) kit::registerSE(name);
 }
 
 void Stg_5_3::vir_Start() {
