@@ -44,7 +44,7 @@ TEST_F(StageCommands, EachFailureNamesWhatWasFound) {
       {"start side \"\"", "a side story needs a name"},
       // Views and hotspots.
       {"start stage 1-4\nhotspot tap_window", "the view \"bg06\" has no object \"tap_window\""},
-      {"start stage 5-3\nhotspot tap_door", "no stage script is attached, so there is no view"},
+      {"start stage 9-1\nhotspot tap_door", "no stage script is attached, so there is no view"},
       {"start stage 1-4\nexpect view bg01", "the view is \"bg06\""},
       {inTalk + "hotspot tap_clock",
        "the pointer at (640.0, 360.0) was taken by /Canvas/Panel_GameUIlBottom/TalkUI/TalkWindow"},
