@@ -37,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(ShippedStages, StoryWalk,
                          ::testing::Combine(::testing::Values("0_1", "0_2", "0_3", "1_1", "1_2", "1_2_lose", "1_3", "2_1",
                                                               "2_2", "2_2_lose", "2_3", "2_3_lose", "2_3_album", "3_1",
                                                               "3_1_lose", "3_2", "3_3", "4_1", "4_2", "4_2_lose",
-                                                              "4_3", "5_1", "6_1", "6_2", "6_2_lose", "6_3", "6_4", "6_5", "5_3", "5_3_lose"),
+                                                              "4_3", "5_1", "5_3", "5_3_lose", "6_1", "6_2", "6_2_lose",
+                                                              "6_3", "6_4", "6_5"),
                                             ::testing::Values(1, 2)),
                          caseName);
 
