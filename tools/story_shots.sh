@@ -20,6 +20,10 @@
 # story_4_2_lose.walk); in 5-2/ every talk row of stage 5-2, its
 # questions and its examine talks (tests/walkthroughs/story_5_2_shots.walk)
 # and the ladder let down (tests/walkthroughs/story_5_2.walk, in 5-2/play/);
+# in 5-3/ every talk row of stage 5-3 with the mirror's still and its crack
+# (mirror.png, crack.png) and the lantern on the attic floor, and in
+# 5-3/lose/ the retry talk and the game over (tests/walkthroughs/story_5_3.walk,
+# story_5_3_lose.walk);
 # and in side-m1/ every talk row of the side story m-1 by each of its three
 # branches with its menu, its two endings and its game over
 # (tests/walkthroughs/story_m_1_*.walk); and in side-a1/ every talk row of
@@ -62,6 +66,10 @@ for lang in eng jp; do
     --script "$root/tests/walkthroughs/story_5_2_shots.walk" --shot-every-talk --shots "$out/$lang/5-2" | tail -1
   "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-5-2-play.sqlite" \
     --script "$root/tests/walkthroughs/story_5_2.walk" --shot-every-talk --shots "$out/$lang/5-2/play" | tail -1
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-5-3.sqlite" \
+    --script "$root/tests/walkthroughs/story_5_3.walk" --shot-every-talk --shots "$out/$lang/5-3" | tail -1
+  "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-5-3-lose.sqlite" \
+    --script "$root/tests/walkthroughs/story_5_3_lose.walk" --shot-every-talk --shots "$out/$lang/5-3/lose" | tail -1
   for branch in heron reflection push; do
     "$game" --headless --lang "$lang" --assets "$root/assets" --prefs "$scratch/$lang-m1-$branch.sqlite" \
       --script "$root/tests/walkthroughs/story_m_1_$branch.walk" --shot-every-talk \

@@ -35,7 +35,7 @@ const std::vector<int> kPassages{};
 
 StageScriptNeeds Stg_5_3::Needs() {
   return {
-      .talkTags = {"s2", "s3-e", "s4-e", "s5-e", "s6", "s7", "s8", "s9", "s10", "s11", "s12", "s13-e", "s-item16",
+      .talkTags = {"s2", "s3-e", "s4-e", "s5-e", "s6", "s7", "s8", "s9", "s10", "s11", "s12", "s-item16",
                    "s-bg25_item16-e", "s99"},
       .hotspots = {"tap_bg25_kagami", "tap_bg25_yuka", "tap_bg26_yuka", "bg26_item17", "bg25_beef",
                    "bg25_mirror_clash", "bg25_item16"},
@@ -140,16 +140,15 @@ void Stg_5_3::tapBoard() {
   });
 }
 
-// A tap on the diary's close-up turns its pages: the first time, Nagi reads
-// it aloud and the questions follow.
+// A tap on the diary's close-up turns its pages: the first time the
+// close-up closes, Nagi reads it aloud and the questions follow.
 void Stg_5_3::readDiary() {
   kit::playSE("mekuru");
-  if (ItemManager* items = GC_ItemManager.get()) items->closeItemDetail(false, true, false);
-  if (bDiaryRead) {
-    startTalk("s13-e");
-    return;
-  }
+  // Once read, the questions follow on from the reading to the chapter's
+  // end: the pages only turn.
+  if (bDiaryRead) return;
   bDiaryRead = true;
+  if (ItemManager* items = GC_ItemManager.get()) items->closeItemDetail(false, true, false);
   startTalk("s12");
 }
 
