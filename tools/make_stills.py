@@ -1300,11 +1300,13 @@ def child_front(x, feet, size, yukata, obi, skin, opacity=1.0):
     return out
 
 
-def event41_mirror():
+def event41_mirror(cracked=False):
     """The tall attic mirror, close: in its oval glass Nagi and Toya,
     startled white in the torchlight, and between them, lower and further
     back, the small girl in her pale blue yukata standing right behind them,
-    her face in shadow and her hands black with soot."""
+    her face in shadow and her hands black with soot. Cracked, the glass
+    carries the crack of event41b in register (the album's picture of the
+    moment, "Event/event41c")."""
     gx, gy, rx, ry = GLASS41
     defs = [linear("attic41", 0, 0, 0, H, [(0, "#1C1A18"), (1, "#0E0C0B")]),
             linear("glass41", 0, gy - ry, 0, gy + ry, [(0, "#3A4046"), (0.6, "#23272B"), (1, "#15171A")]),
@@ -1329,6 +1331,9 @@ def event41_mirror():
     # the torch's light on the glass, and a veil of the glass's own dark
     b.append(rect(0, 0, W, H, fill="url(#torch41m)"))
     b.append(rect(0, 0, W, H, fill="#1A2228", fill_opacity=0.22))
+    if cracked:
+        w, h = CRACK41_SIZE
+        b.append(group(crack41_parts(), f"translate({CRACK41_CENTRE[0] - w / 2:.2f} {CRACK41_CENTRE[1] - h / 2:.2f})"))
     # round the glass the attic's dark, drawn with an oval hole over it
     hole = (f"M{gx - rx},{gy} A{rx},{ry} 0 1 0 {gx + rx},{gy} A{rx},{ry} 0 1 0 {gx - rx},{gy} Z")
     b.append(path(f"M0,0 L{W},0 L{W},{H} L0,{H} Z " + hole, fill="url(#attic41)", fill_rule="evenodd"))
@@ -1353,6 +1358,12 @@ def event41b_crack():
     girl's feet across the whole glass, rings of smaller cracks round the
     centre and one shard fallen out, showing the dark backing. Transparent
     elsewhere; laid over the mirror's still in register with its glass."""
+    w, h = CRACK41_SIZE
+    return svg(w, h, crack41_parts())
+
+
+def crack41_parts():
+    """The crack of event41b, in its own picture's coordinates."""
     w, h = CRACK41_SIZE
     cx, cy = w / 2, h / 2
     # the glass's oval in the picture's own coordinates
@@ -1396,7 +1407,7 @@ def event41b_crack():
     # the impact point: a small white bruise in the glass
     b.append(circle(cx, cy, 14, fill="#F4F8FA", fill_opacity=0.55))
     b.append(circle(cx, cy, 5, fill="#FFFFFF", fill_opacity=0.9))
-    return svg(w, h, b)
+    return b
 
 
 STILLS = {
@@ -1431,6 +1442,7 @@ STILLS = {
     "Event/event54_sayo": event54_sayo,
     "Event/event41_mirror": event41_mirror,
     "Event/event41b_crack": event41b_crack,
+    "Event/event41c": lambda: event41_mirror(cracked=True),
 }
 
 
